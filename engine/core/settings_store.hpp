@@ -6,7 +6,8 @@
 // temporary file, flushing it and renaming it over the old one, so the file on disk is always a
 // whole old or a whole new version. `flush` waits for the current values to be on disk; the engine
 // calls it when the game goes to the background and when it quits. A damaged file is reported once
-// through the log and read as empty.
+// through the log and read as empty; a failed save is logged once until a save succeeds again, and
+// is delivered from the main thread by the next change or flush. All calls come from the main thread.
 
 #include <condition_variable>
 #include <cstdint>
@@ -33,6 +34,7 @@ public:
     void setInt(std::string_view key, int value);
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
+    // Waits for the writer; when the last save failed and nothing changed since, tries it again once.
     void flush();
 
     const std::filesystem::path& file() const { return file_; }
@@ -41,21 +43,28 @@ public:
     static constexpr const char* kFileName = "settings.txt";
 
 private:
+    using Table = std::map<std::string, int, std::less<>>;
+
     void load();
+    void markChanged();
     void writerLoop();
-    bool writeSnapshot(const std::map<std::string, int, std::less<>>& snapshot);
+    // Returns an empty string on success, else what went wrong.
+    std::string writeSnapshot(const Table& snapshot) const;
+    // The log is not thread-safe, so the writer leaves its report for the main thread to deliver.
+    void deliverWriterReport();
 
     std::filesystem::path file_;
     Log* log_;
-    std::map<std::string, int, std::less<>> values_;  // main thread only
 
     // Shared with the writer thread.
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable written_;
-    std::map<std::string, int, std::less<>> pending_;
-    std::uint64_t pendingVersion_ = 0;
-    std::uint64_t writtenVersion_ = 0;
+    Table values_;
+    std::uint64_t changeVersion_ = 0;   // bumped by every change
+    std::uint64_t writtenVersion_ = 0;  // the version of the last attempt to save, good or bad
+    bool lastWriteFailed_ = false;
+    std::string writerReport_;  // first failure of a streak, not yet logged
     bool stopping_ = false;
     std::thread writer_;
 };

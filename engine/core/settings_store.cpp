@@ -1,0 +1,323 @@
+#include "engine/core/settings_store.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <exception>
+#include <system_error>
+
+namespace engine {
+
+namespace {
+
+// The file reads like this; the end line tells a whole file from one cut short.
+//   reefrun-settings 1
+//   HighScore=42
+//   end
+// In keys, '\' and '=' are escaped with '\' and control bytes are written as \xHH.
+constexpr std::string_view kHeader = "reefrun-settings 1";
+constexpr std::string_view kEndLine = "end";
+constexpr std::string_view kHexDigits = "0123456789abcdef";
+
+std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
+
+void appendEscapedKey(std::string& out, std::string_view key) {
+    for (const char c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\' || c == '=') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out += "\\x";
+            out += kHexDigits[byte >> 4];
+            out += kHexDigits[byte & 0xf];
+        } else {
+            out += c;
+        }
+    }
+}
+
+std::string serialize(const std::map<std::string, int, std::less<>>& table) {
+    std::string out{kHeader};
+    out += '\n';
+    for (const auto& [key, value] : table) {
+        appendEscapedKey(out, key);
+        out += '=';
+        out += std::to_string(value);
+        out += '\n';
+    }
+    out += kEndLine;
+    out += '\n';
+    return out;
+}
+
+int hexValue(char c) {
+    const auto at = kHexDigits.find(c);
+    if (at != std::string_view::npos) return static_cast<int>(at);
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// Splits "key=value" into the unescaped key and the value text; returns a problem or "".
+std::string splitEntry(std::string_view line, std::string& key, std::string_view& valueText) {
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == '=') {
+            valueText = line.substr(i + 1);
+            return {};
+        }
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return "raw control character in a key";
+        if (c != '\\') {
+            key += c;
+            continue;
+        }
+        if (i + 1 >= line.size()) return "escape cut off";
+        const char escaped = line[++i];
+        if (escaped == '\\' || escaped == '=') {
+            key += escaped;
+        } else if (escaped == 'x' && i + 2 < line.size() && hexValue(line[i + 1]) >= 0 && hexValue(line[i + 2]) >= 0) {
+            key += static_cast<char>(hexValue(line[i + 1]) * 16 + hexValue(line[i + 2]));
+            i += 2;
+        } else {
+            return "unknown escape";
+        }
+    }
+    return "no '=' between key and value";
+}
+
+// Fills `table` from the file text; returns what is wrong with it, or "" for a good file.
+std::string parse(std::string_view text, std::map<std::string, int, std::less<>>& table) {
+    int lineNumber = 0;
+    bool ended = false;
+    while (!text.empty()) {
+        const auto newline = text.find('\n');
+        ++lineNumber;
+        const std::string where = "line " + std::to_string(lineNumber) + ": ";
+        if (newline == std::string_view::npos) return where + "cut off";
+        const std::string_view line = text.substr(0, newline);
+        text.remove_prefix(newline + 1);
+        if (ended) return where + "data after the end line";
+        if (lineNumber == 1) {
+            if (line != kHeader) return where + "not a settings header";
+            continue;
+        }
+        if (line == kEndLine) {
+            ended = true;
+            continue;
+        }
+        std::string key;
+        std::string_view valueText;
+        if (auto problem = splitEntry(line, key, valueText); !problem.empty()) return where + problem;
+        int value = 0;
+        const char* last = valueText.data() + valueText.size();
+        const auto [stop, error] = std::from_chars(valueText.data(), last, value);
+        if (valueText.empty() || error != std::errc{} || stop != last) return where + "value is not a 32-bit integer";
+        if (!table.emplace(std::move(key), value).second) return where + "key appears twice";
+    }
+    if (lineNumber == 0) return "the file is empty";
+    if (!ended) return "the end line is missing";
+    return {};
+}
+
+// Returns a problem or "".
+std::string writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const auto count = ::write(fd, text.data(), text.size());
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return "write failed: " + errnoText();
+        }
+        text.remove_prefix(static_cast<std::size_t>(count));
+    }
+    return {};
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
+    if (file_.empty()) return;
+    load();
+    writer_ = std::thread([this] { writerLoop(); });
+}
+
+SettingsStore::~SettingsStore() {
+    if (!writer_.joinable()) return;
+    flush();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    writer_.join();
+}
+
+int SettingsStore::getInt(std::string_view key, int defaultValue) const {
+    std::lock_guard lock(mutex_);
+    const auto found = values_.find(key);
+    return found == values_.end() ? defaultValue : found->second;
+}
+
+bool SettingsStore::hasKey(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    return values_.contains(key);
+}
+
+void SettingsStore::setInt(std::string_view key, int value) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = values_.find(key);
+        if (found == values_.end()) {
+            values_.emplace(std::string(key), value);
+        } else if (found->second != value) {
+            found->second = value;
+        } else {
+            return;  // unchanged: no reason to touch the disk
+        }
+        markChanged();
+    }
+    deliverWriterReport();
+}
+
+void SettingsStore::deleteKey(std::string_view key) {
+    {
+        std::lock_guard lock(mutex_);
+        const auto found = values_.find(key);
+        if (found == values_.end()) return;
+        values_.erase(found);
+        markChanged();
+    }
+    deliverWriterReport();
+}
+
+void SettingsStore::flush() {
+    if (!writer_.joinable()) return;
+    {
+        std::unique_lock lock(mutex_);
+        // Nothing new to save but the last save failed: the disk may have recovered, try once more.
+        if (writtenVersion_ == changeVersion_ && lastWriteFailed_) markChanged();
+        const std::uint64_t target = changeVersion_;
+        written_.wait(lock, [&] { return writtenVersion_ >= target; });
+    }
+    deliverWriterReport();
+}
+
+std::filesystem::path SettingsStore::defaultFolder() {
+    // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
+        return std::filesystem::path(data) / "reefrun";
+    }
+    if (const char* home = std::getenv("HOME"); home && *home) {
+        return std::filesystem::path(home) / ".local" / "share" / "reefrun";
+    }
+    std::error_code error;
+    auto here = std::filesystem::current_path(error);
+    return error ? std::filesystem::path(".") : here;
+}
+
+void SettingsStore::load() {
+    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT && log_) {
+            log_->warning("Cannot read settings file " + file_.string() + " (" + errnoText() + "); starting with empty settings");
+        }
+        return;
+    }
+    std::string text;
+    char buffer[4096];
+    std::string readProblem;
+    for (;;) {
+        const auto count = ::read(fd, buffer, sizeof buffer);
+        if (count == 0) break;
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            readProblem = errnoText();
+            break;
+        }
+        text.append(buffer, static_cast<std::size_t>(count));
+    }
+    ::close(fd);
+    if (!readProblem.empty()) {
+        if (log_) log_->warning("Cannot read settings file " + file_.string() + " (" + readProblem + "); starting with empty settings");
+        return;
+    }
+    Table table;
+    if (const auto problem = parse(text, table); !problem.empty()) {
+        if (log_) log_->warning("Settings file " + file_.string() + " is damaged (" + problem + "); starting with empty settings");
+        return;
+    }
+    values_ = std::move(table);
+}
+
+// Called with mutex_ held.
+void SettingsStore::markChanged() {
+    ++changeVersion_;
+    wake_.notify_one();
+}
+
+void SettingsStore::writerLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [&] { return stopping_ || writtenVersion_ != changeVersion_; });
+        if (writtenVersion_ == changeVersion_) return;
+        // Every change made while this save runs waits for the next one: a burst costs one or two files.
+        const std::uint64_t version = changeVersion_;
+        std::string problem;
+        try {
+            const Table snapshot = values_;
+            lock.unlock();
+            problem = writeSnapshot(snapshot);
+        } catch (const std::exception& error) {
+            problem = error.what();
+        }
+        if (!lock.owns_lock()) lock.lock();
+        const bool failed = !problem.empty();
+        if (failed && !lastWriteFailed_) writerReport_ = std::move(problem);
+        lastWriteFailed_ = failed;
+        writtenVersion_ = version;
+        written_.notify_all();
+    }
+}
+
+std::string SettingsStore::writeSnapshot(const Table& snapshot) const {
+    const std::string text = serialize(snapshot);
+    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
+    std::error_code folderError;
+    std::filesystem::create_directories(folder, folderError);
+    if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
+
+    std::filesystem::path temporary = file_;
+    temporary += ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot create " + temporary.string() + ": " + errnoText();
+    std::string problem = writeAll(fd, text);
+    if (problem.empty() && ::fsync(fd) != 0) problem = "fsync failed: " + errnoText();
+    if (::close(fd) != 0 && problem.empty()) problem = "close failed: " + errnoText();
+    if (problem.empty() && ::rename(temporary.c_str(), file_.c_str()) != 0) problem = "rename failed: " + errnoText();
+    if (!problem.empty()) {
+        ::unlink(temporary.c_str());
+        return problem;
+    }
+
+    // The rename itself lives in the folder; without this a power cut could still bring back the old file.
+    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return "cannot open folder " + folder.string() + ": " + errnoText();
+    if (::fsync(folderFd) != 0 && errno != EINVAL) problem = "fsync of folder failed: " + errnoText();
+    ::close(folderFd);
+    return problem;
+}
+
+void SettingsStore::deliverWriterReport() {
+    std::string report;
+    {
+        std::lock_guard lock(mutex_);
+        report.swap(writerReport_);
+    }
+    if (!report.empty() && log_) log_->error("Cannot save settings file " + file_.string() + ": " + report);
+}
+
+}  // namespace engine

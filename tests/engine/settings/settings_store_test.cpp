@@ -1,0 +1,450 @@
+#include "engine/core/settings_store.hpp"
+
+#include "engine/core/log.hpp"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <condition_variable>
+#include <fstream>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <random>
+#include <sstream>
+#include <thread>
+
+namespace fs = std::filesystem;
+using engine::Log;
+using engine::SettingsStore;
+using ::testing::HasSubstr;
+using namespace std::string_literals;
+
+namespace {
+
+void writeText(const fs::path& path, std::string_view text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+}
+
+std::string readText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "reef-settings-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        file_ = dir_ / SettingsStore::kFileName;
+        log_.setEcho(false);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    // A fresh store's view of the file, as the next launch of the game would see it.
+    struct Reopened {
+        std::vector<std::string> logLines;
+        std::optional<int> value;
+    };
+    Reopened reopen(std::string_view key) const {
+        Log log;
+        log.setEcho(false);
+        SettingsStore store(file_, &log);
+        std::optional<int> value;
+        if (store.hasKey(key)) value = store.getInt(key);
+        return {log.lines(), value};
+    }
+
+    fs::path dir_;
+    fs::path file_;
+    Log log_;
+};
+
+TEST_F(SettingsStoreTest, ValuesSurviveIntoTheNextStoreWhateverTheKey) {
+    const std::vector<std::pair<std::string, int>> entries = {
+        {"DeathCount", 3},
+        {"HighScore", INT_MAX},
+        {"MusicToggle", 0},
+        {"HasRated", INT_MIN},
+        {"", -1},
+        {"a=b", 5},
+        {"=", 6},
+        {"back\\slash\\", 7},
+        {"\\x41", 8},
+        {"two\nlines", 9},
+        {"tab\tand\rreturn", 10},
+        {"nul\0inside"s, 11},
+        {"\x7f", 12},
+        {"end", 13},
+        {"reefrun-settings 1", 14},
+        {"caf\xc3\xa9 \xf0\x9f\x90\x9f", 15},
+        {" spaced ", 16},
+    };
+    {
+        SettingsStore store(file_, &log_);
+        for (const auto& [key, value] : entries) store.setInt(key, value);
+    }
+    Log log;
+    log.setEcho(false);
+    SettingsStore reopened(file_, &log);
+    for (const auto& [key, value] : entries) {
+        EXPECT_TRUE(reopened.hasKey(key)) << key;
+        EXPECT_EQ(reopened.getInt(key, 777), value) << key;
+    }
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(log_.lines().empty());
+    // People read and edit this file by hand: plain keys stay plain.
+    EXPECT_THAT(readText(file_), HasSubstr("\nDeathCount=3\n"));
+}
+
+TEST_F(SettingsStoreTest, MissingFileIsEmptyAndSilentAndStaysUncreatedUntilAWrite) {
+    SettingsStore store(file_, &log_);
+    EXPECT_FALSE(store.hasKey("HighScore"));
+    EXPECT_EQ(store.getInt("HighScore"), 0);
+    EXPECT_EQ(store.getInt("MusicToggle", 1), 1);
+    store.flush();
+    EXPECT_FALSE(fs::exists(file_));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsStoreTest, OverwriteAndDeleteReachTheFile) {
+    {
+        SettingsStore store(file_, &log_);
+        store.setInt("HighScore", 4);
+        store.setInt("HighScore", 9);
+        store.setInt("HasRated", 1);
+        EXPECT_EQ(store.getInt("HighScore"), 9);
+        store.flush();
+        EXPECT_EQ(reopen("HighScore").value, 9);
+        store.deleteKey("HasRated");
+        EXPECT_FALSE(store.hasKey("HasRated"));
+        EXPECT_EQ(store.getInt("HasRated", -5), -5);
+    }
+    EXPECT_EQ(reopen("HighScore").value, 9);
+    EXPECT_EQ(reopen("HasRated").value, std::nullopt);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
+    SettingsStore store({}, &log_);
+    store.setInt("DeathCount", 2);
+    store.flush();
+    EXPECT_EQ(store.getInt("DeathCount"), 2);
+    store.deleteKey("DeathCount");
+    EXPECT_FALSE(store.hasKey("DeathCount"));
+    EXPECT_TRUE(store.file().empty());
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+TEST_F(SettingsStoreTest, CreatesMissingFolders) {
+    file_ = dir_ / "a" / "b" / SettingsStore::kFileName;
+    {
+        SettingsStore store(file_, &log_);
+        store.setInt("HighScore", 12);
+    }
+    EXPECT_EQ(reopen("HighScore").value, 12);
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+struct Damage {
+    const char* name;
+    std::string text;
+};
+
+TEST_F(SettingsStoreTest, DamagedFileIsReportedOnceReadAsEmptyAndReplacedByTheNextWrite) {
+    // Every case holds a good "HighScore" line, so a partly read file would show.
+    const std::vector<Damage> damages = {
+        {"binary garbage", "\x89PNG\r\n\x1a\n\0\0HighScore=3\n\xff\xfe"s},
+        {"empty", ""},
+        {"other version", "reefrun-settings 2\nHighScore=3\nend\n"},
+        {"no header", "HighScore=3\nend\n"},
+        {"windows line ends", "reefrun-settings 1\r\nHighScore=3\r\nend\r\n"},
+        {"cut after a line", "reefrun-settings 1\nHighScore=3\n"},
+        {"cut inside a line", "reefrun-settings 1\nHighScore=3\nDeathCount=1"},
+        {"word for a number", "reefrun-settings 1\nHighScore=3\nDeathCount=three\nend\n"},
+        {"number too big", "reefrun-settings 1\nHighScore=3\nDeathCount=2147483648\nend\n"},
+        {"number too small", "reefrun-settings 1\nHighScore=3\nDeathCount=-2147483649\nend\n"},
+        {"junk after a number", "reefrun-settings 1\nHighScore=3\nDeathCount=12abc\nend\n"},
+        {"no number", "reefrun-settings 1\nHighScore=3\nDeathCount=\nend\n"},
+        {"plus sign", "reefrun-settings 1\nHighScore=3\nDeathCount=+1\nend\n"},
+        {"no equals sign", "reefrun-settings 1\nHighScore=3\nDeathCount 1\nend\n"},
+        {"key twice", "reefrun-settings 1\nHighScore=3\nHighScore=4\nend\n"},
+        {"unknown escape", "reefrun-settings 1\nHighScore=3\nDeath\\qCount=1\nend\n"},
+        {"short hex escape", "reefrun-settings 1\nHighScore=3\nDeath\\x4=1\nend\n"},
+        {"raw control byte", "reefrun-settings 1\nHighScore=3\nDe\0ath=1\nend\n"s},
+        {"lines after the end", "reefrun-settings 1\nHighScore=3\nend\nDeathCount=1\n"},
+    };
+    for (const auto& damage : damages) {
+        SCOPED_TRACE(damage.name);
+        writeText(file_, damage.text);
+        log_.clearLines();
+        {
+            SettingsStore store(file_, &log_);
+            EXPECT_FALSE(store.hasKey("HighScore"));
+            EXPECT_FALSE(store.hasKey("DeathCount"));
+            ASSERT_EQ(log_.lines().size(), 1u);
+            EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string()));
+            store.setInt("MusicToggle", 1);
+        }
+        EXPECT_EQ(log_.lines().size(), 1u);
+        const Reopened next = reopen("MusicToggle");
+        EXPECT_TRUE(next.logLines.empty());
+        EXPECT_EQ(next.value, 1);
+        EXPECT_EQ(reopen("HighScore").value, std::nullopt);
+    }
+}
+
+TEST_F(SettingsStoreTest, UnreadableFileIsReportedOnceAndReadAsEmpty) {
+    fs::create_directory(file_);  // a folder where the file should be cannot be read by anyone
+    SettingsStore store(file_, &log_);
+    EXPECT_FALSE(store.hasKey("HighScore"));
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string()));
+}
+
+TEST_F(SettingsStoreTest, FailedSavesAreLoggedOncePerStreakAndNeverStopTheGame) {
+    const fs::path folder = dir_ / "data";
+    file_ = folder / SettingsStore::kFileName;
+    // A plain file where the folder should be makes every save fail, for root too.
+    const auto blockFolder = [&] {
+        fs::remove_all(folder);
+        writeText(folder, "not a folder");
+    };
+    SettingsStore store(file_, &log_);
+    blockFolder();
+
+    store.setInt("HighScore", 1);
+    store.flush();
+    ASSERT_EQ(log_.lines().size(), 1u);
+    EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string()));
+    store.setInt("HighScore", 2);
+    store.flush();
+    store.flush();
+    EXPECT_EQ(log_.lines().size(), 1u);
+    EXPECT_EQ(store.getInt("HighScore"), 2);
+
+    fs::remove(folder);
+    store.flush();  // nothing changed since the failure: flush tries again
+    EXPECT_EQ(reopen("HighScore").value, 2);
+    EXPECT_EQ(log_.lines().size(), 1u);
+
+    blockFolder();
+    store.setInt("HighScore", 3);
+    store.flush();
+    EXPECT_EQ(log_.lines().size(), 2u);
+}
+
+// Empties a fifo until its writer closes it.
+std::string drainFifo(const fs::path& fifo) {
+    std::ifstream in(fifo, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Runs a rescue after a while unless cancelled first, so that a test which would hang on a fifo
+// fails instead.
+class Watchdog {
+public:
+    explicit Watchdog(std::function<void()> rescue)
+        : thread_([this, rescue = std::move(rescue)] {
+              std::unique_lock lock(mutex_);
+              if (cancel_.wait_for(lock, std::chrono::seconds(10), [&] { return cancelled_; })) return;
+              fired_ = true;
+              lock.unlock();
+              rescue();
+          }) {}
+    ~Watchdog() { cancel(); }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+    // Returns whether the rescue was needed.
+    bool cancel() {
+        {
+            std::lock_guard lock(mutex_);
+            cancelled_ = true;
+        }
+        cancel_.notify_one();
+        if (thread_.joinable()) thread_.join();
+        return fired_;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable cancel_;
+    bool cancelled_ = false;
+    bool fired_ = false;
+    std::thread thread_;
+};
+
+int countRenamesOnto(int inotify, const std::string& name) {
+    alignas(inotify_event) char buffer[16 * 1024];
+    int count = 0;
+    for (;;) {
+        const auto length = ::read(inotify, buffer, sizeof buffer);
+        if (length <= 0) return count;
+        for (char* at = buffer; at < buffer + length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if ((event->mask & IN_MOVED_TO) && event->len > 0 && name == event->name) ++count;
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+}
+
+TEST_F(SettingsStoreTest, WritesReturnWhileTheDiskIsStuckAndCoalesceIntoOneSave) {
+    // The writer's temporary file (the settings file's name plus ".tmp") is a fifo: opening it
+    // waits for a reader, like a disk that hangs.
+    fs::path temporary = file_;
+    temporary += ".tmp";
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+    const int inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(inotify, 0);
+    ASSERT_GE(::inotify_add_watch(inotify, dir_.c_str(), IN_MOVED_TO), 0);
+    {
+        SettingsStore store(file_, &log_);
+        Watchdog unstickWriter([&] { drainFifo(temporary); });
+        for (int value = 1; value <= 100; ++value) store.setInt("HighScore", value);
+        EXPECT_FALSE(unstickWriter.cancel()) << "setInt waited for the disk";
+        EXPECT_EQ(store.getInt("HighScore"), 100);
+
+        // The stuck save goes through the fifo (which cannot be synced, so it fails); the next save
+        // carries all hundred writes at once.
+        Watchdog unstickReader([&] { ::close(::open(temporary.c_str(), O_WRONLY | O_NONBLOCK)); });
+        const std::string stuckSave = drainFifo(temporary);
+        EXPECT_FALSE(unstickReader.cancel()) << "the writer never opened " << temporary;
+        EXPECT_THAT(stuckSave, HasSubstr("\nHighScore="));
+        store.flush();
+        EXPECT_EQ(countRenamesOnto(inotify, SettingsStore::kFileName), 1);
+        EXPECT_EQ(log_.lines().size(), 1u);
+    }
+    ::close(inotify);
+    EXPECT_EQ(reopen("HighScore").value, 100);
+}
+
+// Written by the child, read by the parent after the kill.
+struct CrashShared {
+    std::atomic<int> started{0};
+    std::atomic<int> lastWritten{0};
+};
+
+[[noreturn]] void writeForever(const fs::path& file, CrashShared& shared) {
+    try {
+        SettingsStore store(file);
+        int value = store.getInt("HighScore");
+        shared.started = 1;
+        for (;;) {
+            ++value;
+            shared.lastWritten = value;
+            store.setInt("HighScore", value);
+            store.setInt("Echo", -value);
+        }
+    } catch (...) {
+        ::_exit(1);
+    }
+}
+
+TEST_F(SettingsStoreTest, FileStaysWholeWhenTheGameIsKilledMidWrite) {
+    {
+        SettingsStore store(file_);
+        store.setInt("HighScore", 0);
+        store.setInt("Echo", 0);
+    }
+    void* memory = ::mmap(nullptr, sizeof(CrashShared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    ASSERT_NE(memory, MAP_FAILED);
+    auto* shared = new (memory) CrashShared{};
+    std::mt19937 random(20240);
+    std::uniform_int_distribution<int> delayMicroseconds(0, 15000);
+    int before = 0;
+    for (int round = 0; round < 20; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        shared->started = 0;
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) writeForever(file_, *shared);
+        int status = 0;
+        while (!shared->started && ::waitpid(child, &status, WNOHANG) == 0) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writing child died by itself";
+
+        Log log;
+        log.setEcho(false);
+        SettingsStore store(file_, &log);
+        EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.lines()[0]);
+        const int value = store.getInt("HighScore", -1);
+        EXPECT_GE(value, before);
+        EXPECT_LE(value, shared->lastWritten.load());
+        // Both keys come from one snapshot, taken before or after the second write of a step.
+        const int echo = store.getInt("Echo", 1);
+        EXPECT_TRUE(echo == -value || echo == -(value - 1)) << value << " " << echo;
+        before = value;
+    }
+    EXPECT_GT(before, 0) << "no child ever got a write to the disk";
+    ::munmap(memory, sizeof(CrashShared));
+}
+
+// Sets or unsets an environment variable for one scope.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        if (value) {
+            ::setenv(name, value, 1);
+        } else {
+            ::unsetenv(name);
+        }
+    }
+    ~ScopedEnv() {
+        if (old_) {
+            ::setenv(name_, old_->c_str(), 1);
+        } else {
+            ::unsetenv(name_);
+        }
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+TEST(SettingsStoreFolder, FollowsXdgDataHomeThenHomeThenTheCurrentFolder) {
+    struct Case {
+        const char* dataHome;
+        const char* home;
+        fs::path expected;
+    };
+    const std::vector<Case> cases = {
+        {"/data", "/home/fish", "/data/reefrun"},
+        {nullptr, "/home/fish", "/home/fish/.local/share/reefrun"},
+        {"", "/home/fish", "/home/fish/.local/share/reefrun"},
+        {"relative/data", "/home/fish", "/home/fish/.local/share/reefrun"},
+        {nullptr, nullptr, fs::current_path()},
+        {nullptr, "", fs::current_path()},
+    };
+    for (const auto& c : cases) {
+        ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
+        ScopedEnv home("HOME", c.home);
+        EXPECT_EQ(SettingsStore::defaultFolder(), c.expected)
+            << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+    }
+}
+
+}  // namespace
