@@ -1,0 +1,71 @@
+#include "engine/core/bound_event.hpp"
+
+#include <algorithm>
+
+#include "engine/core/component.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+void BoundEvent::invoke() const {
+    for (std::size_t i = 0; i < calls_.size(); ++i) {
+        const BoundCall& call = calls_[i];
+        Component* target = call.target.get();
+        if (!target || !call.operation) continue;
+        try {
+            call.operation->invoke(*target, call.argument);
+        } catch (...) {
+            target->runtime().reportException(target->describe() + "." + call.operation->name,
+                                              std::current_exception());
+        }
+    }
+    ++invoking_;
+    // Listeners may remove listeners while the list runs: removed ones are emptied, not erased.
+    for (std::size_t i = 0; i < listeners_.size(); ++i) {
+        if (!listeners_[i].call) continue;
+        try {
+            listeners_[i].call();
+        } catch (...) {
+            if (Runtime* r = Runtime::current()) r->reportException("a bound event listener", std::current_exception());
+        }
+    }
+    if (--invoking_ == 0 && needsCompaction_) {
+        needsCompaction_ = false;
+        auto& listeners = const_cast<std::vector<Listener>&>(listeners_);
+        std::erase_if(listeners, [](const Listener& l) { return !l.call; });
+    }
+}
+
+int BoundEvent::addListener(std::function<void()> listener) {
+    listeners_.push_back({nextListenerId_, std::move(listener)});
+    return nextListenerId_++;
+}
+
+void BoundEvent::removeListener(int id) {
+    for (Listener& l : listeners_) {
+        if (l.id != id) continue;
+        if (invoking_ > 0) {
+            l.call = nullptr;
+            needsCompaction_ = true;
+        } else {
+            std::erase_if(listeners_, [id](const Listener& x) { return x.id == id; });
+        }
+        return;
+    }
+}
+
+void BoundEvent::removeAllListeners() {
+    if (invoking_ > 0) {
+        for (Listener& l : listeners_) l.call = nullptr;
+        needsCompaction_ = true;
+    } else {
+        listeners_.clear();
+    }
+}
+
+std::size_t BoundEvent::listenerCount() const {
+    return std::size_t(std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return bool(l.call); }));
+}
+
+}  // namespace engine

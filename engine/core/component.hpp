@@ -1,0 +1,84 @@
+#pragma once
+// A unit of behaviour on a scene object.
+//
+// The runtime calls the lifecycle hooks at fixed moments: Awake when the component is created on an
+// active object (or when its object is first activated), OnEnable right after and whenever it is
+// enabled again, Start once before its first Update (only after every component of a loading scene
+// has been enabled), Update every frame while enabled on an active object, OnDisable when it is
+// disabled or its object deactivated, OnDestroy when destroyed. An exception escaping a hook is
+// logged with the object and component names and the frame goes on.
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+
+namespace engine {
+
+class SceneObject;
+class Transform;
+class Runtime;
+struct TypeInfo;
+
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    SceneObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    Runtime& runtime() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    // Enabled, on an active object, and not destroyed.
+    bool isActiveAndEnabled() const;
+
+    // The registered type name, or the C++ name when the type is not registered.
+    std::string typeName() const;
+    // "path/of/object/TypeName", for log lines.
+    std::string describe() const;
+    const TypeInfo* typeInfo() const { return type_; }
+
+    template <class T>
+    T* getComponent() const;
+
+    // Starts a routine owned by this component (see routine.hpp). Refused, with a logged error,
+    // when the object is inactive or the component destroyed; the handle is then empty.
+    RoutineHandle startRoutine(Routine routine);
+    void stopRoutine(RoutineHandle handle);
+    void stopAllRoutines();
+    bool isRoutineRunning(RoutineHandle handle) const;
+
+    // Calls the registered operation `operation` (no argument) on this component after `seconds`
+    // of scaled time. Unknown operations are logged and ignored.
+    void invoke(std::string_view operation, float seconds);
+    void cancelInvoke();
+
+protected:
+    Component() = default;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class Runtime;
+    friend class SceneObject;
+
+    SceneObject* object_ = nullptr;
+    const TypeInfo* type_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
+    bool startQueued_ = false;
+};
+
+}  // namespace engine
+
+// SceneObject completes Component::getComponent.
+#include "engine/core/scene_object.hpp"

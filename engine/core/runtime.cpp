@@ -1,0 +1,431 @@
+#include "engine/core/runtime.hpp"
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+namespace {
+Runtime* g_current = nullptr;
+
+std::string describeException(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "unknown exception";
+    }
+}
+
+void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) collectTree(child->gameObject(), out);
+}
+}  // namespace
+
+Runtime::Runtime(RuntimeOptions options)
+    : random_(options.seed),
+      clock_(options.clock ? std::move(options.clock) : std::make_unique<FixedStepClock>()),
+      scheduler_(time_, log_) {
+    log_.setEcho(options.echoLog);
+    settings_ = std::make_unique<SettingsStore>(options.settingsFile, &log_);
+    previousCurrent_ = g_current;
+    g_current = this;
+    kept_ = &createScene("DontDestroyOnLoad", SceneKind::Kept);
+    kept_->running_ = true;
+}
+
+Runtime::~Runtime() {
+    for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
+        Scene& scene = **it;
+        for (std::size_t i = 0; i < scene.objects_.size(); ++i) {
+            SceneObject* o = scene.objects_[i].get();
+            if (o && o->isAlive() && !o->parent()) destroyTree(*o);
+        }
+    }
+    freeDestroyed();
+    scenes_.clear();
+    if (g_current == this) g_current = previousCurrent_;
+}
+
+Runtime* Runtime::current() { return g_current; }
+
+// ---- Scenes ---------------------------------------------------------------------------------------
+
+Scene& Runtime::createScene(std::string name, SceneKind kind) {
+    scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), kind));
+    Scene& scene = *scenes_.back();
+    if (kind == SceneKind::Loaded && !activeScene_) activeScene_ = &scene;
+    return scene;
+}
+
+void Runtime::startScene(Scene& scene) {
+    if (scene.running_ || scene.kind() == SceneKind::Templates) return;
+    scene.running_ = true;
+    std::vector<SceneObject*> objects;
+    for (const auto& o : scene.objects_) {
+        if (o) objects.push_back(o.get());
+    }
+    for (SceneObject* o : objects) {
+        if (!o->isAlive() || !o->activeInHierarchy()) continue;
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& c = *o->components_[i];
+            if (c.isAlive() && !c.awoken_ && o->isAlive() && o->activeInHierarchy()) awakeAndEnable(c);
+        }
+    }
+}
+
+void Runtime::unloadScene(Scene& scene) {
+    for (std::size_t i = 0; i < scene.objects_.size(); ++i) {
+        SceneObject* o = scene.objects_[i].get();
+        if (o && o->isAlive() && !o->parent()) destroyTree(*o);
+    }
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+    if (it == scenes_.end()) return;
+    deadScenes_.push_back(std::move(*it));
+    scenes_.erase(it);
+    if (activeScene_ == &scene) {
+        activeScene_ = nullptr;
+        for (const auto& s : scenes_) {
+            if (s->kind() == SceneKind::Loaded) {
+                activeScene_ = s.get();
+                break;
+            }
+        }
+    }
+    destroyedThisFrame_ = true;
+}
+
+Scene* Runtime::findScene(std::string_view name) const {
+    for (const auto& s : scenes_) {
+        if (s->name() == name) return s.get();
+    }
+    return nullptr;
+}
+
+std::vector<Scene*> Runtime::loadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) {
+        if (s->kind() == SceneKind::Loaded) out.push_back(s.get());
+    }
+    return out;
+}
+
+void Runtime::keepAcrossScenes(SceneObject& object) {
+    SceneObject* root = &object;
+    while (root->parent()) root = root->parent();
+    Scene& from = root->scene();
+    if (&from == kept_ || from.kind() == SceneKind::Templates) return;
+    for (auto& slot : from.objects_) {
+        SceneObject* o = slot.get();
+        if (!o || (o != root && !o->transform().isChildOf(root->transform()))) continue;
+        o->scene_ = kept_;
+        kept_->objects_.push_back(std::move(slot));
+    }
+    destroyedThisFrame_ = true;  // compacts the emptied slots at the end of the frame
+}
+
+// ---- Objects ----------------------------------------------------------------------------------------
+
+namespace {
+class TreeRemap final : public RemapTable {
+public:
+    std::map<const SceneObject*, SceneObject*> objects;
+    std::map<const Component*, Component*> components;
+    SceneObject* mapObject(const SceneObject* original) const override {
+        auto it = objects.find(original);
+        return it == objects.end() ? nullptr : it->second;
+    }
+    Component* mapComponent(const Component* original) const override {
+        auto it = components.find(original);
+        return it == components.end() ? nullptr : it->second;
+    }
+};
+
+SceneObject& copyTree(const SceneObject& original, Scene& scene, SceneObject* parent, TreeRemap& remap) {
+    SceneObject& copy = scene.createObject(original.name(), parent);
+    copy.setLayer(original.layer());
+    copy.setActive(original.activeSelf());
+    const Transform& from = original.transform();
+    copy.transform().setLocalPosition(from.localPosition());
+    copy.transform().setLocalRotation(from.localRotation());
+    copy.transform().setLocalScale(from.localScale());
+    remap.objects[&original] = &copy;
+    for (const auto& c : original.components()) {
+        if (!c->isAlive()) continue;
+        const TypeInfo* type = c->typeInfo();
+        if (!type || !type->create) {
+            throw std::logic_error("cannot copy " + c->describe() + ": its type is not registered");
+        }
+        std::unique_ptr<Component> made = type->create();
+        made->setEnabled(c->enabled());
+        for (const FieldInfo& f : type->fields) {
+            f.type->copy(f.address(static_cast<Component*>(made.get())), f.address(const_cast<Component*>(c.get())));
+        }
+        remap.components[c.get()] = &copy.attach(std::move(made));
+    }
+    for (Transform* child : from.children()) copyTree(child->gameObject(), scene, &copy, remap);
+    return copy;
+}
+}  // namespace
+
+SceneObject& Runtime::instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent) {
+    Scene* scene = parent ? &parent->scene() : activeScene_;
+    if (!scene) throw std::logic_error("instantiate: no scene is loaded");
+    TreeRemap remap;
+    SceneObject* root;
+    {
+        LifecycleHold hold(*this);
+        root = &copyTree(original, *scene, parent, remap);
+        for (auto [from, to] : remap.components) {
+            for (const FieldInfo& f : to->typeInfo()->fields) f.type->remap(f.address(to), remap);
+        }
+        root->transform().setPosition(position);
+        root->transform().setRotation(rotation);
+    }
+    bringToLife(*root);
+    return *root;
+}
+
+void Runtime::bringToLife(SceneObject& root) {
+    if (root.isAlive() && root.scene().isRunning() && root.activeInHierarchy() && !lifecycleHeld()) {
+        activateTree(root);
+    }
+}
+
+void Runtime::destroy(SceneObject& object) {
+    if (object.isAlive()) destroyTree(object);
+}
+
+void Runtime::destroy(Component& component) {
+    if (component.isAlive()) destroyComponent(component);
+}
+
+void Runtime::destroyTree(SceneObject& object) {
+    std::vector<SceneObject*> tree;
+    collectTree(object, tree);
+    std::vector<Component*> components;
+    for (SceneObject* o : tree) {
+        o->markDestroyed();
+        for (auto& c : o->components_) {
+            if (c->isAlive()) components.push_back(c.get());
+        }
+    }
+    for (Component* c : components) {
+        c->markDestroyed();
+        scheduler_.stopAllOwnedBy(c);
+        cancelInvokes(*c);
+    }
+    for (Component* c : components) callDisable(*c);
+    for (Component* c : components) {
+        if (c->awoken_) callHook(*c, &Component::OnDestroy, "OnDestroy");
+    }
+    destroyedThisFrame_ = true;
+}
+
+void Runtime::destroyComponent(Component& c) {
+    c.markDestroyed();
+    scheduler_.stopAllOwnedBy(&c);
+    cancelInvokes(c);
+    callDisable(c);
+    if (c.awoken_) callHook(c, &Component::OnDestroy, "OnDestroy");
+    destroyedThisFrame_ = true;
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------------
+
+void Runtime::callHook(Component& c, void (Component::*hook)(), const char* name) {
+    try {
+        (c.*hook)();
+    } catch (...) {
+        reportException(c.describe() + "." + name, std::current_exception());
+    }
+}
+
+void Runtime::awakeAndEnable(Component& c) {
+    c.awoken_ = true;
+    live_.emplace_back(&c);
+    callHook(c, &Component::Awake, "Awake");
+    if (c.isAlive() && c.enabled_ && c.object_->isAlive() && c.object_->activeInHierarchy()) callEnable(c);
+}
+
+void Runtime::callEnable(Component& c) {
+    if (c.enableCalled_) return;
+    c.enableCalled_ = true;
+    callHook(c, &Component::OnEnable, "OnEnable");
+    if (!c.started_ && !c.startQueued_ && c.isAlive()) {
+        c.startQueued_ = true;
+        pendingStarts_.emplace_back(&c);
+    }
+}
+
+void Runtime::callDisable(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    callHook(c, &Component::OnDisable, "OnDisable");
+}
+
+void Runtime::activateTree(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.isAlive() || !object.activeInHierarchy()) continue;
+        if (!c.awoken_) awakeAndEnable(c);
+        else if (c.enabled_) callEnable(c);
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        SceneObject& o = child->gameObject();
+        if (o.isAlive() && o.activeSelf()) activateTree(o);
+    }
+}
+
+void Runtime::deactivateTree(SceneObject& object) {
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component& c = *object.components_[i];
+        if (!c.isAlive() || !c.awoken_) continue;
+        callDisable(c);
+        scheduler_.stopAllOwnedBy(&c);
+    }
+    const std::vector<Transform*> children = object.transform().children();
+    for (Transform* child : children) {
+        SceneObject& o = child->gameObject();
+        if (o.isAlive() && o.activeSelf()) deactivateTree(o);
+    }
+}
+
+void Runtime::onComponentAttached(Component& c) {
+    SceneObject& o = c.gameObject();
+    if (o.isAlive() && o.scene().isRunning() && o.activeInHierarchy() && !lifecycleHeld()) awakeAndEnable(c);
+}
+
+// ---- Frames ------------------------------------------------------------------------------------------
+
+void Runtime::runFrame() {
+    time_.advance(clock_->tick());
+    input_.beginFrame();
+    runHooks(Phase::PlatformEvents);
+    runStarts();
+    runHooks(Phase::Physics);
+    runStarts();
+    runUpdates();
+    scheduler_.tick();
+    runInvokes();
+    runHooks(Phase::Tweens);
+    freeDestroyed();
+    runHooks(Phase::Draw);
+    runHooks(Phase::EndOfFrame);
+}
+
+void Runtime::runStarts() {
+    // Starts may bring new components to life; they start in this same pass.
+    while (!pendingStarts_.empty()) {
+        startsRunning_.swap(pendingStarts_);
+        for (const Ref<Component>& ref : startsRunning_) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->startQueued_ = false;
+            if (c->started_ || !c->isActiveAndEnabled()) continue;  // queued again when enabled
+            c->started_ = true;
+            callHook(*c, &Component::Start, "Start");
+        }
+        startsRunning_.clear();
+    }
+}
+
+void Runtime::runUpdates() {
+    const std::size_t n = live_.size();  // components awoken during the pass wait for the next frame
+    for (std::size_t i = 0; i < n; ++i) {
+        Component* c = live_[i].get();
+        if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy()) {
+            callHook(*c, &Component::Update, "Update");
+        }
+    }
+}
+
+void Runtime::invokeLater(Component& target, const OperationInfo& operation, float seconds) {
+    invocations_.push_back({Ref<Component>(&target), &operation, time_.time() + double(seconds)});
+}
+
+void Runtime::cancelInvokes(const Component& target) {
+    std::erase_if(invocations_, [&](const Invocation& i) { return i.target.rawPointer() == &target; });
+}
+
+void Runtime::runInvokes() {
+    for (std::size_t i = 0; i < invocations_.size();) {
+        if (time_.time() < invocations_[i].due) {
+            ++i;
+            continue;
+        }
+        const Invocation due = invocations_[i];
+        invocations_.erase(invocations_.begin() + std::ptrdiff_t(i));
+        Component* c = due.target.get();
+        if (!c || !c->object_->activeInHierarchy()) continue;
+        try {
+            due.operation->invoke(*c, BoundArgument{});
+        } catch (...) {
+            reportException(c->describe() + "." + due.operation->name, std::current_exception());
+        }
+        i = 0;  // the call may have added or cancelled invocations
+    }
+}
+
+void Runtime::freeDestroyed() {
+    if (!destroyedThisFrame_) return;
+    destroyedThisFrame_ = false;
+    std::erase_if(live_, [](const Ref<Component>& r) { return !r; });
+    std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
+    for (const auto& scene : scenes_) {
+        std::erase_if(scene->objects_, [](const auto& o) { return !o || !o->isAlive(); });
+        for (const auto& o : scene->objects_) {
+            std::erase_if(o->components_, [](const auto& c) { return !c->isAlive(); });
+        }
+    }
+    deadScenes_.clear();
+}
+
+int Runtime::addHook(Phase phase, Hook hook) {
+    hooks_.push_back({nextHookId_, phase, std::move(hook)});
+    return nextHookId_++;
+}
+
+void Runtime::removeHook(int id) {
+    std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
+}
+
+void Runtime::runHooks(Phase phase) {
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        if (hooks_[i].phase != phase) continue;
+        try {
+            hooks_[i].hook();
+        } catch (...) {
+            reportException("an engine hook", std::current_exception());
+        }
+    }
+}
+
+void Runtime::reportException(std::string_view where, std::exception_ptr error) {
+    log_.error("Exception in " + std::string(where) + ": " + describeException(error));
+}
+
+void Runtime::setServiceSlot(std::type_index type, void* service) {
+    for (auto& [t, s] : services_) {
+        if (t == type) {
+            s = service;
+            return;
+        }
+    }
+    services_.emplace_back(type, service);
+}
+
+void* Runtime::serviceSlot(std::type_index type) const {
+    for (const auto& [t, s] : services_) {
+        if (t == type) return s;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#pragma once
+// The runtime: scenes and their objects, the frame loop, time, routines, delayed invocations, the
+// log, the random source, the settings store and the platform's services. One per process in the
+// game; tests make one per test. Main thread only.
+//
+// One frame, in order: platform events → fixed physics steps (with their reports) → Update of every
+// enabled component on an active object → routines due → delayed invocations due → tweens →
+// destruction of what was destroyed → drawing → end-of-frame hooks (recorders). Backends and engine
+// modules plug into their phase with addHook.
+
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/input.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/core/settings_store.hpp"
+#include "engine/core/time.hpp"
+
+namespace engine {
+
+struct OperationInfo;
+
+enum class Phase { PlatformEvents, Physics, Tweens, Draw, EndOfFrame };
+
+struct RuntimeOptions {
+    // Where real time comes from; null means a fixed step of 1/60 s (headless).
+    std::unique_ptr<Clock> clock;
+    std::uint64_t seed = 0x5eed;
+    // Settings file; empty keeps settings in memory.
+    std::filesystem::path settingsFile;
+    bool echoLog = true;
+};
+
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options = {});
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    // The runtime of this process, for static helpers that have no component at hand.
+    static Runtime* current();
+
+    Time& time() { return time_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    SettingsStore& settings() { return *settings_; }
+    Input& input() { return input_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Clock& clock() { return *clock_; }
+
+    // ---- Scenes ----
+    // A new, empty scene. Loaded scenes are searched and ticked once started; the first loaded scene
+    // becomes the active one (where new objects go by default).
+    Scene& createScene(std::string name, SceneKind kind = SceneKind::Loaded);
+    // Brings a built scene to life: Awake and OnEnable of every component on an active object, in
+    // scene order; their Start runs before the next Update, after all of them were enabled.
+    void startScene(Scene& scene);
+    // Destroys every object of the scene and forgets it.
+    void unloadScene(Scene& scene);
+    Scene* findScene(std::string_view name) const;
+    // Loaded scenes in load order (not the kept or template scenes).
+    std::vector<Scene*> loadedScenes() const;
+    Scene* activeScene() const { return activeScene_; }
+    void setActiveScene(Scene& scene) { activeScene_ = &scene; }
+    // Objects that survive scene changes live here.
+    Scene& keptScene() { return *kept_; }
+    void keepAcrossScenes(SceneObject& object);
+
+    // ---- Objects ----
+    // A copy of `original` and its children with their registered fields; references inside the
+    // copied tree point at the copies. Awoken and enabled inside this call when active.
+    SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+    // Marks at once (handles read empty, OnDisable then OnDestroy run), frees at the end of the frame.
+    void destroy(SceneObject& object);
+    void destroy(Component& component);
+
+    // Live components of type T (or implementing T) on active objects of the loaded and kept
+    // scenes, in scene order.
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out) const {
+        forEachSearchedComponent([&out](Component& c) {
+            if (auto* t = dynamic_cast<T*>(&c)) out.push_back(t);
+            return true;
+        });
+    }
+    template <class T>
+    T* findObjectOfType() const {
+        T* found = nullptr;
+        forEachSearchedComponent([&found](Component& c) {
+            found = dynamic_cast<T*>(&c);
+            return found == nullptr;
+        });
+        return found;
+    }
+
+    // ---- Frames ----
+    void runFrame();
+    void runFrames(int count) {
+        for (int i = 0; i < count && !quitRequested_; ++i) runFrame();
+    }
+    using Hook = std::function<void()>;
+    int addHook(Phase phase, Hook hook);
+    void removeHook(int id);
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // ---- Errors ----
+    // Runs f; an exception escaping it is logged as "Exception in <where>: <what>".
+    template <class F>
+    void isolate(std::string_view where, F&& f) {
+        try {
+            f();
+        } catch (...) {
+            reportException(where, std::current_exception());
+        }
+    }
+    void reportException(std::string_view where, std::exception_ptr error);
+
+    // ---- Delayed invocations ----
+    void invokeLater(Component& target, const OperationInfo& operation, float seconds);
+    void cancelInvokes(const Component& target);
+
+    // ---- Services of the platform (physics world, audio, ads, ...), looked up by type ----
+    template <class T>
+    void setService(T* service) {
+        setServiceSlot(typeid(T), service);
+    }
+    template <class T>
+    T* service() const {
+        return static_cast<T*>(serviceSlot(typeid(T)));
+    }
+
+    // ---- Lifecycle, for the scene loader and engine modules ----
+    // While held, objects and components made are not brought to life; the holder calls
+    // bringToLife on the tree afterwards.
+    class LifecycleHold {
+    public:
+        explicit LifecycleHold(Runtime& r) : runtime_(r) { ++runtime_.lifecycleHolds_; }
+        ~LifecycleHold() { --runtime_.lifecycleHolds_; }
+        LifecycleHold(const LifecycleHold&) = delete;
+        LifecycleHold& operator=(const LifecycleHold&) = delete;
+
+    private:
+        Runtime& runtime_;
+    };
+    void bringToLife(SceneObject& root);
+    bool lifecycleHeld() const { return lifecycleHolds_ > 0; }
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    template <class F>
+    void forEachSearchedComponent(F&& f) const;
+    void callHook(Component& c, void (Component::*hook)(), const char* name);
+    void awakeAndEnable(Component& c);
+    void callEnable(Component& c);
+    void callDisable(Component& c);
+    void activateTree(SceneObject& object);
+    void deactivateTree(SceneObject& object);
+    void onComponentAttached(Component& c);
+    void destroyTree(SceneObject& object);
+    void destroyComponent(Component& c);
+    void runStarts();
+    void runUpdates();
+    void runInvokes();
+    void freeDestroyed();
+    void runHooks(Phase phase);
+    void setServiceSlot(std::type_index type, void* service);
+    void* serviceSlot(std::type_index type) const;
+
+    Time time_;
+    Log log_;
+    Random random_;
+    Input input_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<SettingsStore> settings_;
+    Scheduler scheduler_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* kept_ = nullptr;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<Ref<Component>> live_;  // awoken components in awake order, for Update
+    std::vector<Ref<Component>> pendingStarts_;
+    std::vector<Ref<Component>> startsRunning_;
+    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
+    std::vector<std::unique_ptr<Component>> deadComponents_;
+    std::vector<std::unique_ptr<Scene>> deadScenes_;
+    bool destroyedThisFrame_ = false;
+
+    struct Invocation {
+        Ref<Component> target;
+        const OperationInfo* operation;
+        double due;
+    };
+    std::vector<Invocation> invocations_;
+
+    struct HookEntry {
+        int id;
+        Phase phase;
+        Hook hook;
+    };
+    std::vector<HookEntry> hooks_;
+    int nextHookId_ = 1;
+
+    std::vector<std::pair<std::type_index, void*>> services_;
+    int lifecycleHolds_ = 0;
+    bool quitRequested_ = false;
+    Runtime* previousCurrent_ = nullptr;
+};
+
+template <class F>
+void Runtime::forEachSearchedComponent(F&& f) const {
+    for (const auto& scene : scenes_) {
+        if (scene->kind() == SceneKind::Templates) continue;
+        for (const auto& object : scene->objects_) {
+            if (!object || !object->isAlive() || !object->activeInHierarchy()) continue;
+            for (const auto& c : object->components()) {
+                if (c->isAlive() && !f(*c)) return;
+            }
+        }
+    }
+}
+
+}  // namespace engine

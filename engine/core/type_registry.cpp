@@ -1,0 +1,159 @@
+#include "engine/core/type_registry.hpp"
+
+#include "engine/core/scene_object.hpp"
+
+namespace engine {
+
+const std::pair<std::string, int>* EnumInfo::byName(std::string_view n) const {
+    for (const auto& v : values) {
+        if (v.first == n) return &v;
+    }
+    return nullptr;
+}
+
+const std::pair<std::string, int>* EnumInfo::byValue(int value) const {
+    for (const auto& v : values) {
+        if (v.second == value) return &v;
+    }
+    return nullptr;
+}
+
+const FieldInfo* RecordInfo::field(std::string_view n) const {
+    for (const auto& f : fields) {
+        if (f.name == n) return &f;
+    }
+    return nullptr;
+}
+
+const FieldInfo* TypeInfo::field(std::string_view n) const {
+    for (const auto& f : fields) {
+        if (f.name == n) return &f;
+    }
+    return nullptr;
+}
+
+const OperationInfo* TypeInfo::operation(std::string_view n) const {
+    for (const auto& o : operations) {
+        if (o.name == n) return &o;
+    }
+    return nullptr;
+}
+
+const FieldInfo* AssetTypeInfo::field(std::string_view n) const {
+    for (const auto& f : fields) {
+        if (f.name == n) return &f;
+    }
+    return nullptr;
+}
+
+std::string FieldType::describe() const {
+    switch (kind) {
+        case FieldKind::Bool: return "bool";
+        case FieldKind::Int: return "int";
+        case FieldKind::Float: return "float";
+        case FieldKind::String: return "string";
+        case FieldKind::Vec2: return "2D vector";
+        case FieldKind::Vec3: return "3D vector";
+        case FieldKind::Quat: return "quaternion";
+        case FieldKind::Color: return "colour";
+        case FieldKind::LayerMask: return "layer mask";
+        default: return "value";
+    }
+}
+
+std::string ComponentRefType::describe() const { return "reference to " + registeredNameOf(target); }
+
+std::string AssetRefType::describe() const { return "asset " + registeredNameOf(target); }
+
+void ObjectRefType::copy(void* dst, const void* src) const {
+    *static_cast<Ref<SceneObject>*>(dst) = *static_cast<const Ref<SceneObject>*>(src);
+}
+
+void ObjectRefType::remap(void* field, const RemapTable& t) const {
+    auto& ref = *static_cast<Ref<SceneObject>*>(field);
+    if (SceneObject* copy = t.mapObject(ref.get())) ref = Ref<SceneObject>(copy);
+}
+
+void ObjectRefType::set(void* field, SceneObject* object) const {
+    *static_cast<Ref<SceneObject>*>(field) = Ref<SceneObject>(object);
+}
+
+void BoundEventType::copy(void* dst, const void* src) const {
+    *static_cast<BoundEvent*>(dst) = *static_cast<const BoundEvent*>(src);
+}
+
+void BoundEventType::remap(void* field, const RemapTable& t) const {
+    for (BoundCall& call : static_cast<BoundEvent*>(field)->calls()) {
+        if (Component* copy = t.mapComponent(call.target.get())) call.target = Ref<Component>(copy);
+        if (auto* object = std::get_if<Ref<SceneObject>>(&call.argument)) {
+            if (SceneObject* o = t.mapObject(object->get())) *object = Ref<SceneObject>(o);
+        }
+        if (auto* component = std::get_if<Ref<Component>>(&call.argument)) {
+            if (Component* c = t.mapComponent(component->get())) *component = Ref<Component>(c);
+        }
+    }
+}
+
+bool OperationInfo::accepts(const BoundArgument& a) const {
+    switch (arg) {
+        case ArgKind::None: return std::holds_alternative<std::monostate>(a);
+        case ArgKind::Bool: return std::holds_alternative<bool>(a);
+        case ArgKind::Int: return std::holds_alternative<int>(a);
+        case ArgKind::Float: return std::holds_alternative<float>(a);
+        case ArgKind::String: return std::holds_alternative<std::string>(a);
+        case ArgKind::Object: return std::holds_alternative<Ref<SceneObject>>(a);
+        case ArgKind::Component: return std::holds_alternative<Ref<Component>>(a);
+        case ArgKind::Asset: return std::holds_alternative<std::shared_ptr<Asset>>(a);
+    }
+    return false;
+}
+
+TypeRegistry& TypeRegistry::global() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
+    TypeInfo& ref = *info;
+    names_[ref.type] = ref.name;
+    byName_[ref.name] = &ref;
+    order_.push_back(&ref);
+    byType_.emplace(ref.type, std::move(info));
+    return ref;
+}
+
+TypeInfo* TypeRegistry::findMutable(std::type_index type) {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second.get();
+}
+
+const TypeInfo* TypeRegistry::find(std::string_view name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+const TypeInfo* TypeRegistry::find(std::type_index type) const {
+    auto it = byType_.find(type);
+    return it == byType_.end() ? nullptr : it->second.get();
+}
+
+const AssetTypeInfo* TypeRegistry::findAsset(std::string_view name) const {
+    for (const auto& [type, info] : assets_) {
+        if (info->name == name) return info.get();
+    }
+    return nullptr;
+}
+
+const AssetTypeInfo* TypeRegistry::findAsset(std::type_index type) const {
+    auto it = assets_.find(type);
+    return it == assets_.end() ? nullptr : it->second.get();
+}
+
+std::string TypeRegistry::nameOf(std::type_index type) const {
+    auto it = names_.find(type);
+    return it == names_.end() ? std::string(type.name()) : it->second;
+}
+
+std::string registeredNameOf(std::type_index type) { return TypeRegistry::global().nameOf(type); }
+
+}  // namespace engine
