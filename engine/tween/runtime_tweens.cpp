@@ -1,0 +1,19 @@
+#include "engine/tween/runtime_tweens.hpp"
+
+namespace engine {
+
+RuntimeTweens::RuntimeTweens(Runtime& runtime)
+    : runtime_(runtime),
+      manager_(runtime.random(), runtime.log()),
+      hook_(runtime.addHook(Phase::Tweens, [this] {
+          manager_.update(runtime_.time().deltaTime(), runtime_.time().unscaledDeltaTime());
+      })) {
+    runtime.setService<TweenManager>(&manager_);
+}
+
+RuntimeTweens::~RuntimeTweens() {
+    runtime_.removeHook(hook_);
+    if (runtime_.service<TweenManager>() == &manager_) runtime_.setService<TweenManager>(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+// The runtime's tween manager: advances it in the tweens phase of every frame with the frame's
+// scaled and real delta times, and offers it as the runtime's TweenManager service. Lives as
+// long as the runtime it was made for, or less (it unhooks itself).
+
+#include "engine/core/runtime.hpp"
+#include "engine/tween/tween_manager.hpp"
+
+namespace engine {
+
+class RuntimeTweens {
+public:
+    explicit RuntimeTweens(Runtime& runtime);
+    ~RuntimeTweens();
+    RuntimeTweens(const RuntimeTweens&) = delete;
+    RuntimeTweens& operator=(const RuntimeTweens&) = delete;
+
+    TweenManager& manager() { return manager_; }
+
+private:
+    Runtime& runtime_;
+    TweenManager manager_;
+    int hook_;
+};
+
+}  // namespace engine
