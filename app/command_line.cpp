@@ -1,0 +1,131 @@
+#include "app/command_line.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+
+namespace reefrun {
+
+namespace {
+
+template <class T>
+bool parseNumber(const std::string& text, T& out) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool parseList(const std::string& text, std::vector<std::string>& out) {
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if (item.empty()) return false;
+        out.push_back(item);
+    }
+    return !out.empty() && text.back() != ',';
+}
+
+}  // namespace
+
+std::string usage() {
+    return "Usage: reefrun [options]\n"
+           "  --help                 show this help\n"
+           "  --scene NAME           scene to load from assets/scenes/NAME.json (default: game)\n"
+           "  --headless             run without a window (needs --frames)\n"
+           "  --frames N             run N frames, then exit\n"
+           "  --fps F                frame rate of a headless run (default 60)\n"
+           "  --seed S               seed of the random source\n"
+           "  --tap-frames a,b,c     primary presses at those frames\n"
+           "  --autoplay             a simple pilot taps to stay near the next gap\n"
+           "  --settings DIR         folder of the stored settings\n"
+           "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
+           "  --trace-objects a,b    with --trace: positions and rotations of these objects\n"
+           "  --screenshot PATH      with --frames: write the last frame to PATH (PNG)\n"
+           "  --no-ads               the simulated ad network shows nothing\n"
+           "  --ad-fill RATE         chance 0..1 that an advertisement loads (default 1)\n"
+           "  --ad-load-seconds S    time an advertisement takes to load\n";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    Options& o = result.options;
+    auto fail = [&result](std::string message) {
+        result.error = std::move(message);
+        return result;
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--autoplay") {
+            o.autoplay = true;
+        } else if (a == "--no-ads") {
+            o.noAds = true;
+        } else if (a == "--scene") {
+            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
+            if (v.find('/') != std::string::npos || v.find('\\') != std::string::npos || v.find("..") != std::string::npos) {
+                return fail("--scene takes a scene name, not a path: " + v);
+            }
+            o.scene = v;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !parseNumber(v, n) || n <= 0) return fail("--frames needs a whole number above 0");
+            o.frames = n;
+        } else if (a == "--fps") {
+            double f = 0;
+            if (!value(v) || !parseNumber(v, f) || !(f >= 1 && f <= 1000)) {
+                return fail("--fps needs a number from 1 to 1000");
+            }
+            o.fps = f;
+        } else if (a == "--seed") {
+            std::uint64_t s = 0;
+            if (!value(v) || !parseNumber(v, s)) return fail("--seed needs a whole number of 0 or more");
+            o.seed = s;
+        } else if (a == "--tap-frames") {
+            std::vector<std::string> items;
+            if (!value(v) || !parseList(v, items)) return fail("--tap-frames needs frame numbers like 30,45,60");
+            for (const std::string& item : items) {
+                long n = 0;
+                if (!parseNumber(item, n) || n < 0) return fail("--tap-frames: not a frame number: " + item);
+                o.tapFrames.push_back(n);
+            }
+        } else if (a == "--settings") {
+            if (!value(v) || v.empty()) return fail("--settings needs a folder");
+            o.settingsDir = v;
+        } else if (a == "--trace") {
+            if (!value(v) || v.empty()) return fail("--trace needs a file ('-' for standard output)");
+            o.trace = v;
+        } else if (a == "--trace-objects") {
+            if (!value(v) || !parseList(v, o.traceObjects)) return fail("--trace-objects needs names like Fish,Camera");
+        } else if (a == "--screenshot") {
+            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
+            o.screenshot = v;
+        } else if (a == "--ad-fill") {
+            float f = 0;
+            if (!value(v) || !parseNumber(v, f) || !(f >= 0 && f <= 1)) return fail("--ad-fill needs a number from 0 to 1");
+            o.adFillRate = f;
+        } else if (a == "--ad-load-seconds") {
+            float f = 0;
+            if (!value(v) || !parseNumber(v, f) || !(f >= 0 && f <= 600)) {
+                return fail("--ad-load-seconds needs a number from 0 to 600");
+            }
+            o.adLoadSeconds = f;
+        } else {
+            return fail("unknown option: " + a);
+        }
+    }
+    if (o.headless && !o.frames) return fail("--headless needs --frames N");
+    if (!o.screenshot.empty() && !o.frames) return fail("--screenshot needs --frames N");
+    if (!o.traceObjects.empty() && o.trace.empty()) return fail("--trace-objects needs --trace");
+    return result;
+}
+
+}  // namespace reefrun

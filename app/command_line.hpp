@@ -1,0 +1,38 @@
+#pragma once
+// The options of `reefrun`, read from its arguments.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace reefrun {
+
+struct Options {
+    bool help = false;
+    std::string scene = "game";
+    bool headless = false;
+    std::optional<long> frames;  // run this many frames, then exit
+    double fps = 60;             // frame rate of a headless run
+    std::optional<std::uint64_t> seed;
+    std::vector<long> tapFrames;
+    bool autoplay = false;
+    std::string settingsDir;  // empty: the user's data folder
+    std::string trace;        // "-" is standard output
+    std::vector<std::string> traceObjects;
+    std::string screenshot;
+    // Simulated ad network.
+    bool noAds = false;
+    std::optional<float> adFillRate;
+    std::optional<float> adLoadSeconds;
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty when the arguments were good
+};
+
+ParseResult parseCommandLine(const std::vector<std::string>& args);
+std::string usage();
+
+}  // namespace reefrun

@@ -1,0 +1,64 @@
+#include "app/command_line.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using reefrun::parseCommandLine;
+
+TEST(CommandLine, DefaultsPlayTheGameSceneInAWindow) {
+    const auto r = parseCommandLine({});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.scene, "game");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.frames.has_value());
+    EXPECT_DOUBLE_EQ(r.options.fps, 60);
+}
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto r = parseCommandLine({"--headless", "--frames", "600", "--fps", "144", "--seed", "7", "--tap-frames",
+                                     "30,45", "--autoplay", "--settings", "/tmp/s", "--trace", "-", "--trace-objects",
+                                     "Fish,Camera", "--screenshot", "a.png", "--scene", "menu", "--no-ads",
+                                     "--ad-fill", "0.5", "--ad-load-seconds", "2"});
+    ASSERT_EQ(r.error, "");
+    const auto& o = r.options;
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(*o.frames, 600);
+    EXPECT_DOUBLE_EQ(o.fps, 144);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.tapFrames, (std::vector<long>{30, 45}));
+    EXPECT_TRUE(o.autoplay);
+    EXPECT_EQ(o.settingsDir, "/tmp/s");
+    EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(o.traceObjects, (std::vector<std::string>{"Fish", "Camera"}));
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.scene, "menu");
+    EXPECT_TRUE(o.noAds);
+    EXPECT_FLOAT_EQ(*o.adFillRate, 0.5f);
+    EXPECT_FLOAT_EQ(*o.adLoadSeconds, 2);
+}
+
+TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frames"}, "--frames needs"},
+        {{"--frames", "0"}, "--frames needs"},
+        {{"--frames", "12x"}, "--frames needs"},
+        {{"--fps", "0"}, "--fps needs"},
+        {{"--fps", "nan"}, "--fps needs"},
+        {{"--seed", "-1"}, "--seed needs"},
+        {{"--tap-frames", "3,,4"}, "--tap-frames needs"},
+        {{"--tap-frames", "3,-4"}, "not a frame number: -4"},
+        {{"--scene", "../etc/passwd"}, "not a path"},
+        {{"--headless"}, "--headless needs --frames"},
+        {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
+        {{"--trace-objects", "Fish"}, "--trace-objects needs --trace"},
+        {{"--ad-fill", "1.5"}, "--ad-fill needs"},
+        {{"--bogus"}, "unknown option: --bogus"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto r = parseCommandLine(args);
+        EXPECT_NE(r.error.find(message), std::string::npos) << args[0] << " gave: " << r.error;
+    }
+}
+
+}  // namespace
