@@ -1,0 +1,80 @@
+// Ready-made tweens of scene objects' transforms, run by the runtime's frame loop.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene_object.hpp"
+#include "engine/tween/runtime_tweens.hpp"
+#include "tween_fixture.hpp"
+
+namespace {
+
+// Degrees; a float acos near 1 cannot resolve much finer.
+constexpr float kAngleTolerance = 0.1f;
+
+using engine::Quat;
+using engine::Vec3;
+
+class TransformTweens : public reeftest::TweenTest {};
+
+TEST_F(TransformTweens, ScaleAndRotateAnObject) {
+    engine::SceneObject& fish = object("Fish");
+    tweens.localScale(fish.transform(), {2, 2, 2}, 1.0f).setEase(engine::Ease::Linear);
+    tweens.localRotation(fish.transform(), {0, 0, 90}, 1.0f).setEase(engine::Ease::Linear);
+    advance(0.5f);
+    EXPECT_EQ(fish.transform().localScale(), Vec3(1.5f, 1.5f, 1.5f));
+    EXPECT_LT(engine::angleBetween(fish.transform().localRotation(), Quat::euler(0, 0, 45)), kAngleTolerance);
+}
+
+TEST_F(TransformTweens, WorldAxisAddTurnsAboutTheWorldAxesUnderARotatedParent) {
+    engine::SceneObject& parent = object("Parent");
+    engine::SceneObject& child = object("Child");
+    child.setParent(&parent);
+    parent.transform().setLocalRotation(Quat::euler(90, 0, 0));
+    const Quat startWorld = child.transform().rotation();
+    tweens.localRotation(child.transform(), {0, 0, 90}, 1.0f, engine::RotateMode::WorldAxisAdd);
+    advance(1.0f);
+    EXPECT_LT(engine::angleBetween(child.transform().rotation(), Quat::euler(0, 0, 90) * startWorld), kAngleTolerance);
+}
+
+TEST_F(TransformTweens, ShakesPutTheObjectBack) {
+    engine::SceneObject& button = object("Button");
+    button.transform().setLocalScale({0.8f, 0.8f, 1});
+    button.transform().setLocalRotation(Quat::euler(0, 0, 10));
+    engine::ShakeSettings settings;
+    settings.strength = {0.2f, 0.2f, 0};
+    tweens.shakeLocalScale(button.transform(), 0.5f, settings);
+    settings.strength = {0, 0, 15};
+    tweens.shakeLocalRotation(button.transform(), 0.5f, settings);
+    advance(0.5f);
+    EXPECT_EQ(button.transform().localScale(), Vec3(0.8f, 0.8f, 1));
+    EXPECT_EQ(button.transform().localRotation(), Quat::euler(0, 0, 10));
+}
+
+TEST_F(TransformTweens, DestroyingTheObjectKillsItsTweenQuietly) {
+    engine::SceneObject& fish = object("Fish");
+    int completions = 0;
+    const auto tween = tweens.localScale(fish.transform(), {2, 2, 2}, 1.0f).onComplete([&] { ++completions; });
+    advance(0.25f);
+    runtime().destroy(fish);
+    frames(1);  // frees the object
+    advance(1.0f);
+    EXPECT_FALSE(tween.isAlive());
+    EXPECT_EQ(completions, 0);
+}
+
+TEST_F(TransformTweens, TheRuntimeAdvancesItsTweensEveryFrame) {
+    engine::RuntimeTweens runtimeTweens(runtime());
+    EXPECT_EQ(runtime().service<engine::TweenManager>(), &runtimeTweens.manager());
+    engine::SceneObject& fish = object("Fish");
+    float real = 0;
+    runtimeTweens.manager().localScale(fish.transform(), {3, 3, 3}, 1.0f).setEase(engine::Ease::Linear);
+    runtimeTweens.manager().value(at(real), 1.0f, 1.0f).setEase(engine::Ease::Linear).setUnscaledTime(true);
+    frames(31);  // the first frame reads the clock's first step
+    EXPECT_NEAR(fish.transform().localScale().x, 2.0f, 0.05f);
+    runtime().time().setTimeScale(0);
+    frames(15);
+    EXPECT_NEAR(fish.transform().localScale().x, 2.0f, 0.05f);
+    EXPECT_NEAR(real, 0.75f, 0.03f);
+}
+
+}  // namespace
