@@ -168,6 +168,7 @@ bool SettingsStore::hasKey(std::string_view key) const {
 }
 
 void SettingsStore::setInt(std::string_view key, int value) {
+    if (writeObserver_) writeObserver_(key, value);
     {
         std::lock_guard lock(mutex_);
         const auto found = values_.find(key);

@@ -12,6 +12,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,6 +33,10 @@ public:
 
     int getInt(std::string_view key, int defaultValue = 0) const;
     void setInt(std::string_view key, int value);
+    // Told of every setInt, on the main thread (the trace writer listens here).
+    void setWriteObserver(std::function<void(std::string_view key, int value)> observer) {
+        writeObserver_ = std::move(observer);
+    }
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
     // Waits for the writer; when the last save failed and nothing changed since, tries it again once.
@@ -43,6 +48,7 @@ public:
     static constexpr const char* kFileName = "settings.txt";
 
 private:
+    std::function<void(std::string_view, int)> writeObserver_;
     using Table = std::map<std::string, int, std::less<>>;
 
     void load();
