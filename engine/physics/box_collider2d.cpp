@@ -1,0 +1,32 @@
+#include "engine/physics/box_collider2d.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
+    t.field<&BoxCollider2D::isTrigger_>("isTrigger")
+        .field<&BoxCollider2D::offset_>("offset")
+        .field<&BoxCollider2D::size_>("size");
+}
+
+void BoxCollider2D::setSize(Vec2 size) {
+    size_ = size;
+    shapeChanged();
+}
+
+b2Fixture* BoxCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
+    // Box2D needs some area; a degenerate box becomes a sliver rather than a crash.
+    const float hx = std::max(std::fabs(size_.x * scale.x) * 0.5f, b2_linearSlop);
+    const float hy = std::max(std::fabs(size_.y * scale.y) * 0.5f, b2_linearSlop);
+    b2PolygonShape shape;
+    shape.SetAsBox(hx, hy, {offset_.x * scale.x, offset_.y * scale.y}, 0);
+    def.shape = &shape;
+    return body.CreateFixture(&def);
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#include "engine/physics/circle_collider2d.hpp"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
+    t.field<&CircleCollider2D::isTrigger_>("isTrigger")
+        .field<&CircleCollider2D::offset_>("offset")
+        .field<&CircleCollider2D::radius_>("radius");
+}
+
+void CircleCollider2D::setRadius(float radius) {
+    radius_ = radius;
+    shapeChanged();
+}
+
+b2Fixture* CircleCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
+    b2CircleShape shape;
+    shape.m_radius = std::max(std::fabs(radius_) * std::max(scale.x, scale.y), b2_linearSlop);
+    shape.m_p = {offset_.x * scale.x, offset_.y * scale.y};
+    def.shape = &shape;
+    return body.CreateFixture(&def);
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#include "engine/physics/polygon_collider2d.hpp"
+
+#include <box2d/box2d.h>
+
+#include <array>
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+static_assert(PolygonCollider2D::kMaxPoints <= b2_maxPolygonVertices, "Box2D holds fewer polygon points");
+
+namespace {
+
+bool spansArea(const b2Vec2* v, std::size_t n) {
+    const float minimum = 4 * b2_linearSlop * b2_linearSlop;
+    for (std::size_t i = 0; i < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            for (std::size_t k = j + 1; k < n; ++k) {
+                if (std::fabs(b2Cross(v[j] - v[i], v[k] - v[i])) > minimum) return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
+    t.field<&PolygonCollider2D::isTrigger_>("isTrigger")
+        .field<&PolygonCollider2D::offset_>("offset")
+        .field<&PolygonCollider2D::points_>("points");
+}
+
+void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
+    points_ = std::move(points);
+    shapeChanged();
+}
+
+b2Fixture* PolygonCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
+    std::array<b2Vec2, kMaxPoints> vertices;
+    const std::size_t n = points_.size();
+    if (n >= 3 && n <= kMaxPoints) {
+        for (std::size_t i = 0; i < n; ++i) {
+            vertices[i] = {(points_[i].x + offset_.x) * scale.x, (points_[i].y + offset_.y) * scale.y};
+        }
+        // Box2D asserts on points that span no area, so those are turned away here.
+        if (spansArea(vertices.data(), n)) {
+            b2PolygonShape shape;
+            shape.Set(vertices.data(), int(n));
+            def.shape = &shape;
+            return body.CreateFixture(&def);
+        }
+    }
+    runtime().log().error(describe() + ": the points make no convex polygon of 3 to 8 corners");
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include <cmath>
+
+#include "physics_fixture.hpp"
+
+namespace reeftest {
+namespace {
+
+using engine::Vec2;
+
+class RigidbodyTest : public PhysicsTest {};
+
+TEST_F(RigidbodyTest, GravityScaleZeroHangsAndOneFalls) {
+    struct Case {
+        float gravityScale;
+        float expectedDrop;  // after one second
+    };
+    // One second of 120 semi-implicit Euler steps: g * dt^2 * n(n+1)/2.
+    const float fullDrop = 9.81f / (120.0f * 120.0f) * 120 * 121 / 2;
+    for (const Case c : {Case{0, 0}, Case{1, fullDrop}}) {
+        engine::SceneObject& f = fish({0, 0}, c.gravityScale);
+        frames(60);
+        EXPECT_NEAR(-f.transform().position().y, c.expectedDrop, 1e-3f) << "gravity scale " << c.gravityScale;
+        runtime().destroy(f);
+        frames(1);
+    }
+}
+
+TEST_F(RigidbodyTest, ImpulseAfterZeroedVelocityGivesTheSameUpwardSpeed) {
+    const Vec2 impulse{0, 4};
+    for (const int fallFrames : {0, 7, 40}) {
+        engine::SceneObject& f = fish({0, 0}, 1);
+        body(f).setMass(2);
+        frames(fallFrames);
+        body(f).setVelocity({0, 0});
+        body(f).addForce(impulse, engine::ForceMode2D::Impulse);
+        EXPECT_FLOAT_EQ(body(f).velocity().y, 2.0f) << "after falling " << fallFrames << " frames";
+        EXPECT_FLOAT_EQ(body(f).velocity().x, 0.0f);
+        runtime().destroy(f);
+        frames(1);
+    }
+}
+
+TEST_F(RigidbodyTest, CodeMovingADynamicBodyPlacesItAndKeepsItsVelocity) {
+    engine::SceneObject& f = fish({3, 2}, 0);
+    body(f).setVelocity({0, 1});
+    frames(1);
+    f.transform().setPosition({0, 0, 0});
+    frames(60);
+    EXPECT_NEAR(f.transform().position().x, 0.0f, 1e-5f);
+    EXPECT_NEAR(f.transform().position().y, 1.0f, 1e-3f);
+}
+
+TEST_F(RigidbodyTest, LinearDragSlowsTheBody) {
+    engine::SceneObject& free = fish({0, 0}, 0);
+    engine::SceneObject& dragged = fish({0, 5}, 0);
+    body(dragged).setLinearDrag(2);
+    body(free).setVelocity({3, 0});
+    body(dragged).setVelocity({3, 0});
+    frames(60);
+    EXPECT_FLOAT_EQ(body(free).velocity().x, 3.0f);
+    EXPECT_LT(body(dragged).velocity().x, 1.0f);
+    EXPECT_GT(body(dragged).velocity().x, 0.1f);
+}
+
+TEST_F(RigidbodyTest, BodyLeavesTheWorldWithItsComponentAndSettingsSurviveDisabling) {
+    engine::SceneObject& f = fish({0, 0}, 0);
+    const int bodies = world.bodyCount();
+    body(f).setVelocity({0, 2});
+    body(f).setEnabled(false);
+    EXPECT_EQ(body(f).body(), nullptr);
+    // The collider goes on with a body of its own meanwhile.
+    EXPECT_NE(f.getComponent<engine::CircleCollider2D>()->shapeBody(), nullptr);
+    body(f).setEnabled(true);
+    EXPECT_EQ(body(f).velocity().y, 2.0f);
+    EXPECT_EQ(f.getComponent<engine::CircleCollider2D>()->shapeBody(), body(f).body());
+    runtime().destroy(f);
+    EXPECT_EQ(world.bodyCount(), bodies - 1);
+}
+
+// Flight is stepped at the fixed step, so the same thrust reaches the same height whatever the
+// frame rate; only where frames sample the arc differs.
+TEST_F(RigidbodyTest, SameImpulseReachesTheSameApexAtAnyFrameRate) {
+    std::vector<std::pair<int, float>> apexes;
+    for (const int fps : {30, 60, 120, 144}) {
+        clock().setStep(1.0 / fps);
+        engine::SceneObject& f = fish({0, 0}, 1);
+        body(f).addForce({0, 5}, engine::ForceMode2D::Impulse);
+        float apex = 0;
+        for (int i = 0; i < fps; ++i) {
+            frames(1);
+            apex = std::max(apex, f.transform().position().y);
+        }
+        apexes.emplace_back(fps, apex);
+        runtime().destroy(f);
+        frames(1);
+    }
+    // v^2 / 2g for a throw at 5 units per second, less the half step Euler integration loses.
+    const float expected = 5.0f * 5.0f / (2 * 9.81f) - 5.0f / 240.0f;
+    for (const auto& [fps, apex] : apexes) {
+        EXPECT_NEAR(apex, expected, expected * 0.01f) << fps << " fps";
+        EXPECT_NEAR(apex, apexes.front().second, apexes.front().second * 0.01f) << fps << " fps";
+    }
+}
+
+}  // namespace
+}  // namespace reeftest

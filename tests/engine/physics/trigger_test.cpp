@@ -1,0 +1,96 @@
+#include "physics_fixture.hpp"
+
+namespace reeftest {
+namespace {
+
+class TriggerTest : public PhysicsTest {
+protected:
+    // A pass zone one unit wide moving left past the fish at 4 units per second; it leaves the
+    // fish after about half a second.
+    engine::SceneObject& passZone(float startX = 1) {
+        engine::SceneObject& zone = box("PassZone", {startX, 0}, {1, 4}, true, 9);
+        zone.getComponent<PositionMover>()->velocity = {-4, 0};
+        return zone;
+    }
+};
+
+TEST_F(TriggerTest, LeavingATriggerIsReportedOnceWithItsLayer) {
+    engine::SceneObject& f = fish();
+    engine::SceneObject& zone = passZone();
+    frames(20);
+    EXPECT_TRUE(log(f).exits.empty()) << "still inside";
+    frames(20);
+    ASSERT_EQ(log(f).exits.size(), 1u);
+    EXPECT_EQ(log(f).exits[0].object, "PassZone");
+    EXPECT_EQ(log(f).exits[0].layer, 9);
+    // The trigger's own object hears which collider left it.
+    ASSERT_EQ(log(zone).exits.size(), 1u);
+    EXPECT_EQ(log(zone).exits[0].object, "Fish");
+    // A trigger pushes nothing and is no contact.
+    EXPECT_TRUE(log(f).contacts.empty());
+    EXPECT_NEAR(f.transform().position().x, 0.0f, 1e-6f);
+}
+
+TEST_F(TriggerTest, NoExitWhileTheTriggerIsSwitchedOff) {
+    engine::SceneObject& f = fish();
+    engine::SceneObject& zone = passZone(0);
+    frames(5);
+    zone.getComponent<engine::BoxCollider2D>()->setEnabled(false);
+    frames(60);
+    EXPECT_TRUE(log(f).exits.empty());
+}
+
+TEST_F(TriggerTest, SwitchingOffAndOnInOneFrameReportsOnlyTheLaterExit) {
+    engine::SceneObject& f = fish();
+    engine::SceneObject& zone = passZone(0.5f);
+    frames(5);
+    auto& trigger = *zone.getComponent<engine::BoxCollider2D>();
+    trigger.setEnabled(false);
+    trigger.setEnabled(true);
+    frames(1);
+    EXPECT_TRUE(log(f).exits.empty());
+    frames(60);
+    EXPECT_EQ(log(f).exits.size(), 1u);
+}
+
+TEST_F(TriggerTest, DestroyingOrDeactivatingEitherSideInsideReportsNothing) {
+    struct Case {
+        const char* what;
+        bool destroyZone;
+        bool deactivateFish;
+    };
+    for (const Case c : {Case{"zone destroyed", true, false}, Case{"fish deactivated", false, true}}) {
+        engine::SceneObject& f = fish();
+        engine::SceneObject& zone = passZone(0);
+        frames(3);
+        if (c.destroyZone) runtime().destroy(zone);
+        if (c.deactivateFish) f.setActive(false);
+        frames(60);
+        EXPECT_TRUE(log(f).exits.empty()) << c.what;
+        runtime().destroy(f);
+        if (!c.destroyZone) {
+            EXPECT_TRUE(log(zone).exits.empty()) << c.what;
+            runtime().destroy(zone);
+        }
+        frames(1);
+    }
+}
+
+TEST_F(TriggerTest, ListenerSwitchingTheTriggerOffInsideItsReportIsSafe) {
+    struct SwitchOff : engine::Component, engine::ITriggerListener {
+        void OnTriggerExit2D(const engine::Collider2D& trigger) override {
+            const_cast<engine::Collider2D&>(trigger).setEnabled(false);
+            ++heard;
+        }
+        int heard = 0;
+    };
+    engine::SceneObject& f = fish();
+    auto& listener = f.addComponent<SwitchOff>();
+    engine::SceneObject& zone = passZone();
+    frames(60);
+    EXPECT_EQ(listener.heard, 1);
+    EXPECT_FALSE(zone.getComponent<engine::BoxCollider2D>()->hasShape());
+}
+
+}  // namespace
+}  // namespace reeftest
