@@ -1,0 +1,44 @@
+#pragma once
+// Where the parts of the simulated cards sit, in reference units of the overlay (1080×1920,
+// origin top left, y down). Drawing and hit-testing both read these, so a button is hit where
+// it is drawn.
+
+#include "engine/core/math.hpp"
+
+namespace engine {
+
+struct CardRect {
+    Vec2 min;
+    Vec2 size;
+    bool contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= min.x + size.x && p.y <= min.y + size.y; }
+    Vec2 centre() const { return min + size / 2.0f; }
+    // The same rectangle grown by `margin` on every side, for hit areas a thumb can find.
+    CardRect grown(float margin) const { return {min - Vec2{margin, margin}, size + Vec2{2 * margin, 2 * margin}}; }
+};
+
+struct AdCardLayout {
+    CardRect label{{48, 72}, {360, 72}};          // the "Advertisement" tag
+    CardRect closeButton{{912, 56}, {120, 120}};  // interstitial, once it may close
+    CardRect skipButton{{772, 64}, {260, 104}};   // rewarded video
+    CardRect panel{{90, 300}, {900, 1240}};       // the house advertisement itself
+    CardRect artwork{{150, 360}, {780, 640}};
+    CardRect title{{130, 1030}, {820, 110}};
+    CardRect tagline{{130, 1140}, {820, 150}};
+    CardRect callToAction{{250, 1330}, {580, 140}};
+    CardRect progressTrack{{90, 1680}, {900, 28}};  // rewarded video and app-open
+    CardRect progressText{{90, 1720}, {900, 70}};
+};
+
+struct RatingCardLayout {
+    CardRect panel{{90, 540}, {900, 840}};
+    CardRect icon{{430, 600}, {220, 220}};
+    CardRect title{{130, 840}, {820, 90}};
+    CardRect body{{130, 930}, {820, 110}};
+    static constexpr int starCount = 5;
+    // Star 0 is the leftmost (one star), star 4 the rightmost (five stars).
+    CardRect star(int index) const { return {{146.0f + 162.0f * float(index), 1060}, {140, 140}}; }
+    CardRect notNow{{150, 1240}, {370, 110}};
+    CardRect never{{560, 1240}, {370, 110}};
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#include "engine/services/simulated_overlay.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+SimulatedOverlay::SimulatedOverlay(Runtime& runtime)
+    : runtime_(runtime), hook_(runtime.addHook(Phase::PlatformEvents, [this] { takeInput(); })) {}
+
+SimulatedOverlay::~SimulatedOverlay() {
+    runtime_.removeHook(hook_);
+    if (showing()) runtime_.time().setTimeScale(savedTimeScale_);
+}
+
+void SimulatedOverlay::open(Card& card) {
+    if (isOpen(card)) return;
+    if (cards_.empty()) {
+        savedTimeScale_ = runtime_.time().timeScale();
+        runtime_.time().setTimeScale(0);
+    }
+    cards_.push_back(&card);
+}
+
+void SimulatedOverlay::close(Card& card) {
+    const auto it = std::find(cards_.begin(), cards_.end(), &card);
+    if (it == cards_.end()) return;
+    cards_.erase(it);
+    if (cards_.empty()) runtime_.time().setTimeScale(savedTimeScale_);
+}
+
+bool SimulatedOverlay::isOpen(const Card& card) const {
+    return std::find(cards_.begin(), cards_.end(), &card) != cards_.end();
+}
+
+void SimulatedOverlay::setScreenSize(Vec2 pixels) {
+    if (pixels.x > 0 && pixels.y > 0) screen_ = pixels;
+}
+
+float SimulatedOverlay::scale() const { return std::min(screen_.x / referenceSize.x, screen_.y / referenceSize.y); }
+
+Vec2 SimulatedOverlay::origin() const { return (screen_ - referenceSize * scale()) / 2.0f; }
+
+Vec2 SimulatedOverlay::toReference(Vec2 windowPixel) const { return (windowPixel - origin()) / scale(); }
+
+void SimulatedOverlay::takeInput() {
+    if (cards_.empty()) return;
+    Input& input = runtime_.input();
+    const bool pressed = input.primaryDown();
+    const Vec2 at = input.pointerPosition();
+    // Releasing before clearing drops the held flag too, without leaving a release for the game.
+    input.releasePrimaryInPlace();
+    input.beginFrame();
+    if (pressed) cards_.back()->pointerPressed(toReference(at));
+}
+
+}  // namespace engine

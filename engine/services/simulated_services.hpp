@@ -1,0 +1,33 @@
+#pragma once
+// The simulated ads package and rating popup with the overlay they share, registered as the
+// runtime's AdsPackage and RatingPrompt services for as long as this object lives. Create it after
+// the platform backend (see SimulatedOverlay).
+
+#include "engine/core/runtime.hpp"
+#include "engine/services/ads_options.hpp"
+#include "engine/services/rating_options.hpp"
+#include "engine/services/simulated_ad_network.hpp"
+#include "engine/services/simulated_overlay.hpp"
+#include "engine/services/simulated_rating_prompt.hpp"
+
+namespace engine {
+
+class SimulatedServices {
+public:
+    SimulatedServices(Runtime& runtime, AdsOptions ads = {}, RatingOptions rating = {});
+    ~SimulatedServices();
+    SimulatedServices(const SimulatedServices&) = delete;
+    SimulatedServices& operator=(const SimulatedServices&) = delete;
+
+    SimulatedOverlay& overlay() { return overlay_; }
+    SimulatedAdNetwork& ads() { return ads_; }
+    SimulatedRatingPrompt& rating() { return rating_; }
+
+private:
+    Runtime& runtime_;
+    SimulatedOverlay overlay_;
+    SimulatedAdNetwork ads_;
+    SimulatedRatingPrompt rating_;
+};
+
+}  // namespace engine
