@@ -21,19 +21,22 @@ void BoundEvent::invoke() const {
         }
     }
     ++invoking_;
-    // Listeners may remove listeners while the list runs: removed ones are emptied, not erased.
-    for (std::size_t i = 0; i < listeners_.size(); ++i) {
-        if (!listeners_[i].call) continue;
+    // Listeners removed while the list runs are only marked, never destroyed in the middle of their
+    // own call; listeners added meanwhile wait for the next invocation.
+    const std::size_t count = listeners_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const Listener& listener = listeners_[i];
+        if (listener.removed) continue;
         try {
-            listeners_[i].call();
+            listener.call();
         } catch (...) {
             if (Runtime* r = Runtime::current()) r->reportException("a bound event listener", std::current_exception());
         }
     }
     if (--invoking_ == 0 && needsCompaction_) {
         needsCompaction_ = false;
-        auto& listeners = const_cast<std::vector<Listener>&>(listeners_);
-        std::erase_if(listeners, [](const Listener& l) { return !l.call; });
+        auto& listeners = const_cast<std::deque<Listener>&>(listeners_);
+        std::erase_if(listeners, [](const Listener& l) { return l.removed; });
     }
 }
 
@@ -44,9 +47,9 @@ int BoundEvent::addListener(std::function<void()> listener) {
 
 void BoundEvent::removeListener(int id) {
     for (Listener& l : listeners_) {
-        if (l.id != id) continue;
+        if (l.id != id || l.removed) continue;
         if (invoking_ > 0) {
-            l.call = nullptr;
+            l.removed = true;
             needsCompaction_ = true;
         } else {
             std::erase_if(listeners_, [id](const Listener& x) { return x.id == id; });
@@ -57,7 +60,7 @@ void BoundEvent::removeListener(int id) {
 
 void BoundEvent::removeAllListeners() {
     if (invoking_ > 0) {
-        for (Listener& l : listeners_) l.call = nullptr;
+        for (Listener& l : listeners_) l.removed = true;
         needsCompaction_ = true;
     } else {
         listeners_.clear();
@@ -65,7 +68,7 @@ void BoundEvent::removeAllListeners() {
 }
 
 std::size_t BoundEvent::listenerCount() const {
-    return std::size_t(std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return bool(l.call); }));
+    return std::size_t(std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; }));
 }
 
 }  // namespace engine

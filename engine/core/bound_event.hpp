@@ -3,6 +3,7 @@
 // each with at most one argument, made in order when the list is invoked. Code may add listeners
 // of its own beside them; `removeAllListeners` takes out only those and leaves the scene's calls.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -56,8 +57,10 @@ private:
     struct Listener {
         int id;
         std::function<void()> call;
+        bool removed = false;
     };
-    std::vector<Listener> listeners_;
+    // A deque, so that adding while the list runs never moves the listener being called.
+    std::deque<Listener> listeners_;
     int nextListenerId_ = 1;
     mutable int invoking_ = 0;
     mutable bool needsCompaction_ = false;
