@@ -347,7 +347,7 @@ void Runtime::runUpdates() {
 }
 
 void Runtime::invokeLater(Component& target, const OperationInfo& operation, float seconds) {
-    invocations_.push_back({Ref<Component>(&target), &operation, time_.time() + double(seconds)});
+    invocations_.push_back({Ref<Component>(&target), &operation, time_.time() + double(seconds), nextInvocationSerial_++});
 }
 
 void Runtime::cancelInvokes(const Component& target) {
@@ -355,8 +355,11 @@ void Runtime::cancelInvokes(const Component& target) {
 }
 
 void Runtime::runInvokes() {
+    // Invocations scheduled by the calls below wait for the next frame, even without a delay, so
+    // an operation that invokes itself cannot hold the frame forever.
+    const std::uint64_t scheduledBefore = nextInvocationSerial_;
     for (std::size_t i = 0; i < invocations_.size();) {
-        if (time_.time() < invocations_[i].due) {
+        if (time_.time() < invocations_[i].due || invocations_[i].serial >= scheduledBefore) {
             ++i;
             continue;
         }

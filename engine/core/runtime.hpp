@@ -205,8 +205,10 @@ private:
         Ref<Component> target;
         const OperationInfo* operation;
         double due;
+        std::uint64_t serial;  // order of scheduling
     };
     std::vector<Invocation> invocations_;
+    std::uint64_t nextInvocationSerial_ = 0;
 
     struct HookEntry {
         int id;
