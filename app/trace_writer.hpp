@@ -1,0 +1,40 @@
+#pragma once
+// Writes what the game puts out, one JSON line per frame in which something happened: log lines,
+// sounds played, settings written, texts and active flags of interface elements that changed, and
+// the positions and rotations of the objects asked for.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Runtime;
+}
+
+namespace reefrun {
+
+class TraceWriter {
+public:
+    // `file` is a path or "-" for standard output. Throws std::runtime_error when it can't be opened.
+    TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects);
+    ~TraceWriter();
+    TraceWriter(const TraceWriter&) = delete;
+    TraceWriter& operator=(const TraceWriter&) = delete;
+
+    // Called by whatever plays sounds, with the clip's name, the source's object path and volume.
+    void soundPlayed(const std::string& clip, const std::string& source, float volume);
+
+private:
+    struct State;
+    void endFrame();
+
+    engine::Runtime& runtime_;
+    std::FILE* out_;
+    bool ownsFile_;
+    std::unique_ptr<State> state_;
+    int hookId_ = 0;
+    int logListenerId_ = 0;
+};
+
+}  // namespace reefrun
