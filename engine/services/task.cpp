@@ -1,0 +1,73 @@
+#include "engine/services/task.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/runtime.hpp"
+
+namespace engine {
+
+TaskScheduler::TaskScheduler(Runtime& runtime) : runtime_(runtime) {
+    runtime_.setService<TaskScheduler>(this);
+    hook_ = runtime_.addHook(Phase::PlatformEvents, [this] { runDue(); });
+}
+
+TaskScheduler::~TaskScheduler() {
+    runtime_.removeHook(hook_);
+    if (runtime_.service<TaskScheduler>() == this) runtime_.setService<TaskScheduler>(nullptr);
+    // Destroying a waiting frame destroys the tasks that await it in turn (see ~promise_type).
+    for (Entry& e : queue_) e.continuation.destroy();
+}
+
+void TaskScheduler::post(std::coroutine_handle<> continuation) {
+    queue_.push_back({continuation, runtime_.time().frameCount()});
+}
+
+void TaskScheduler::runDue() {
+    const std::uint64_t now = runtime_.time().frameCount();
+    running_.swap(queue_);
+    for (std::size_t i = 0; i < running_.size(); ++i) {
+        if (running_[i].frame < now) running_[i].continuation.resume();
+        else queue_.push_back(running_[i]);
+    }
+    running_.clear();
+}
+
+bool Task::result() const {
+    if (!state_->done) throw std::logic_error("Task::result: the task is still running");
+    if (state_->error) std::rethrow_exception(state_->error);
+    return state_->value;
+}
+
+void Task::Awaiter::await_suspend(std::coroutine_handle<> awaiting) {
+    if (state->continuation) throw std::logic_error("a task can be awaited by one task only");
+    state->continuation = awaiting;
+}
+
+bool Task::Awaiter::await_resume() const {
+    if (state->error) std::rethrow_exception(state->error);
+    return state->value;
+}
+
+Task::promise_type::~promise_type() {
+    if (!state->done && state->continuation) std::exchange(state->continuation, {}).destroy();
+}
+
+std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> self) const noexcept {
+    const std::shared_ptr<detail::TaskState> state = self.promise().state;
+    std::coroutine_handle<> next = std::exchange(state->continuation, {});
+    self.destroy();
+    return next ? next : std::noop_coroutine();
+}
+
+void Task::promise_type::YieldAwaiter::await_suspend(std::coroutine_handle<> self) const {
+    Runtime* runtime = Runtime::current();
+    TaskScheduler* scheduler = runtime ? runtime->service<TaskScheduler>() : nullptr;
+    if (!scheduler) throw std::logic_error("a task yielded, but the runtime has no TaskScheduler");
+    scheduler->post(self);
+}
+
+Routine untilDone(Task task) {
+    while (!task.isDone()) co_await NextFrame{};
+}
+
+}  // namespace engine
