@@ -1,0 +1,69 @@
+#include "engine/ui/font.hpp"
+
+#include <SDL_ttf.h>
+
+#include <array>
+#include <stdexcept>
+#include <string>
+
+namespace engine {
+
+namespace {
+
+// SDL_ttf counts its initialisations; each font holds one for as long as it lives.
+void acquireTtf() {
+    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+}
+
+std::filesystem::path firstExisting(const std::array<std::filesystem::path, 3>& folders, const char* file) {
+    for (const auto& folder : folders) {
+        std::error_code ignored;
+        if (std::filesystem::is_regular_file(folder / file, ignored)) return folder / file;
+    }
+    return {};
+}
+
+}  // namespace
+
+Font::Font(std::filesystem::path regular, std::filesystem::path bold) : regular_(std::move(regular)), bold_(std::move(bold)) {
+    acquireTtf();
+}
+
+Font::~Font() {
+    for (const OpenFace& f : faces_) TTF_CloseFont(f.face);
+    TTF_Quit();
+}
+
+std::shared_ptr<Font> Font::defaultFont() {
+    static const std::shared_ptr<Font> shared = [] {
+        const std::array<std::filesystem::path, 3> folders{
+            std::filesystem::path(REEF_SOURCE_DIR) / "assets" / "fonts", "/usr/share/fonts/truetype/dejavu",
+            "/usr/local/share/fonts"};
+        const std::filesystem::path regular = firstExisting(folders, "DejaVuSans.ttf");
+        if (regular.empty()) {
+            std::string where;
+            for (const auto& f : folders) where += " " + f.string();
+            throw std::runtime_error("DejaVuSans.ttf not found in" + where + " (install fonts-dejavu-core)");
+        }
+        auto font = std::make_shared<Font>(regular, firstExisting(folders, "DejaVuSans-Bold.ttf"));
+        font->setName("DejaVu Sans");
+        return font;
+    }();
+    return shared;
+}
+
+TTF_Font* Font::face(int pixelSize, bool bold) {
+    if (pixelSize < 1) pixelSize = 1;
+    const bool useBold = bold && hasBoldFace();
+    for (const OpenFace& f : faces_) {
+        if (f.pixelSize == pixelSize && f.bold == useBold) return f.face;
+    }
+    TTF_Font* face = TTF_OpenFont((useBold ? bold_ : regular_).c_str(), pixelSize);
+    if (!face) return nullptr;
+    // Light hinting keeps small interface text crisp without the blocky look of full hinting.
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    faces_.push_back({pixelSize, useBold, face});
+    return face;
+}
+
+}  // namespace engine

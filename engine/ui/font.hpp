@@ -1,0 +1,44 @@
+#pragma once
+// A TrueType font asset: a regular face and, when there is one, a separate bold face (drawn bold
+// faces look cleaner than the emboldened regular one). Faces are opened per pixel size on first
+// use and kept until the font is released. Main thread only.
+
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/asset.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class Font final : public Asset {
+public:
+    explicit Font(std::filesystem::path regular, std::filesystem::path bold = {});
+    ~Font() override;
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    // DejaVu Sans, looked for in the game's assets and then in the system's font folders; one
+    // shared instance. Throws std::runtime_error naming the places searched when it is nowhere.
+    static std::shared_ptr<Font> defaultFont();
+
+    const std::filesystem::path& regularPath() const { return regular_; }
+    bool hasBoldFace() const { return !bold_.empty(); }
+    // The face for `pixelSize` (at least 1), the bold file's when `bold` and there is one. Null
+    // when the file cannot be read. Owned by the font; style flags are left for the caller to set.
+    TTF_Font* face(int pixelSize, bool bold);
+
+private:
+    struct OpenFace {
+        int pixelSize;
+        bool bold;
+        TTF_Font* face;
+    };
+    std::filesystem::path regular_;
+    std::filesystem::path bold_;
+    std::vector<OpenFace> faces_;
+};
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/ui/text_lines.hpp"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+
+#include "engine/ui/utf8.hpp"
+
+namespace engine {
+
+void TextLines::layout(TTF_Font* face, std::string_view text, int wrapWidth) {
+    lines_.clear();
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t newline = text.find('\n', begin);
+        const std::size_t end = newline == std::string_view::npos ? text.size() : newline;
+        breakParagraph(face, text, begin, end, wrapWidth);
+        if (newline == std::string_view::npos) return;
+        begin = newline + 1;
+    }
+}
+
+int TextLines::widest() const {
+    int w = 0;
+    for (const TextLine& l : lines_) w = std::max(w, l.width);
+    return w;
+}
+
+int TextLines::measure(TTF_Font* face, std::string_view text, std::size_t begin, std::size_t end) {
+    if (end <= begin || !face) return 0;
+    scratch_.assign(text.substr(begin, end - begin));
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(face, scratch_.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+void TextLines::breakParagraph(TTF_Font* face, std::string_view text, std::size_t begin, std::size_t end, int wrapWidth) {
+    std::size_t start = begin;
+    while (true) {
+        std::size_t fitEnd = start;
+        bool anyWord = false;
+        for (std::size_t cursor = start; cursor < end;) {
+            std::size_t wordStart = cursor;
+            while (wordStart < end && text[wordStart] == ' ') ++wordStart;
+            if (wordStart == end) break;
+            std::size_t wordEnd = wordStart;
+            while (wordEnd < end && text[wordEnd] != ' ') ++wordEnd;
+            if (wrapWidth <= 0 || measure(face, text, start, wordEnd) <= wrapWidth) {
+                fitEnd = cursor = wordEnd;
+                anyWord = true;
+                continue;
+            }
+            if (!anyWord) {
+                // A word wider than the line: as many characters as fit, and at least one.
+                std::size_t cut = utf8::next(text, start);
+                for (std::size_t n = utf8::next(text, cut); cut < wordEnd && n <= wordEnd &&
+                                                           measure(face, text, start, n) <= wrapWidth;
+                     n = utf8::next(text, n)) {
+                    cut = n;
+                }
+                fitEnd = cut;
+                anyWord = true;
+            }
+            break;
+        }
+        if (!anyWord) {
+            lines_.push_back({start, start, 0});
+            return;
+        }
+        lines_.push_back({start, fitEnd, measure(face, text, start, fitEnd)});
+        std::size_t next = fitEnd;
+        while (next < end && text[next] == ' ') ++next;
+        if (next >= end) return;
+        start = next;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+// Draws interface shapes and textures from canvas space (screen pixels, origin bottom left) with
+// an SDL renderer, for the duration of one draw pass. Everything goes through geometry calls, so
+// rotated and scaled elements draw exactly as laid out.
+
+#include "engine/core/math.hpp"
+#include "engine/ui/affine2.hpp"
+#include "engine/ui/rect.hpp"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class UiTextureStore;
+
+// Insets of a nine-sliced texture, in texture pixels: the corners keep their size.
+struct SliceBorder {
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+
+class UiPainter {
+public:
+    UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, float screenHeight);
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    UiTextureStore& textures() const { return textures_; }
+    // Window pixels per interface unit of the canvas being drawn.
+    float scaleFactor() const { return scaleFactor_; }
+    void setScaleFactor(float scale) { scaleFactor_ = scale; }
+
+    void fill(const Affine2& toCanvas, const Rect& rect, Color color);
+    // Stretches the whole texture over `rect`.
+    void drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const Rect& rect, Color color);
+    // A texture made at this canvas's pixel scale, `width` × `height` pixels, with its top-left
+    // corner at `topLeft` (local units). Unrotated and unscaled, it lands on whole pixels, one
+    // texel per pixel, so text stays crisp.
+    void drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft, Color color);
+    // Nine slices: corners of `border` texels drawn at `borderScale` units per texel, edges and
+    // centre stretched. Borders wider than the rectangle shrink to fit.
+    void drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale, const Affine2& toCanvas,
+                    const Rect& rect, Color color);
+
+private:
+    SDL_Renderer* renderer_;
+    UiTextureStore& textures_;
+    float screenHeight_;
+    float scaleFactor_ = 1;
+};
+
+}  // namespace engine

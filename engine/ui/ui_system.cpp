@@ -1,0 +1,96 @@
+#include "engine/ui/ui_system.hpp"
+
+#include <algorithm>
+
+#include "engine/core/runtime.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic.hpp"
+#include "engine/ui/ui_painter.hpp"
+
+namespace engine {
+
+UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), events_(runtime) {
+    canvases_.reserve(16);
+    ordered_.reserve(16);
+    hits_.reserve(64);
+    runtime_.setService<UiSystem>(this);
+    // Canvases enabled before the system existed.
+    std::vector<Canvas*> existing;
+    runtime_.findObjectsOfType(existing);
+    for (Canvas* c : existing) {
+        if (c->enabled()) addCanvas(*c);
+    }
+    pointerHook_ = runtime_.addHook(Phase::PlatformEvents, [this] { processPointer(); });
+    drawHook_ = runtime_.addHook(Phase::Draw, [this] {
+        layout();
+        draw();
+    });
+}
+
+UiSystem::~UiSystem() {
+    runtime_.removeHook(pointerHook_);
+    runtime_.removeHook(drawHook_);
+    if (runtime_.service<UiSystem>() == this) runtime_.setService<UiSystem>(nullptr);
+}
+
+Vec2 UiSystem::screenSizeOf(const Runtime& runtime) {
+    const UiSystem* ui = runtime.service<UiSystem>();
+    return ui ? ui->screenSize_ : Vec2{1080, 1920};
+}
+
+void UiSystem::setRenderer(SDL_Renderer* renderer) {
+    if (renderer == renderer_) return;
+    textures_.clear();
+    renderer_ = renderer;
+}
+
+void UiSystem::addCanvas(Canvas& canvas) {
+    const Ref<Canvas> ref(canvas);
+    if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
+}
+
+void UiSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
+
+void UiSystem::layout() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
+    ordered_.clear();
+    for (const Ref<Canvas>& c : canvases_) {
+        if (c->isActiveAndEnabled()) ordered_.push_back(c.get());
+    }
+    // Stable by hand (std::stable_sort may allocate): equal orders keep the order of enabling.
+    for (std::size_t i = 1; i < ordered_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && ordered_[j - 1]->sortingOrder() > ordered_[j]->sortingOrder(); --j) {
+            std::swap(ordered_[j - 1], ordered_[j]);
+        }
+    }
+    layout_.run(ordered_);
+}
+
+void UiSystem::raycast(Vec2 windowPixel, std::vector<RaycastHit>& hits) const {
+    const Vec2 canvasPoint{windowPixel.x, screenSize_.y - windowPixel.y};
+    const auto& laid = layout_.canvases();
+    for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
+        const auto* raycaster = it->canvas->getComponent<GraphicRaycaster>();
+        if (!raycaster || !raycaster->enabled() || !it->canvas->isActiveAndEnabled()) continue;
+        raycaster->raycast(*it, layout_.elementsOf(*it), canvasPoint, hits);
+    }
+}
+
+void UiSystem::processPointer() {
+    layout();
+    const Input& input = runtime_.input();
+    hits_.clear();
+    if (input.pointerPresent()) raycast(input.pointerPosition(), hits_);
+    events_.process(input, hits_.empty() ? nullptr : &hits_.front().graphic->gameObject());
+}
+
+void UiSystem::draw() {
+    if (!renderer_) return;
+    UiPainter painter(renderer_, textures_, screenSize_.y);
+    for (const LaidOutCanvas& c : layout_.canvases()) {
+        painter.setScaleFactor(c.canvas->scaleFactor());
+        for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);
+    }
+}
+
+}  // namespace engine
