@@ -48,6 +48,9 @@ private:
     bool alive_ = true;
 };
 
+// Through the base, so that a component with a member of its own named `id` still has a handle.
+inline ObjectId objectIdOf(const Object& object) { return object.id(); }
+
 template <class T>
 class Ref {
 public:
@@ -55,7 +58,7 @@ public:
     Ref(std::nullptr_t) {}
     // From an object that is (or implements) T.
     template <class U, std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>, int> = 0>
-    Ref(U* target) : ptr_(target), id_(target ? target->id() : ObjectId{}) {}
+    Ref(U* target) : ptr_(target), id_(target ? objectIdOf(*target) : ObjectId{}) {}
     template <class U, std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>, int> = 0>
     Ref(U& target) : Ref(&target) {}
     // From a pointer to T that lives inside the object with `owner` id (an interface of a component).
@@ -85,7 +88,7 @@ private:
 template <class T, class U>
 Ref<T> refAs(U* object) {
     if (!object) return {};
-    return Ref<T>(dynamic_cast<T*>(object), object->id());
+    return Ref<T>(dynamic_cast<T*>(object), objectIdOf(*object));
 }
 
 }  // namespace engine
