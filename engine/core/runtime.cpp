@@ -180,7 +180,10 @@ SceneObject& Runtime::instantiate(const SceneObject& original, Vec3 position, Qu
     SceneObject* root;
     {
         LifecycleHold hold(*this);
-        root = &copyTree(original, *scene, parent, remap);
+        // Copied as a root, then placed: a parent inside the original's own tree would otherwise be
+        // copied along with it, again and again.
+        root = &copyTree(original, *scene, nullptr, remap);
+        if (parent) root->setParent(parent, false);
         for (auto [from, to] : remap.components) {
             for (const FieldInfo& f : to->typeInfo()->fields) f.type->remap(f.address(to), remap);
         }
