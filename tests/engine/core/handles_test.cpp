@@ -1,0 +1,227 @@
+// Destruction and handles, searching the loaded scenes, keeping objects across scene changes, and
+// the single-instance pattern built on handles.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core_fixture.hpp"
+
+namespace {
+
+using coretest::Recorder;
+using coretest::takeJournal;
+using Lines = std::vector<std::string>;
+
+class Handles : public coretest::CoreTest {};
+
+// Tells when its memory is freed.
+class Tracked : public engine::Component {
+public:
+    explicit Tracked(bool* freed = nullptr) : freed_(freed) {}
+    ~Tracked() override {
+        if (freed_) *freed_ = true;
+    }
+
+private:
+    bool* freed_;
+};
+
+TEST_F(Handles, ADestroyedObjectReadsEmptyAtOnceRunsOnDisableThenOnDestroyAndIsFreedAtTheEndOfTheFrame) {
+    auto& parent = object("Parent");
+    parent.addComponent<Recorder>("P");
+    auto& child = scene().createObject("Child", &parent);
+    child.addComponent<Recorder>("C");
+    bool freed = false;
+    auto& tracked = child.addComponent<Tracked>(&freed);
+    const engine::Ref<engine::SceneObject> parentRef(parent), childRef(child);
+    const engine::Ref<Tracked> trackedRef(tracked);
+    frames(1);
+    takeJournal();
+
+    runtime().destroy(parent);
+    EXPECT_FALSE(parentRef);
+    EXPECT_FALSE(childRef);
+    EXPECT_FALSE(trackedRef);
+    EXPECT_EQ(trackedRef.get(), nullptr);
+    EXPECT_EQ(parent.getComponent<Recorder>(), nullptr);
+    EXPECT_EQ(takeJournal(), (Lines{"P.OnDisable", "C.OnDisable", "P.OnDestroy", "C.OnDestroy"}));
+    EXPECT_FALSE(freed);
+    EXPECT_EQ(scene().find("Parent"), nullptr);
+
+    frames(1);
+    EXPECT_TRUE(freed);
+    EXPECT_EQ(takeJournal(), Lines{});
+    EXPECT_EQ(scene().objectCount(), 0u);
+}
+
+// Destroys another object in its Update.
+class Destroyer : public engine::Component {
+public:
+    engine::SceneObject* victim = nullptr;
+
+protected:
+    void Update() override {
+        if (victim) runtime().destroy(*victim);
+        victim = nullptr;
+    }
+};
+
+TEST_F(Handles, AnObjectDestroyedEarlierInTheFrameGetsNoUpdateInThatFrame) {
+    auto& destroyer = object("Destroyer").addComponent<Destroyer>();
+    auto& victim = object("Victim");
+    victim.addComponent<Recorder>("V");
+    frames(1);
+    takeJournal();
+    destroyer.victim = &victim;
+    frames(2);
+    EXPECT_EQ(takeJournal(), (Lines{"V.OnDisable", "V.OnDestroy"}));
+}
+
+TEST_F(Handles, DestroyingOneComponentLeavesItsObjectAndTheOtherComponents) {
+    auto& o = object("O");
+    auto& first = o.addComponent<Recorder>("First");
+    o.addComponent<Recorder>("Second");
+    frames(1);
+    takeJournal();
+    const engine::Ref<Recorder> firstRef(first);
+    runtime().destroy(first);
+    EXPECT_FALSE(firstRef);
+    EXPECT_EQ(o.getComponent<Recorder>()->label, "Second");
+    frames(1);
+    EXPECT_EQ(takeJournal(), (Lines{"First.OnDisable", "First.OnDestroy", "Second.Update"}));
+    EXPECT_EQ(o.components().size(), 1u);
+}
+
+TEST_F(Handles, AHandleNeverReadsAnotherObjectMadeInTheSamePlaceLater) {
+    std::vector<engine::Ref<engine::SceneObject>> dead;
+    for (int i = 0; i < 50; ++i) {
+        auto& o = object("Short-lived");
+        dead.emplace_back(o);
+        runtime().destroy(o);
+        frames(1);
+    }
+    for (int i = 0; i < 50; ++i) object("Later");
+    for (const auto& ref : dead) EXPECT_FALSE(ref);
+}
+
+// An interface some components implement.
+class IPing {
+public:
+    virtual ~IPing() = default;
+    virtual std::string ping() const = 0;
+};
+
+class Pinger : public engine::Component, public IPing {
+public:
+    explicit Pinger(std::string name = "") : name_(std::move(name)) {}
+    std::string ping() const override { return name_; }
+
+private:
+    std::string name_;
+};
+
+class Plain : public engine::Component {};
+
+std::vector<std::string> pings(const engine::Runtime& runtime) {
+    std::vector<IPing*> found;
+    runtime.findObjectsOfType<IPing>(found);
+    std::vector<std::string> names;
+    for (IPing* p : found) names.push_back(p->ping());
+    return names;
+}
+
+TEST_F(Handles, SearchesFindLiveComponentsOnActiveObjectsInSceneOrderAlsoByInterface) {
+    object("A").addComponent<Pinger>("a");
+    auto& b = object("B");
+    b.addComponent<Plain>();
+    b.addComponent<Pinger>("b1");
+    b.addComponent<Pinger>("b2");
+    auto& off = object("Off");
+    off.addComponent<Pinger>("off");
+    off.setActive(false);
+    auto& doomed = object("Doomed");
+    doomed.addComponent<Pinger>("doomed");
+    object("Parent").setActive(false);
+    scene().createObject("UnderInactive", scene().find("Parent")).addComponent<Pinger>("under");
+    runtime().createScene("Templates", engine::SceneKind::Templates).createObject("T").addComponent<Pinger>("t");
+    engine::Scene& second = runtime().createScene("Second");
+    second.createObject("S").addComponent<Pinger>("s");
+    runtime().startScene(second);
+
+    runtime().destroy(doomed);
+    EXPECT_EQ(pings(runtime()), (Lines{"a", "b1", "b2", "s"}));
+    EXPECT_EQ(pings(runtime()), pings(runtime()));
+    EXPECT_EQ(runtime().findObjectOfType<IPing>()->ping(), "a");
+    std::vector<Plain*> plains;
+    runtime().findObjectsOfType<Plain>(plains);
+    EXPECT_EQ(plains.size(), 1u);
+    EXPECT_EQ(b.getComponent<IPing>()->ping(), "b1");
+
+    off.setActive(true);
+    EXPECT_EQ(pings(runtime()), (Lines{"a", "b1", "b2", "off", "s"}));
+}
+
+TEST_F(Handles, AKeptObjectSurvivesUnloadingItsSceneWhileTheRestIsDestroyed) {
+    auto& keeper = object("Keeper");
+    keeper.addComponent<Recorder>("K");
+    auto& part = scene().createObject("Part", &keeper);
+    part.addComponent<Pinger>("kept");
+    auto& other = object("Other");
+    other.addComponent<Recorder>("O");
+    const engine::Ref<engine::SceneObject> keeperRef(keeper), partRef(part), otherRef(other);
+    frames(1);
+    takeJournal();
+
+    runtime().keepAcrossScenes(part);  // keeps the whole tree it belongs to
+    EXPECT_EQ(&keeper.scene(), &runtime().keptScene());
+    EXPECT_EQ(&part.scene(), &runtime().keptScene());
+    runtime().unloadScene(scene());
+    EXPECT_TRUE(keeperRef);
+    EXPECT_TRUE(partRef);
+    EXPECT_FALSE(otherRef);
+    frames(1);
+    EXPECT_EQ(takeJournal(), (Lines{"O.OnDisable", "O.OnDestroy", "K.Update"}));
+    EXPECT_EQ(pings(runtime()), Lines{"kept"});
+    EXPECT_EQ(runtime().keptScene().find("Keeper/Part"), &part);
+}
+
+// Claims the single instance in Awake; a later one destroys its own object.
+class Solo : public engine::Component {
+public:
+    static inline engine::Ref<Solo> instance;
+    static Solo* Instance() { return instance.get(); }
+
+protected:
+    void Awake() override {
+        if (Instance() && Instance() != this) {
+            runtime().destroy(gameObject());
+            return;
+        }
+        instance = this;
+    }
+};
+
+TEST_F(Handles, ADestroyedSingleInstanceCountsAsAbsentAndTheNextOneClaimsIt) {
+    Solo::instance.reset();
+    auto& first = object("First").addComponent<Solo>();
+    EXPECT_EQ(Solo::Instance(), &first);
+
+    auto& second = object("Second");
+    second.addComponent<Solo>();
+    const engine::Ref<engine::SceneObject> secondRef(second);
+    EXPECT_FALSE(secondRef);
+    EXPECT_EQ(Solo::Instance(), &first);
+
+    runtime().destroy(first.gameObject());
+    EXPECT_EQ(Solo::Instance(), nullptr);
+    auto& third = object("Third").addComponent<Solo>();
+    EXPECT_EQ(Solo::Instance(), &third);
+    frames(1);
+    EXPECT_EQ(Solo::Instance(), &third);
+    EXPECT_EQ(scene().objectCount(), 1u);
+    Solo::instance.reset();
+}
+
+}  // namespace
