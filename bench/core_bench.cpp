@@ -1,0 +1,125 @@
+// One steady frame of the engine core: 1,000 components ticking, 1,000 routines waiting a frame and
+// an event raised with 100 callbacks. Reports the time per frame and the heap allocations per frame
+// (the target is 0: ticking, resuming a routine and raising an event allocate nothing).
+
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#include "engine/core/event.hpp"
+#include "engine/core/runtime.hpp"
+
+// ---- Counting every heap allocation of the process ----------------------------------------------
+
+namespace {
+std::atomic<long> g_allocations{0};
+
+void* allocate(std::size_t size) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+
+void* allocateAligned(std::size_t size, std::align_val_t align) {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    const auto a = static_cast<std::size_t>(align);
+    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return allocate(size); }
+void* operator new[](std::size_t size) { return allocate(size); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    return std::malloc(size ? size : 1);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
+void* operator new(std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void* operator new[](std::size_t size, std::align_val_t align) { return allocateAligned(size, align); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+
+// ---- The scene of the frame ---------------------------------------------------------------------
+
+namespace {
+
+constexpr int kTickers = 1000;
+constexpr int kRoutines = 1000;
+constexpr int kCallbacks = 100;
+
+// Moves its object a little every frame.
+class Ticker : public engine::Component {
+protected:
+    void Update() override {
+        engine::Transform& t = transform();
+        t.setLocalPosition(t.localPosition() + engine::Vec3{runtime().time().deltaTime(), 0, 0});
+    }
+};
+
+struct Listener {
+    long heard = 0;
+    void hear(int n) { heard += n; }
+};
+
+// Raises its event once per frame.
+class Raiser : public engine::Component {
+public:
+    engine::Event<int> tick;
+
+protected:
+    void Update() override { tick.raise(1); }
+};
+
+engine::Routine waitFrames(long& steps) {
+    while (true) {
+        ++steps;
+        co_await engine::NextFrame{};
+    }
+}
+
+void SteadyCoreFrame(benchmark::State& state) {
+    engine::RuntimeOptions options;
+    options.clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
+    options.echoLog = false;
+    engine::Runtime runtime(std::move(options));
+    engine::Scene& scene = runtime.createScene("Bench");
+    runtime.startScene(scene);
+
+    for (int i = 0; i < kTickers; ++i) scene.createObject("Ticker").addComponent<Ticker>();
+    long steps = 0;
+    auto& host = scene.createObject("Routines").addComponent<Ticker>();
+    for (int i = 0; i < kRoutines; ++i) host.startRoutine(waitFrames(steps));
+    auto& raiser = scene.createObject("Raiser").addComponent<Raiser>();
+    std::vector<Listener> listeners(kCallbacks);
+    for (Listener& l : listeners) raiser.tick += engine::Delegate<int>::bind<&Listener::hear>(&l);
+
+    runtime.runFrames(3);  // starts, first resumes, buffers at their steady size
+
+    long allocations = 0;
+    for (auto _ : state) {
+        const long before = g_allocations.load(std::memory_order_relaxed);
+        runtime.runFrame();
+        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    }
+    // Every frame (3 to warm up, then the measured ones) must have done all of its work.
+    const long frames = 3 + long(state.iterations());
+    if (steps != kRoutines * (frames + 1) || listeners.back().heard != frames) {
+        state.SkipWithError("a routine or a callback missed a frame");
+    }
+    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+}
+
+}  // namespace
+
+BENCHMARK(SteadyCoreFrame)->Unit(benchmark::kMicrosecond);
