@@ -80,9 +80,11 @@ void Runtime::startScene(Scene& scene) {
 }
 
 void Runtime::unloadScene(Scene& scene) {
+    // Every object the scene owns, not only its roots: one placed under an object of another scene
+    // is freed with this scene and must not outlive it alive.
     for (std::size_t i = 0; i < scene.objects_.size(); ++i) {
         SceneObject* o = scene.objects_[i].get();
-        if (o && o->isAlive() && !o->parent()) destroyTree(*o);
+        if (o && o->isAlive()) destroyTree(*o);
     }
     auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
     if (it == scenes_.end()) return;
