@@ -184,7 +184,12 @@ SceneObject& Runtime::instantiate(const SceneObject& original, Vec3 position, Qu
         LifecycleHold hold(*this);
         // Copied as a root, then placed: a parent inside the original's own tree would otherwise be
         // copied along with it, again and again.
-        root = &copyTree(original, *scene, nullptr, remap);
+        try {
+            root = &copyTree(original, *scene, nullptr, remap);
+        } catch (...) {
+            if (!remap.objects.empty()) destroyTree(*remap.objects.at(&original));  // no half copy stays
+            throw;
+        }
         if (parent) root->setParent(parent, false);
         for (auto [from, to] : remap.components) {
             for (const FieldInfo& f : to->typeInfo()->fields) f.type->remap(f.address(to), remap);
