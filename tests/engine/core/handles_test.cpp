@@ -187,6 +187,34 @@ TEST_F(Handles, AKeptObjectSurvivesUnloadingItsSceneWhileTheRestIsDestroyed) {
     EXPECT_EQ(runtime().keptScene().find("Keeper/Part"), &part);
 }
 
+engine::Routine countFrames(int& steps) {
+    while (true) {
+        ++steps;
+        co_await engine::NextFrame{};
+    }
+}
+
+TEST_F(Handles, UnloadingASceneDestroysItsObjectsEvenThoseUnderAnObjectOfAnotherScene) {
+    engine::Scene& other = runtime().createScene("Other");
+    runtime().startScene(other);
+    auto& guest = other.createObject("Guest");
+    auto& host = guest.addComponent<Recorder>("G");
+    int steps = 0;
+    host.startRoutine(countFrames(steps));
+    auto& stay = object("Stay");
+    guest.setParent(&stay);
+    const engine::Ref<engine::SceneObject> guestRef(guest);
+    frames(1);
+    takeJournal();
+
+    runtime().unloadScene(other);
+    EXPECT_FALSE(guestRef);
+    EXPECT_EQ(takeJournal(), (Lines{"G.OnDisable", "G.OnDestroy"}));
+    frames(2);
+    EXPECT_EQ(steps, 2);
+    EXPECT_EQ(stay.transform().childCount(), 0u);
+}
+
 // Claims the single instance in Awake; a later one destroys its own object.
 class Solo : public engine::Component {
 public:

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -217,6 +218,18 @@ TEST_F(TemplateCopy, ACopyMadeUnderAParentLandsInItsSceneAtTheWorldPlaceAsked) {
     EXPECT_EQ(&copy.scene(), &outsider.scene());
     EXPECT_EQ(copy.transform().localPosition(), (engine::Vec3{3, -1, 0}));
     EXPECT_NEAR(copy.transform().eulerAngles().z, 90, 1e-3);
+}
+
+class Unregistered : public engine::Component {};
+
+TEST_F(TemplateCopy, ATemplateThatCannotBeCopiedLeavesNoHalfCopyBehind) {
+    leaf.addComponent<Unregistered>();
+    const std::size_t before = scene().objectCount();
+    EXPECT_THROW(runtime().instantiate(root, {}, {}), std::logic_error);
+    EXPECT_EQ(scene().objectCount(), before);
+    std::vector<Probe*> probes;
+    runtime().findObjectsOfType<Probe>(probes);
+    EXPECT_EQ(probes, std::vector<Probe*>{&outsiderProbe});
 }
 
 TEST_F(TemplateCopy, ACopyCanBeMadeUnderAPartOfItsOwnOriginal) {
