@@ -1,0 +1,43 @@
+#include "game/game_types.hpp"
+
+#include "engine/core/type_registry.hpp"
+#include "game/gameplay/audio_manager.hpp"
+#include "game/gameplay/character_controller.hpp"
+#include "game/gameplay/character_state.hpp"
+#include "game/gameplay/fit_to_camera.hpp"
+#include "game/gameplay/input_manager.hpp"
+#include "game/gameplay/obstacle.hpp"
+#include "game/gameplay/obstacle_generator.hpp"
+#include "game/gameplay/random_var.hpp"
+#include "game/menus/canvas_toggler.hpp"
+#include "game/menus/interactive_background.hpp"
+#include "game/skins/active_fish_data.hpp"
+#include "game/skins/change_fish_data.hpp"
+#include "game/skins/fish_data.hpp"
+#include "game/skins/skin_customizer.hpp"
+
+namespace game {
+
+void registerGameTypes() {
+    engine::TypeRegistry& r = engine::TypeRegistry::global();
+    r.interface<ICharacterController>("ICharacterController");
+    r.interface<ISkinCustomizer>("ISkinCustomizer");
+    r.enumeration<CharacterState>("CharacterState", {{"Alive", CharacterState::Alive}, {"Dead", CharacterState::Dead}});
+    r.record<RandomVar>("RandomVar");
+
+    r.asset<FishSkins::FishData>("FishData");
+    r.asset<FishSkins::ActiveFishData>("ActiveFishData");
+    r.asset<FishSkins::ChangeFishData>("ChangeFishData");
+
+    r.component<AudioManager>("AudioManager");
+    r.component<CharacterController>("CharacterController");
+    r.component<SkinCustomizer>("SkinCustomizer");
+    r.component<InputManager>("InputManager");
+    r.component<Obstacle>("Obstacle");
+    r.component<ObstacleGenerator>("ObstacleGenerator");
+    r.component<FitToCamera>("FitToCamera");
+    r.component<UI::InteractiveBackground>("InteractiveBackground");
+    r.component<UI::CanvasToggler>("CanvasToggler");
+}
+
+}  // namespace game

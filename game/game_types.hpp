@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the game's components, records, enumerations, data assets and interfaces with the type
+// registry, under the names scene files use. Safe to call more than once.
+void registerGameTypes();
+
+}  // namespace game

@@ -1,0 +1,48 @@
+#include "game/gameplay/audio_manager.hpp"
+
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+#include "game/menus/music_toggle.hpp"
+
+engine::Ref<AudioManager> AudioManager::instance_;
+
+void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& t) {
+    t.field<&AudioManager::_effects>("_effects")
+        .field<&AudioManager::_loopSound>("_loopSound")
+        .op<&AudioManager::Sound>("Sound")
+        .op<&AudioManager::Music>("Music")
+        .op<&AudioManager::PlayMusic>("PlayMusic")
+        .op<&AudioManager::StopMusic>("StopMusic");
+}
+
+// The first one created stays the instance; a later one takes its whole object away. The
+// instance is not kept across scenes: it lives and dies with its own.
+void AudioManager::Awake() {
+    if (instance_ && instance_.get() != this) {
+        runtime().destroy(gameObject());
+        return;
+    }
+    instance_ = this;
+}
+
+// One switch value sets both volumes: sound on means effects and music on.
+void AudioManager::OnEnable() {
+    UI::MusicToggle::OnMusicToggled.add(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
+    UI::MusicToggle::OnMusicToggled.add(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
+}
+
+void AudioManager::OnDisable() {
+    UI::MusicToggle::OnMusicToggled.remove(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
+    UI::MusicToggle::OnMusicToggled.remove(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
+}
+
+void AudioManager::Sound(bool toggle) { _effects->setVolume(toggle ? 1.0f : 0.0f); }
+
+void AudioManager::Music(bool toggle) { _loopSound->setVolume(toggle ? 1.0f : 0.0f); }
+
+void AudioManager::PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) { _effects->playOneShot(clip); }
+
+void AudioManager::PlayMusic() { _loopSound->play(); }
+
+void AudioManager::StopMusic() { _loopSound->pause(); }

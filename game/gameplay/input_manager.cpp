@@ -1,0 +1,36 @@
+#include "game/gameplay/input_manager.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "game/gameplay/character_controller.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
+
+void InputManager::Awake() {
+    runtime().time().setTargetFrameRate(kTargetFrameRate);
+    std::vector<engine::Component*> components;
+    runtime().findObjectsOfType(components);
+    for (engine::Component* c : components) {
+        if (auto character = engine::refAs<ICharacterController>(c)) _characterController.push_back(character);
+    }
+}
+
+void InputManager::OnEnable() {
+    ObstacleInteraction::OnCollision.add(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
+    CharacterController::OnCharacterInPlace.add(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
+}
+
+void InputManager::OnDisable() {
+    ObstacleInteraction::OnCollision.remove(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
+    CharacterController::OnCharacterInPlace.remove(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
+}
+
+void InputManager::Update() {
+    if (!_shouldAcceptInput) return;
+    if (!runtime().input().primaryDown()) return;
+    for (const auto& character : _characterController) {
+        if (character) character->AddUpwardForce();
+    }
+}
+
+void InputManager::EnableInput() { _shouldAcceptInput = true; }
+
+void InputManager::DisableInput() { _shouldAcceptInput = false; }

@@ -1,0 +1,32 @@
+#pragma once
+// Turns taps into thrusts: on every frame in which the primary pointer goes down it calls
+// AddUpwardForce on every character, but only between OnCharacterInPlace (a run begins) and
+// OnCollision (a fatal contact). The press is taken from the whole screen. Also fixes the target
+// frame rate at 60.
+
+#include <vector>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "game/gameplay/i_character_controller.hpp"
+
+class InputManager : public engine::Component {
+public:
+    static constexpr int kTargetFrameRate = 60;
+
+    bool acceptsInput() const { return _shouldAcceptInput; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Update() override;
+
+private:
+    void EnableInput();
+    void DisableInput();
+
+    // Collected once at creation: a character made later is not driven.
+    std::vector<engine::Ref<ICharacterController>> _characterController;
+    bool _shouldAcceptInput = false;
+};

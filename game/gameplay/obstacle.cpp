@@ -1,0 +1,46 @@
+#include "game/gameplay/obstacle.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+
+void Obstacle::Reflect(engine::TypeBuilder<Obstacle>& t) {
+    t.field<&Obstacle::_boxTrigger>("_boxTrigger")
+        .op<&Obstacle::MoveObstacle>("MoveObstacle")
+        .op<&Obstacle::StopObstacle>("StopObstacle");
+}
+
+void Obstacle::Awake() { _transform = &transform(); }
+
+void Obstacle::OnDisable() { StopObstacle(); }
+
+void Obstacle::SetWaytrigger(bool on) {
+    _wayTrigger = on;
+    _boxTrigger->setEnabled(on);
+}
+
+void Obstacle::MoveObstacle() {
+    if (_moveCo) stopRoutine(_moveCo);
+    _moveCo = startRoutine(MovingObstacle());
+}
+
+void Obstacle::StopObstacle() {
+    if (_moveCo) stopRoutine(_moveCo);
+}
+
+void Obstacle::PlaceAt(engine::Vec3 position) {
+    if (_moveCo) stopRoutine(_moveCo);
+    _transform->setPosition(position);
+    MoveObstacle();
+}
+
+engine::Routine Obstacle::MovingObstacle() {
+    while (true) {
+        const engine::Vec3 p = _transform->position();
+        if (p.x <= Target) {
+            OnResetMarkPassed.raise(*this);
+            co_return;
+        }
+        _transform->setPosition({p.x - Speed * runtime().time().deltaTime(), p.y, p.z});
+        co_await engine::NextFrame{};
+    }
+}

@@ -1,0 +1,152 @@
+#include "game/gameplay/obstacle_generator.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+#include "game/gameplay/character_controller.hpp"
+#include "game/gameplay/obstacle.hpp"
+
+namespace {
+using ResetMarkHandler = engine::Delegate<Obstacle&>;
+}
+
+void ObstacleGenerator::Reflect(engine::TypeBuilder<ObstacleGenerator>& t) {
+    t.field<&ObstacleGenerator::_spawnPoint>("_spawnPoint")
+        .field<&ObstacleGenerator::_obstacleToGenerate>("_obstacleToGenerate")
+        .field<&ObstacleGenerator::_randomnessAtY>("_randomnessAtY")
+        .field<&ObstacleGenerator::_targetToReach>("_targetToReach")
+        .field<&ObstacleGenerator::_numberOfObstaclesToSpawnAtStart>("_numberOfObstaclesToSpawnAtStart")
+        .field<&ObstacleGenerator::_distanceBtwObstacles>("_distanceBtwObstacles")
+        .field<&ObstacleGenerator::_startSpeed>("_startSpeed")
+        .field<&ObstacleGenerator::_speedMul>("_speedMul")
+        .field<&ObstacleGenerator::_changeSpeedAfterSeconds>("_changeSpeedAfterSeconds")
+        .field<&ObstacleGenerator::_maxSpeed>("_maxSpeed")
+        .op<&ObstacleGenerator::MoveAllObstacles>("MoveAllObstacles")
+        .op<&ObstacleGenerator::StopAllObstacles>("StopAllObstacles")
+        .op<&ObstacleGenerator::ResetAllObstacles>("ResetAllObstacles")
+        .op<&ObstacleGenerator::MoveAllObstaclesToStart>("MoveAllObstaclesToStart");
+}
+
+// Generation is added first, so on the first run the obstacles exist before they are set moving.
+void ObstacleGenerator::OnEnable() {
+    CharacterController::OnCharacterInPlace.add(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
+    CharacterController::OnCharacterInPlace.add(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
+}
+
+void ObstacleGenerator::OnDisable() {
+    CharacterController::OnCharacterInPlace.remove(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
+    CharacterController::OnCharacterInPlace.remove(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
+    stopSpeedRamp();
+}
+
+// Obstacles may outlive the generator; they must not call back into it then.
+void ObstacleGenerator::OnDestroy() {
+    for (const auto& obstacle : _obstacles) {
+        if (obstacle) obstacle->OnResetMarkPassed.remove(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
+    }
+}
+
+void ObstacleGenerator::SetCurrentSpeed(float speed) {
+    _currentSpeed = speed;
+    for (const auto& obstacle : _obstacles) obstacle->Speed = speed;
+}
+
+void ObstacleGenerator::GenerateObstacles() {
+    if (!_obstacles.empty()) return;
+    SetCurrentSpeed(_startSpeed);
+    for (int i = 0; i < _numberOfObstaclesToSpawnAtStart; ++i) {
+        const float r = _randomnessAtY.draw(runtime().random());
+        // Only the first height is relative to the spawn point; the others are absolute.
+        const engine::Vec3 position =
+            i == 0 ? _spawnPoint->transform().position() + engine::Vec3{0, r, 0}
+                   : engine::Vec3{_obstacles.back()->transform().position().x + _distanceBtwObstacles, r, 0};
+        SetupObstacle(position);
+    }
+}
+
+void ObstacleGenerator::SetupObstacle(engine::Vec3 position) {
+    engine::SceneObject& copy = runtime().instantiate(_obstacleToGenerate->gameObject(), position, engine::Quat::identity());
+    Obstacle& obstacle = *copy.getComponent<Obstacle>();
+    obstacle.Target = _targetToReach;
+    obstacle.Speed = _currentSpeed;
+    obstacle.StartPosition = position.xy();
+    obstacle.OnResetMarkPassed.add(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
+    _lastObstacle = &copy;
+    _obstacles.emplace_back(&obstacle);
+}
+
+// The obstacle leaving at the left becomes the right end of the row, one spacing behind where the
+// previous right end stands now.
+void ObstacleGenerator::AssignNewPositionTo(Obstacle& obstacle) {
+    obstacle.Speed = _currentSpeed;
+    const float r = _randomnessAtY.draw(runtime().random());
+    obstacle.PlaceAt({_lastObstacle->transform().position().x + _distanceBtwObstacles, r, 0});
+    _lastObstacle = &obstacle.gameObject();
+}
+
+void ObstacleGenerator::ToggleObstaclesTrigger(bool toggle) {
+    for (const auto& obstacle : _obstacles) obstacle->SetWaytrigger(toggle);
+}
+
+void ObstacleGenerator::MoveAllObstacles() {
+    ToggleObstaclesTrigger(false);
+    for (const auto& obstacle : _obstacles) {
+        obstacle->StopObstacle();
+        obstacle->Speed = _currentSpeed;
+        obstacle->MoveObstacle();
+    }
+    ToggleObstaclesTrigger(true);
+    stopSpeedRamp();
+    // The time gathered toward the next step is kept, so a stopped ramp goes on where it was.
+    _speedChangeCo = startRoutine(UpdatingSpeed());
+}
+
+void ObstacleGenerator::StopAllObstacles() {
+    stopSpeedRamp();
+    for (const auto& obstacle : _obstacles) obstacle->StopObstacle();
+}
+
+void ObstacleGenerator::ResetAllObstacles() {
+    stopSpeedRamp();
+    SetCurrentSpeed(_startSpeed);
+    _seconds = 0;
+    lineUpAtSpawnPoint(_startSpeed, _startSpeed);
+}
+
+void ObstacleGenerator::MoveAllObstaclesToStart() {
+    stopSpeedRamp();
+    lineUpAtSpawnPoint(_startSpeed, _currentSpeed);
+}
+
+// One evenly spaced row from the spawn point, at its height; movements are neither stopped nor
+// started.
+void ObstacleGenerator::lineUpAtSpawnPoint(float firstSpeed, float otherSpeed) {
+    for (std::size_t i = 0; i < _obstacles.size(); ++i) {
+        Obstacle& obstacle = *_obstacles[i];
+        const engine::Vec3 position = i == 0 ? _spawnPoint->transform().position()
+                                             : _obstacles[i - 1]->transform().position() + engine::Vec3{_distanceBtwObstacles, 0, 0};
+        obstacle.transform().setPosition(position);
+        obstacle.Speed = i == 0 ? firstSpeed : otherSpeed;
+        _lastObstacle = &obstacle.gameObject();
+    }
+}
+
+void ObstacleGenerator::stopSpeedRamp() {
+    if (_speedChangeCo) stopRoutine(_speedChangeCo);
+}
+
+engine::Routine ObstacleGenerator::UpdatingSpeed() {
+    while (_currentSpeed < _maxSpeed) {
+        _seconds += runtime().time().deltaTime();
+        if (_seconds >= _changeSpeedAfterSeconds) {
+            // What lies beyond the interval is dropped.
+            _seconds = 0;
+            CalculateObstacleSpeed();
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void ObstacleGenerator::CalculateObstacleSpeed() {
+    const float v = _currentSpeed + _currentSpeed * _speedMul;
+    SetCurrentSpeed(v >= _maxSpeed ? _maxSpeed : v);
+}

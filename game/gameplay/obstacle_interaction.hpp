@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
+
+// Decides what the character's contacts mean. For now it only declares its class-wide events, so
+// that listeners (the input manager) can be built before the contact rules arrive.
+class ObstacleInteraction : public engine::Component {
+public:
+    // Raised on every contact that kills the character.
+    static engine::Event<> OnCollision;
+    // Raised when the living character leaves an obstacle's pass zone.
+    static engine::Event<> OnTriggerExit;
+};

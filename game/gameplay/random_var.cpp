@@ -1,0 +1,10 @@
+#include "game/gameplay/random_var.hpp"
+
+#include "engine/core/random.hpp"
+#include "engine/core/type_registry.hpp"
+
+void RandomVar::Reflect(engine::RecordBuilder<RandomVar>& r) {
+    r.field<&RandomVar::minValue>("minValue").field<&RandomVar::maxValue>("maxValue");
+}
+
+float RandomVar::draw(engine::Random& random) const { return random.range(minValue, maxValue); }

@@ -1,0 +1,22 @@
+#pragma once
+// The full-screen tap surface: a UIInteraction that also calls the listeners of the class-wide
+// OnBackgroundInteracted, as they were when it was last enabled.
+
+#include "engine/core/event.hpp"
+#include "game/menus/ui_interaction.hpp"
+
+namespace UI {
+
+class InteractiveBackground : public UIInteraction {
+public:
+    static void Reflect(engine::TypeBuilder<InteractiveBackground>& t);
+
+    // Holds one do-nothing callback from program start, so it is never empty.
+    static engine::Event<> OnBackgroundInteracted;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace UI

@@ -1,0 +1,7 @@
+#include "game/menus/music_toggle.hpp"
+
+namespace UI {
+
+engine::Event<bool> MusicToggle::OnMusicToggled;
+
+}  // namespace UI

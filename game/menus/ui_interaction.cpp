@@ -1,0 +1,18 @@
+#include "game/menus/ui_interaction.hpp"
+
+namespace UI {
+
+void UIInteraction::DoAction() {
+    OnInteracted.raise();
+    OnSceneInteracted.invoke();
+}
+
+void UIInteraction::OnPointerUp(engine::PointerEventData&) {
+    if (_interactionOnPointerUp) DoAction();
+}
+
+void UIInteraction::OnPointerDown(engine::PointerEventData&) {
+    if (!_interactionOnPointerUp) DoAction();
+}
+
+}  // namespace UI

@@ -1,0 +1,9 @@
+#include "game/skins/active_fish_data.hpp"
+
+#include "engine/core/type_registry.hpp"
+
+namespace FishSkins {
+
+void ActiveFishData::Reflect(engine::AssetTypeBuilder<ActiveFishData>& t) { t.field<&ActiveFishData::Value>("Value"); }
+
+}  // namespace FishSkins

@@ -1,0 +1,13 @@
+#include "game/skins/change_fish_data.hpp"
+
+#include "engine/core/type_registry.hpp"
+
+namespace FishSkins {
+
+void ChangeFishData::Reflect(engine::AssetTypeBuilder<ChangeFishData>& t) {
+    t.field<&ChangeFishData::ActiveFishData>("ActiveFishData");
+}
+
+void ChangeFishData::ChangeFishDataTo(std::shared_ptr<FishData> data) { ActiveFishData->Value = std::move(data); }
+
+}  // namespace FishSkins
