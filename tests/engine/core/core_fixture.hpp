@@ -54,6 +54,14 @@ private:
     }
 };
 
+// Counts its steps, one per frame, forever.
+inline engine::Routine countFrames(int& steps) {
+    while (true) {
+        ++steps;
+        co_await engine::NextFrame{};
+    }
+}
+
 // Owns routines and does nothing else.
 class Host : public engine::Component {};
 

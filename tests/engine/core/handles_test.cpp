@@ -10,6 +10,7 @@
 
 namespace {
 
+using coretest::countFrames;
 using coretest::Recorder;
 using coretest::takeJournal;
 using Lines = std::vector<std::string>;
@@ -185,13 +186,6 @@ TEST_F(Handles, AKeptObjectSurvivesUnloadingItsSceneWhileTheRestIsDestroyed) {
     EXPECT_EQ(takeJournal(), (Lines{"O.OnDisable", "O.OnDestroy", "K.Update"}));
     EXPECT_EQ(pings(runtime()), Lines{"kept"});
     EXPECT_EQ(runtime().keptScene().find("Keeper/Part"), &part);
-}
-
-engine::Routine countFrames(int& steps) {
-    while (true) {
-        ++steps;
-        co_await engine::NextFrame{};
-    }
 }
 
 TEST_F(Handles, UnloadingASceneDestroysItsObjectsEvenThoseUnderAnObjectOfAnotherScene) {

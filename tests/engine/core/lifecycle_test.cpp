@@ -10,19 +10,13 @@
 
 namespace {
 
+using coretest::countFrames;
 using coretest::Host;
 using coretest::Recorder;
 using coretest::takeJournal;
 using Lines = std::vector<std::string>;
 
 class Lifecycle : public coretest::CoreTest {};
-
-engine::Routine countFrames(int& steps) {
-    while (true) {
-        ++steps;
-        co_await engine::NextFrame{};
-    }
-}
 
 // A: one component; B with child C; D: two components.
 void buildScene(engine::Scene& scene) {

@@ -10,6 +10,7 @@
 
 namespace {
 
+using coretest::countFrames;
 using coretest::Host;
 using coretest::Recorder;
 using Lines = std::vector<std::string>;
@@ -30,13 +31,6 @@ protected:
         return -1;
     }
 };
-
-engine::Routine countFrames(int& steps) {
-    while (true) {
-        ++steps;
-        co_await engine::NextFrame{};
-    }
-}
 
 template <class Wait>
 engine::Routine waitOnce(Wait wait, bool& done) {
