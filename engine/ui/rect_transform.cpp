@@ -105,11 +105,15 @@ std::array<Vec2, 4> RectTransform::screenCorners() const {
     return out;
 }
 
-bool RectTransform::containsScreenPoint(Vec2 windowPixel) const {
+bool RectTransform::screenPointToLocal(Vec2 windowPixel, Vec2& local) const {
     const Canvas* canvas = rootCanvas();
     const float screenHeight = canvas ? canvas->screenSize().y : 0;
+    return localToCanvas().inverseApply({windowPixel.x, screenHeight - windowPixel.y}, local);
+}
+
+bool RectTransform::containsScreenPoint(Vec2 windowPixel) const {
     Vec2 local;
-    return localToCanvas().inverseApply({windowPixel.x, screenHeight - windowPixel.y}, local) && rect().contains(local);
+    return screenPointToLocal(windowPixel, local) && rect().contains(local);
 }
 
 }  // namespace engine

@@ -70,6 +70,8 @@ public:
     // The rectangle's corners in window pixels: local bottom-left, top-left, top-right,
     // bottom-right, computed now.
     std::array<Vec2, 4> screenCorners() const;
+    // The window pixel in this rectangle's local units; false when the element is squashed flat.
+    bool screenPointToLocal(Vec2 windowPixel, Vec2& local) const;
     bool containsScreenPoint(Vec2 windowPixel) const;
 
     // What the last layout pass placed; drawing and hit tests read these within that frame.

@@ -16,11 +16,11 @@ UiTextureStore::Handle UiTextureStore::put(SDL_Texture* texture) {
         slots_.emplace_back();
     }
     slots_[index].texture = texture;
-    return {index, slots_[index].generation};
+    return {index, slots_[index].generation, this};
 }
 
 SDL_Texture* UiTextureStore::get(Handle handle) const {
-    if (handle.index == 0 || handle.index >= slots_.size()) return nullptr;
+    if (handle.store != this || handle.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[handle.index];
     return s.generation == handle.generation ? s.texture : nullptr;
 }

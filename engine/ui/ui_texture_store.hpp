@@ -15,6 +15,7 @@ public:
     struct Handle {
         std::uint32_t index = 0;  // 0 is "none"
         std::uint32_t generation = 0;
+        const UiTextureStore* store = nullptr;
     };
 
     UiTextureStore() = default;

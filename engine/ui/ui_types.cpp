@@ -1,23 +1,64 @@
 #include "engine/ui/ui_types.hpp"
 
+#include <stdexcept>
+
 #include "engine/core/type_registry.hpp"
+#include "engine/scene/asset_loaders.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
+#include "engine/ui/font.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
+#include "engine/ui/input_field.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/slider.hpp"
+#include "engine/ui/text.hpp"
 
 namespace engine {
 
+namespace {
+
+void registerEnumerations(TypeRegistry& r) {
+    std::vector<std::pair<std::string, FontStyle>> styles;
+    for (int s = 0; s <= kAllFontStyles; ++s) styles.emplace_back(fontStyleName(FontStyle(s)), FontStyle(s));
+    r.enumeration<FontStyle>("FontStyle", styles);
+    r.enumeration<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
+                                             {"UpperCenter", TextAnchor::UpperCenter},
+                                             {"UpperRight", TextAnchor::UpperRight},
+                                             {"MiddleLeft", TextAnchor::MiddleLeft},
+                                             {"MiddleCenter", TextAnchor::MiddleCenter},
+                                             {"MiddleRight", TextAnchor::MiddleRight},
+                                             {"LowerLeft", TextAnchor::LowerLeft},
+                                             {"LowerCenter", TextAnchor::LowerCenter},
+                                             {"LowerRight", TextAnchor::LowerRight}});
+}
+
+// { "name": "title", "kind": "font", "path": "fonts/X.ttf", "bold": "fonts/X-Bold.ttf" }, or no
+// path at all for the default font.
+std::shared_ptr<Asset> loadFont(const AssetDescription& d, Runtime&) {
+    if (d.path.empty()) return Font::defaultFont();
+    std::filesystem::path bold;
+    if (d.has("bold")) bold = d.path.parent_path() / d.text("bold");
+    return std::make_shared<Font>(d.path, bold);
+}
+
+}  // namespace
+
 void registerUiTypes() {
     TypeRegistry& r = TypeRegistry::global();
+    registerEnumerations(r);
+    r.asset<Font>("Font");
+    AssetLoaders::global().add("font", loadFont);
     r.component<RectTransform>("RectTransform");
     r.component<Canvas>("Canvas");
     r.component<CanvasGroup>("CanvasGroup");
     r.component<GraphicRaycaster>("GraphicRaycaster");
     r.component<Image>("Image");
+    r.component<Text>("Text");
     r.component<Button>("Button");
+    r.component<InputField>("InputField");
+    r.component<Slider>("Slider");
 }
 
 }  // namespace engine

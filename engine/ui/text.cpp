@@ -1,0 +1,211 @@
+#include "engine/ui/text.hpp"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/runtime.hpp"
+#include "engine/ui/ui_painter.hpp"
+#include "engine/ui/ui_system.hpp"
+
+namespace engine {
+
+namespace {
+
+int column(TextAnchor a) { return int(a) % 3; }  // 0 left, 1 centre, 2 right
+int row(TextAnchor a) { return int(a) / 3; }     // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+Text::Text() { color_ = {0.196f, 0.196f, 0.196f, 1}; }
+
+Text::~Text() { releaseRaster(); }
+
+void Text::Reflect(TypeBuilder<Text>& t) {
+    reflectGraphic(t);
+    t.field<&Text::text_>("text")
+        .field<&Text::font_>("font")
+        .field<&Text::fontSize_>("fontSize")
+        .field<&Text::fontStyle_>("fontStyle")
+        .field<&Text::alignment_>("alignment")
+        .field<&Text::wrap_>("wrap")
+        .field<&Text::lineSpacing_>("lineSpacing")
+        .requires_<RectTransform>();
+}
+
+void Text::setText(std::string_view text) {
+    if (text == text_) return;
+    text_.assign(text);
+    dirty_ = true;
+}
+
+void Text::setFont(std::shared_ptr<Font> font) {
+    if (font == font_) return;
+    font_ = std::move(font);
+    dirty_ = true;
+}
+
+void Text::setFontSize(int size) {
+    size = std::max(size, 1);
+    if (size == fontSize_) return;
+    fontSize_ = size;
+    dirty_ = true;
+}
+
+void Text::setFontStyle(FontStyle style) {
+    if (style == fontStyle_) return;
+    fontStyle_ = style;
+    dirty_ = true;
+}
+
+void Text::setAlignment(TextAnchor alignment) {
+    if (alignment == alignment_) return;
+    alignment_ = alignment;
+    dirty_ = true;
+}
+
+void Text::setWrap(bool on) {
+    if (on == wrap_) return;
+    wrap_ = on;
+    dirty_ = true;
+}
+
+void Text::setLineSpacing(float spacing) {
+    if (spacing == lineSpacing_) return;
+    lineSpacing_ = spacing;
+    dirty_ = true;
+}
+
+void Text::showCaret(std::size_t index, Color color) {
+    caretVisible_ = true;
+    caretIndex_ = std::min(index, text_.size());
+    caretColor_ = color;
+}
+
+Font& Text::usedFont() const { return font_ ? *font_ : *Font::defaultFont(); }
+
+TTF_Font* Text::styledFace(int pixelSize) const {
+    Font& font = usedFont();
+    const bool bold = hasFlag(fontStyle_, FontStyle::Bold);
+    TTF_Font* face = font.face(pixelSize, bold);
+    if (!face) throw std::runtime_error("cannot open font " + font.regularPath().string() + ": " + TTF_GetError());
+    // A bold face is already bold; emboldening it again would smear it.
+    int style = int(fontStyle_);
+    if (bold && font.hasBoldFace()) style &= ~int(FontStyle::Bold);
+    // The style values are SDL_ttf's own.
+    static_assert(int(FontStyle::Bold) == TTF_STYLE_BOLD && int(FontStyle::Italic) == TTF_STYLE_ITALIC &&
+                  int(FontStyle::Underline) == TTF_STYLE_UNDERLINE &&
+                  int(FontStyle::Strikethrough) == TTF_STYLE_STRIKETHROUGH);
+    if (TTF_GetFontStyle(face) != style) TTF_SetFontStyle(face, style);
+    return face;
+}
+
+int Text::lineOffset(std::size_t i) const {
+    const int free = blockWidth_ - lines_.lines()[i].width;
+    return column(alignment_) == 0 ? 0 : column(alignment_) == 1 ? free / 2 : free;
+}
+
+void Text::releaseRaster() {
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = nullptr;
+    if (texture_.store == nullptr) return;
+    if (Runtime* r = Runtime::current()) {
+        if (UiSystem* ui = r->service<UiSystem>()) ui->textures().release(texture_);
+    }
+    texture_ = {};
+}
+
+void Text::OnDestroy() { releaseRaster(); }
+
+bool Text::rasterise(float scaleFactor) {
+    const int pixelSize = std::max(1, int(std::lround(float(fontSize_) * scaleFactor)));
+    const int wrapWidth = wrap_ ? std::max(1, int(std::floor(rectTransform().laidOutRect().width * scaleFactor + 0.01f))) : 0;
+    const Font* font = &usedFont();
+    if (!dirty_ && pixelSize == rasterPixelSize_ && wrapWidth == rasterWrapWidth_ && font == rasterFont_) return false;
+    dirty_ = false;
+    rasterPixelSize_ = pixelSize;
+    rasterWrapWidth_ = wrapWidth;
+    rasterFont_ = font;
+    releaseRaster();
+    ++rasterCount_;
+
+    TTF_Font* face = styledFace(pixelSize);
+    lines_.layout(face, text_, wrapWidth);
+    lineHeight_ = TTF_FontHeight(face);
+    lineSkip_ = std::max(1, int(std::lround(float(TTF_FontLineSkip(face)) * lineSpacing_)));
+    const auto& lines = lines_.lines();
+    blockWidth_ = lines_.widest();
+    blockHeight_ = int(lines.size() - 1) * lineSkip_ + lineHeight_;
+    if (blockWidth_ == 0) return true;
+
+    // Glyphs are rasterised white; the colour is applied when drawing.
+    const SDL_Color white{255, 255, 255, 255};
+    std::string piece;
+    std::vector<SDL_Surface*> rendered(lines.size(), nullptr);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (lines[i].end == lines[i].begin) continue;
+        piece.assign(text_, lines[i].begin, lines[i].end - lines[i].begin);
+        rendered[i] = TTF_RenderUTF8_Blended(face, piece.c_str(), white);
+        // Italic overhang can make a line wider than its advance.
+        if (rendered[i]) blockWidth_ = std::max(blockWidth_, rendered[i]->w);
+    }
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, blockWidth_, blockHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surface_) SDL_FillRect(surface_, nullptr, 0);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (!rendered[i]) continue;
+        if (surface_) {
+            SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
+            SDL_Rect at{lineOffset(i), int(i) * lineSkip_, rendered[i]->w, rendered[i]->h};
+            SDL_BlitSurface(rendered[i], nullptr, surface_, &at);
+        }
+        SDL_FreeSurface(rendered[i]);
+    }
+    return true;
+}
+
+void Text::draw(UiPainter& painter, float alpha) {
+    const float scale = painter.scaleFactor();
+    if (!painter.textures().get(texture_) && texture_.store != nullptr) dirty_ = true;  // the renderer changed
+    rasterise(scale);
+    const RectTransform& r = rectTransform();
+    const Rect rect = r.laidOutRect();
+    const float w = float(blockWidth_) / scale, h = float(blockHeight_) / scale;
+    const float left = column(alignment_) == 0 ? rect.x : column(alignment_) == 1 ? rect.center().x - w * 0.5f : rect.max().x - w;
+    const float top = row(alignment_) == 0 ? rect.max().y : row(alignment_) == 1 ? rect.center().y + h * 0.5f : rect.y + h;
+    if (surface_) {
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(painter.renderer(), surface_);
+        if (texture) {
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            texture_ = painter.textures().put(texture);
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
+    }
+    const Color c = drawnColor(alpha);
+    if (SDL_Texture* texture = painter.textures().get(texture_); texture && c.a > 0) {
+        painter.drawPixelTexture(texture, blockWidth_, blockHeight_, r.laidOutToCanvas(), {left, top}, c);
+    }
+    if (caretVisible_) drawCaret(painter, {left, top}, alpha);
+}
+
+void Text::drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha) {
+    const auto& lines = lines_.lines();
+    std::size_t i = 0;
+    while (i + 1 < lines.size() && caretIndex_ >= lines[i + 1].begin) ++i;
+    // Spaces a line ends with count up to the caret, so a typed space moves it.
+    std::size_t limit = i + 1 < lines.size() ? lines[i + 1].begin : text_.size();
+    if (limit > lines[i].begin && text_[limit - 1] == '\n') --limit;
+    const std::size_t from = lines[i].begin, to = std::clamp(caretIndex_, from, limit);
+    TTF_Font* face = styledFace(rasterPixelSize_);
+    const int x = lineOffset(i) + lines_.measure(face, text_, from, to);
+    const float scale = painter.scaleFactor();
+    const float width = std::max(2.0f, std::round(float(rasterPixelSize_) / 16)) / scale;
+    const Rect caret{blockTopLeft.x + float(x) / scale, blockTopLeft.y - float(int(i) * lineSkip_ + lineHeight_) / scale, width,
+                     float(lineHeight_) / scale};
+    painter.fill(rectTransform().laidOutToCanvas(), caret, caretColor_.withAlpha(caretColor_.a * alpha));
+}
+
+}  // namespace engine
