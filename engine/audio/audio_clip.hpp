@@ -1,0 +1,42 @@
+#pragma once
+// A sound read from a WAV or OGG file. The file is kept as read; the mixer decodes it the first
+// time it plays on a real device. Shared between sources; main thread only.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "engine/core/asset.hpp"
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip final : public Asset {
+public:
+    // Throws std::runtime_error naming the file when it cannot be read.
+    static std::shared_ptr<AudioClip> load(const std::filesystem::path& file);
+    // Sound file contents held in memory, under `name`.
+    static std::shared_ptr<AudioClip> fromBytes(std::string name, std::vector<std::uint8_t> bytes);
+
+    ~AudioClip() override;
+    AudioClip(const AudioClip&) = delete;
+    AudioClip& operator=(const AudioClip&) = delete;
+
+    // Seconds; 0 when the length is not known without decoding (OGG).
+    float length() const { return length_; }
+
+    // The decoded sound for an open mixer, made on first use; null when it cannot be decoded.
+    Mix_Chunk* chunk() const;
+
+private:
+    AudioClip() = default;
+
+    std::vector<std::uint8_t> bytes_;
+    float length_ = 0;
+    mutable Mix_Chunk* chunk_ = nullptr;
+    mutable bool decodeFailed_ = false;
+};
+
+}  // namespace engine

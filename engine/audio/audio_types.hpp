@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers AudioSource, the AudioClip asset type and the scene loader's "audio" asset kind:
+//   {"name": "Thrust", "kind": "audio", "path": "sounds/thrust.wav"}
+void registerAudioTypes();
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/backend/headless/headless_platform.hpp"
+
+#include "engine/core/runtime.hpp"
+
+namespace engine {
+
+HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
+    : runtime_(runtime),
+      screen_(options.width, options.height),
+      audio_(runtime.time()),
+      urls_(runtime.log()),
+      world_(runtime) {
+    if (options.draw) {
+        target_ = std::make_unique<OffscreenTarget>(options.width, options.height);
+        if (!target_->renderer()) {
+            runtime_.log().error(std::string("Headless drawing is off: ") + SDL_GetError());
+            target_.reset();
+        }
+    }
+    screen_.setRenderer(target_ ? target_->renderer() : nullptr);
+    muteInBackground_ = Delegate<AppState>::lambda([this](AppState s) { audio_.setMuted(s == AppState::Background); });
+    lifecycle_.changed.add(muteInBackground_);
+
+    runtime_.setService<Screen>(&screen_);
+    runtime_.setService<AppLifecycle>(&lifecycle_);
+    runtime_.setService<AudioBackend>(&audio_);
+    runtime_.setService<UrlOpener>(&urls_);
+    eventsHook_ = runtime_.addHook(Phase::PlatformEvents,
+                                   [this] { script_.apply(runtime_.time().frameCount(), runtime_.input(), lifecycle_); });
+    drawHook_ = runtime_.addHook(Phase::Draw, [this] {
+        if (target_) world_.draw(target_->renderer(), screen_);
+    });
+    endHook_ = runtime_.addHook(Phase::EndOfFrame, [this] {
+        if (capture_.pending()) capture_.captureIfRequested(target_ ? target_->renderer() : nullptr, runtime_.log());
+    });
+}
+
+HeadlessPlatform::~HeadlessPlatform() {
+    runtime_.removeHook(eventsHook_);
+    runtime_.removeHook(drawHook_);
+    runtime_.removeHook(endHook_);
+    lifecycle_.changed.remove(muteInBackground_);
+    if (runtime_.service<Screen>() == &screen_) runtime_.setService<Screen>(nullptr);
+    if (runtime_.service<AppLifecycle>() == &lifecycle_) runtime_.setService<AppLifecycle>(nullptr);
+    if (runtime_.service<AudioBackend>() == &audio_) runtime_.setService<AudioBackend>(nullptr);
+    if (runtime_.service<UrlOpener>() == &urls_) runtime_.setService<UrlOpener>(nullptr);
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+// Scripted input for headless runs: what the player does at which frame. Frames count from 1, as
+// Time::frameCount reads during that frame. Positions are window pixels, origin top left.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/backend/app_state.hpp"
+#include "engine/core/input.hpp"
+
+namespace engine {
+
+class InputScript {
+public:
+    void press(std::uint64_t frame, Vec2 at);
+    void release(std::uint64_t frame, Vec2 at);
+    // Press at `frame`, release at the next frame.
+    void tap(std::uint64_t frame, Vec2 at);
+    void move(std::uint64_t frame, Vec2 to);
+    // The space key counts as a press of the primary pointer where it stands, released next frame.
+    void key(std::uint64_t frame, Key key);
+    void type(std::uint64_t frame, std::string text);
+    void appState(std::uint64_t frame, AppState state);
+
+    // Applies everything scripted for `frame` (and anything earlier not yet applied).
+    void apply(std::uint64_t frame, Input& input, AppLifecycle& lifecycle);
+    bool finished() const { return next_ >= steps_.size(); }
+
+private:
+    enum class Kind { Press, Release, Move, Key, ReleaseInPlace, Type, State };
+    struct Step {
+        std::uint64_t frame;
+        Kind kind;
+        Vec2 at{};
+        Key key = Key::None;
+        std::string text;
+        AppState state = AppState::Foreground;
+    };
+    static Step step(std::uint64_t frame, Kind kind);
+    void add(Step step);
+
+    std::vector<Step> steps_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#include "engine/backend/platform_types.hpp"
+
+#include "engine/audio/audio_types.hpp"
+#include "engine/physics/physics_types.hpp"
+#include "engine/render/render_types.hpp"
+
+namespace engine {
+
+void registerPlatformTypes() {
+    registerPhysicsTypes();
+    registerRenderTypes();
+    registerAudioTypes();
+}
+
+}  // namespace engine

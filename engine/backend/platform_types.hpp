@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine {
+
+// Registers every platform component and asset kind with the type registry and the scene
+// loader: physics bodies and colliders, sprite renderers, cameras, material renderers, sprites,
+// materials, audio sources and clips. Call once at start-up, before loading a scene.
+void registerPlatformTypes();
+
+}  // namespace engine

@@ -1,0 +1,88 @@
+#pragma once
+// The desktop (and phone) platform on SDL2: a resizable portrait window, high-density aware, with
+// the GPU renderer (the software one when there is none); sound through SDL2_mixer; the player's
+// mouse, touch and keys fed to the runtime's Input; window and app lifecycle events turned into
+// foreground and background; web addresses opened in the browser. Escape or closing the window
+// asks the runtime to quit; F11 toggles fullscreen. Installs its services on the runtime and hooks
+// into its frame; lives no longer than the runtime.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/backend/app_state.hpp"
+#include "engine/backend/sdl/frame_pacer.hpp"
+#include "engine/backend/url_opener.hpp"
+#include "engine/render/frame_capture.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/world_renderer.hpp"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+class Runtime;
+class SdlAudio;
+
+struct SdlOptions {
+    std::string title = "Reef Run";
+    int width = 540;
+    int height = 960;
+    bool fullscreen = false;
+    // Open the audio device (off: no sound at all, as with a failed device).
+    bool sound = true;
+};
+
+class SdlPlatform {
+public:
+    // Throws std::runtime_error when no window or renderer can be made.
+    explicit SdlPlatform(Runtime& runtime, SdlOptions options = {});
+    ~SdlPlatform();
+    SdlPlatform(const SdlPlatform&) = delete;
+    SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Runs frames, paced to the target frame rate, until the runtime is asked to quit or `frames`
+    // frames have run (all of them when negative). Returns the number of frames run.
+    long run(long frames = -1);
+
+    // Writes the next drawn frame to `file`, before it is shown.
+    void requestScreenshot(std::filesystem::path file) { capture_.request(std::move(file)); }
+    bool lastScreenshotSucceeded() const { return capture_.lastSucceeded(); }
+
+    void setFullscreen(bool fullscreen);
+    bool fullscreen() const;
+
+    Screen& screen() { return screen_; }
+    AppLifecycle& lifecycle() { return lifecycle_; }
+    WorldRenderer& world() { return world_; }
+    // Null when sound is off.
+    SdlAudio* audio() { return audio_.get(); }
+    SDL_Window* window() const { return window_; }
+
+    // Handles one SDL event as the frame's event pump does.
+    void handleEvent(const SDL_Event& event);
+
+private:
+    class BrowserOpener;
+    void pumpEvents();
+    void updateScreenSize();
+
+    Runtime& runtime_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    Screen screen_;
+    AppLifecycle lifecycle_;
+    std::unique_ptr<UrlOpener> urls_;
+    std::unique_ptr<SdlAudio> audio_;
+    WorldRenderer world_;
+    FrameCapture capture_;
+    FramePacer pacer_;
+    Delegate<AppState> muteInBackground_;
+    std::int64_t primaryFinger_ = -1;  // the touch that acts as the primary pointer
+    int eventsHook_ = 0;
+    int drawHook_ = 0;
+    int endHook_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/render/camera.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+
+namespace engine {
+
+void Camera::Reflect(TypeBuilder<Camera>& t) {
+    t.field<&Camera::orthographicSize_>("orthographicSize").field<&Camera::backgroundColor_>("backgroundColor");
+}
+
+Camera* Camera::main() {
+    Runtime* runtime = Runtime::current();
+    if (!runtime) return nullptr;
+    Camera* found = nullptr;
+    // Kept between calls: drawing asks every frame and must not allocate.
+    static std::vector<Camera*> cameras;
+    cameras.clear();
+    runtime->findObjectsOfType(cameras);
+    for (Camera* c : cameras) {
+        if (c->enabled()) {
+            found = c;
+            break;
+        }
+    }
+    return found;
+}
+
+const Screen& Camera::screen() const {
+    // Without a platform (plain tests) the view is the default portrait window.
+    static const Screen fallback;
+    const Screen* s = runtime().service<Screen>();
+    return s ? *s : fallback;
+}
+
+PixelRect Camera::pixelRect() const { return screen().viewport(); }
+
+Vec2 Camera::worldToPixels(Vec3 world, const PixelRect& view) const {
+    const float scale = view.height / (2 * orthographicSize_);
+    const Vec3 eye = transform().position();
+    return {view.x + view.width * 0.5f + (world.x - eye.x) * scale,
+            view.y + view.height * 0.5f - (world.y - eye.y) * scale};
+}
+
+Vec2 Camera::worldToScreen(Vec3 world) const { return worldToPixels(world, pixelRect()); }
+
+Vec3 Camera::screenToWorld(Vec2 screen) const {
+    const PixelRect view = pixelRect();
+    const float scale = view.height / (2 * orthographicSize_);
+    const Vec3 eye = transform().position();
+    return {eye.x + (screen.x - view.x - view.width * 0.5f) / scale,
+            eye.y - (screen.y - view.y - view.height * 0.5f) / scale, eye.z};
+}
+
+}  // namespace engine

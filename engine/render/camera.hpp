@@ -1,0 +1,48 @@
+#pragma once
+// An orthographic camera looking down the Z axis from its object's position. It shows
+// 2 × orthographicSize world units vertically; the width follows from the screen's 9:16 view.
+// Screen positions are window pixels with the origin at the top left, as Input reports them.
+
+#include "engine/core/component.hpp"
+#include "engine/render/screen.hpp"
+
+namespace engine {
+
+template <class T>
+class TypeBuilder;
+
+class Camera : public Component {
+public:
+    static void Reflect(TypeBuilder<Camera>& t);
+
+    // The first enabled camera on an active object of the running scenes, or null.
+    static Camera* main();
+
+    // Half the visible world height, in units. Usually 5.
+    float orthographicSize() const { return orthographicSize_; }
+    void setOrthographicSize(float size) { orthographicSize_ = size > 0 ? size : orthographicSize_; }
+    // What the view shows where nothing is drawn.
+    Color backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(Color color) { backgroundColor_ = color; }
+
+    // The view on the screen, in window pixels.
+    PixelRect pixelRect() const;
+    float pixelWidth() const { return pixelRect().width; }
+    float pixelHeight() const { return pixelRect().height; }
+    // Window pixels per world unit.
+    float pixelsPerUnit() const { return pixelRect().height / (2 * orthographicSize_); }
+
+    // z of the result is the camera's own z.
+    Vec3 screenToWorld(Vec2 screen) const;
+    Vec2 worldToScreen(Vec3 world) const;
+    // The same against any pixel rectangle the view fills (drawable pixels when drawing).
+    Vec2 worldToPixels(Vec3 world, const PixelRect& view) const;
+
+    const Screen& screen() const;
+
+private:
+    float orthographicSize_ = 5;
+    Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
+};
+
+}  // namespace engine

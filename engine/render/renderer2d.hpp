@@ -1,0 +1,33 @@
+#pragma once
+// The base of components that draw in the world. Each frame the world renderer draws every enabled
+// one on an active object, lowest sortingOrder first; equal orders keep scene order.
+
+#include "engine/core/component.hpp"
+#include "engine/render/screen.hpp"
+
+namespace engine {
+
+class Camera;
+
+// What a renderer needs to put world geometry on the frame, in drawable pixels.
+struct WorldView {
+    SDL_Renderer* renderer = nullptr;
+    const Camera* camera = nullptr;
+    PixelRect pixels;          // the camera's view on the frame
+    float pixelsPerUnit = 0;   // drawable pixels per world unit
+    Vec2 toPixels(Vec3 world) const;
+};
+
+class Renderer2D : public Component {
+public:
+    int sortingOrder() const { return sortingOrder_; }
+    void setSortingOrder(int order) { sortingOrder_ = order; }
+
+    // Draws this renderer's share of the frame.
+    virtual void draw(const WorldView& view) = 0;
+
+protected:
+    int sortingOrder_ = 0;
+};
+
+}  // namespace engine

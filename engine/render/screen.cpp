@@ -1,0 +1,21 @@
+#include "engine/render/screen.hpp"
+
+#include <algorithm>
+
+namespace engine {
+
+void Screen::setSize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
+    window_ = {float(std::max(windowWidth, 1)), float(std::max(windowHeight, 1))};
+    drawable_ = {float(std::max(drawableWidth, 1)), float(std::max(drawableHeight, 1))};
+    const float width = std::min(window_.x, window_.y * kViewAspect);
+    const float height = width / kViewAspect;
+    viewport_ = {(window_.x - width) * 0.5f, (window_.y - height) * 0.5f, width, height};
+}
+
+PixelRect Screen::drawableViewport() const {
+    const float sx = drawable_.x / window_.x;
+    const float sy = drawable_.y / window_.y;
+    return {viewport_.x * sx, viewport_.y * sy, viewport_.width * sx, viewport_.height * sy};
+}
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#pragma once
+// The window the game is drawn in, as the platform reports it: its size in window pixels (what
+// pointer positions use), its size in drawable pixels (more on high-density displays), and the
+// 9:16 area inside it where the world is shown — centred, as large as fits, the rest letterboxed.
+// Offered as the runtime's Screen service by the platform. Main thread only.
+
+#include "engine/core/math.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+// A rectangle in pixels, origin at the top left, y growing downward.
+struct PixelRect {
+    float x = 0, y = 0, width = 0, height = 0;
+    constexpr bool operator==(const PixelRect&) const = default;
+};
+
+class Screen {
+public:
+    // Width over height of the world view.
+    static constexpr float kViewAspect = 9.0f / 16.0f;
+
+    Screen() = default;
+    Screen(int width, int height) { setSize(width, height, width, height); }
+
+    // Window and drawable sizes; sizes below one pixel are taken as one.
+    void setSize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight);
+    Vec2 windowSize() const { return window_; }
+    Vec2 drawableSize() const { return drawable_; }
+    // Drawable pixels per window pixel (2 on a typical high-density display).
+    float pixelDensity() const { return drawable_.y / window_.y; }
+
+    // The world view in window pixels, and the same in drawable pixels.
+    PixelRect viewport() const { return viewport_; }
+    PixelRect drawableViewport() const;
+
+    // Where the frame is drawn; null while nothing is drawn (a headless run without pictures).
+    SDL_Renderer* renderer() const { return renderer_; }
+    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+
+private:
+    Vec2 window_{540, 960};
+    Vec2 drawable_{540, 960};
+    PixelRect viewport_{0, 0, 540, 960};
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,130 @@
+#include "engine/render/sprite.hpp"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+// Every live sprite, so textures can be dropped before their renderer goes.
+std::vector<Sprite*>& liveSprites() {
+    static std::vector<Sprite*> sprites;
+    return sprites;
+}
+
+bool hasExtension(const std::filesystem::path& file, const char* extension) {
+    std::string e = file.extension().string();
+    std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return e == extension;
+}
+
+SDL_Surface* rasterise(const std::string& svg, int width, int height) {
+    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+    if (!source) return nullptr;
+    SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
+    SDL_RWclose(source);
+    return surface;
+}
+
+// The largest raster we make; anything drawn bigger is scaled up by the renderer.
+constexpr int kMaxRasterSide = 4096;
+
+}  // namespace
+
+Sprite::Sprite(float pixelsPerUnit, Vec2 pivot)
+    : pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100), pivot_(pivot) {
+    liveSprites().push_back(this);
+}
+
+Sprite::~Sprite() {
+    std::erase(liveSprites(), this);
+    for (Raster& r : rasters_) {
+        if (r.texture) SDL_DestroyTexture(r.texture);
+    }
+    if (bitmap_) SDL_FreeSurface(bitmap_);
+}
+
+std::shared_ptr<Sprite> Sprite::fromSvg(std::string svg, float pixelsPerUnit, Vec2 pivot) {
+    std::shared_ptr<Sprite> sprite(new Sprite(pixelsPerUnit, pivot));
+    // Rasterised once at its own size only to learn that size.
+    SDL_Surface* natural = rasterise(svg, 0, 0);
+    if (!natural) throw std::runtime_error(std::string("cannot read SVG: ") + IMG_GetError());
+    sprite->pixelSize_ = {float(natural->w), float(natural->h)};
+    SDL_FreeSurface(natural);
+    sprite->svg_ = std::move(svg);
+    return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::load(const std::filesystem::path& file, float pixelsPerUnit, Vec2 pivot) {
+    std::shared_ptr<Sprite> sprite;
+    if (hasExtension(file, ".svg")) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) throw std::runtime_error("cannot open sprite " + file.string());
+        std::ostringstream text;
+        text << in.rdbuf();
+        try {
+            sprite = fromSvg(text.str(), pixelsPerUnit, pivot);
+        } catch (const std::runtime_error& e) {
+            throw std::runtime_error(file.string() + ": " + e.what());
+        }
+    } else {
+        SDL_Surface* bitmap = IMG_Load(file.string().c_str());
+        if (!bitmap) throw std::runtime_error("cannot read sprite " + file.string() + ": " + IMG_GetError());
+        sprite.reset(new Sprite(pixelsPerUnit, pivot));
+        sprite->bitmap_ = bitmap;
+        sprite->pixelSize_ = {float(bitmap->w), float(bitmap->h)};
+    }
+    sprite->setName(file.stem().string());
+    return sprite;
+}
+
+SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height) {
+    if (!renderer) return nullptr;
+    ++uses_;
+    if (!isVector()) width = height = 0;  // one texture at the bitmap's own size
+    width = std::clamp(width, 0, kMaxRasterSide);
+    height = std::clamp(height, 0, kMaxRasterSide);
+    for (Raster& r : rasters_) {
+        if (r.texture && r.renderer == renderer && r.width == width && r.height == height) {
+            r.lastUse = uses_;
+            return r.texture;
+        }
+    }
+    SDL_Surface* surface = nullptr;
+    if (isVector()) {
+        surface = rasterise(svg_, std::max(width, 1), std::max(height, 1));
+        ++rasterCount_;
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface ? surface : bitmap_);
+    if (surface) SDL_FreeSurface(surface);
+    if (!made) return nullptr;
+    SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    Raster& slot = *std::min_element(rasters_.begin(), rasters_.end(),
+                                     [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
+    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    slot = {renderer, made, width, height, uses_};
+    return made;
+}
+
+void Sprite::dropTexturesOf(SDL_Renderer* renderer) {
+    for (Raster& r : rasters_) {
+        if (r.texture && r.renderer == renderer) {
+            SDL_DestroyTexture(r.texture);
+            r = {};
+        }
+    }
+}
+
+void Sprite::releaseTextures(SDL_Renderer* renderer) {
+    for (Sprite* s : liveSprites()) s->dropTexturesOf(renderer);
+}
+
+}  // namespace engine

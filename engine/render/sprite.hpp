@@ -1,0 +1,74 @@
+#pragma once
+// A picture to draw in the world or the interface: vector art (SVG), rasterised at the pixel size it
+// is drawn at, or a bitmap (PNG) scaled by the renderer. Its size in world units is its pixel size
+// over pixelsPerUnit; the pivot (fractions of the size, from the bottom left) is the point that sits
+// on the object's position. Shared between renderers; main thread only.
+
+#include <SDL_render.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/asset.hpp"
+#include "engine/core/math.hpp"
+
+struct SDL_Surface;
+
+namespace engine {
+
+class Sprite final : public Asset {
+public:
+    // Reads an .svg or .png file. Throws std::runtime_error naming the file when it cannot be read.
+    static std::shared_ptr<Sprite> load(const std::filesystem::path& file, float pixelsPerUnit = 100,
+                                        Vec2 pivot = {0.5f, 0.5f});
+    // SVG text held in memory.
+    static std::shared_ptr<Sprite> fromSvg(std::string svg, float pixelsPerUnit = 100, Vec2 pivot = {0.5f, 0.5f});
+
+    ~Sprite() override;
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+
+    bool isVector() const { return !svg_.empty(); }
+    // The art's own size in pixels (an SVG's width and height).
+    Vec2 pixelSize() const { return pixelSize_; }
+    float pixelsPerUnit() const { return pixelsPerUnit_; }
+    Vec2 pivot() const { return pivot_; }
+    // Size in world units at scale 1, and half of it (the bounds' extents).
+    Vec2 size() const { return pixelSize_ / pixelsPerUnit_; }
+    Vec2 extents() const { return size() * 0.5f; }
+
+    // A texture for drawing `width` × `height` pixels on `renderer`. Vector art is rasterised at
+    // that size and kept; a few sizes are cached and only a size not among them rasterises again.
+    // Null when the art cannot be made.
+    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);
+    // How many times the vector art was rasterised for drawing.
+    int rasterCount() const { return rasterCount_; }
+
+    // Drops every texture made for `renderer`; the platform calls it before destroying a renderer.
+    static void releaseTextures(SDL_Renderer* renderer);
+
+private:
+    Sprite(float pixelsPerUnit, Vec2 pivot);
+    void dropTexturesOf(SDL_Renderer* renderer);
+
+    struct Raster {
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        unsigned lastUse = 0;
+    };
+    static constexpr std::size_t kCachedSizes = 4;
+
+    std::string svg_;
+    SDL_Surface* bitmap_ = nullptr;
+    Vec2 pixelSize_{};
+    float pixelsPerUnit_;
+    Vec2 pivot_;
+    std::array<Raster, kCachedSizes> rasters_{};
+    unsigned uses_ = 0;
+    int rasterCount_ = 0;
+};
+
+}  // namespace engine

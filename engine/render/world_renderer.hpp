@@ -1,0 +1,36 @@
+#pragma once
+// Draws the world part of a frame: the window cleared black (the letterbox bars), the main
+// camera's view filled with its background colour, then every enabled Renderer2D on an active
+// object, by sorting order, clipped to the view. The interface draws after it; the platform
+// presents. A steady frame allocates nothing.
+
+#include <vector>
+
+#include "engine/render/screen.hpp"
+
+namespace engine {
+
+class Runtime;
+class Renderer2D;
+
+class WorldRenderer {
+public:
+    explicit WorldRenderer(Runtime& runtime) : runtime_(runtime) {}
+
+    void draw(SDL_Renderer* renderer, const Screen& screen);
+    // Renderers drawn in the last frame.
+    int drawnLastFrame() const { return drawn_; }
+
+private:
+    struct Entry {
+        int order;
+        int index;
+        Renderer2D* renderer;
+    };
+    Runtime& runtime_;
+    std::vector<Renderer2D*> found_;
+    std::vector<Entry> sorted_;
+    int drawn_ = 0;
+};
+
+}  // namespace engine

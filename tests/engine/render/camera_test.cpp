@@ -1,0 +1,69 @@
+#include "render_fixture.hpp"
+
+namespace reeftest {
+namespace {
+
+using engine::Vec2;
+using engine::Vec3;
+
+class CameraTest : public HeadlessTest {
+protected:
+    CameraTest() : platform(runtime()), camera(object("Camera").addComponent<engine::Camera>()) {
+        camera.transform().setPosition({1, 2, -10});
+    }
+    engine::HeadlessPlatform platform;
+    engine::Camera& camera;
+};
+
+TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
+    struct Case {
+        int width, height;
+        engine::PixelRect view;
+    };
+    const Case cases[] = {
+        {540, 960, {0, 0, 540, 960}},        // the reference portrait window
+        {1080, 1920, {0, 0, 1080, 1920}},    // the same shape, larger
+        {1080, 960, {270, 0, 540, 960}},     // too wide: bars left and right
+        {540, 1200, {0, 120, 540, 960}},     // too tall: bars above and below
+    };
+    for (const Case& c : cases) {
+        platform.screen().setSize(c.width, c.height, c.width, c.height);
+        const engine::PixelRect v = camera.pixelRect();
+        EXPECT_EQ(v, c.view) << c.width << "x" << c.height;
+        const float unit = v.height / 10;
+        EXPECT_FLOAT_EQ(camera.pixelsPerUnit(), unit);
+
+        // The view's centre is the camera's position; its top left corner is half a view away.
+        const Vec3 centre = camera.screenToWorld({v.x + v.width / 2, v.y + v.height / 2});
+        EXPECT_NEAR(centre.x, 1, 1e-5f);
+        EXPECT_NEAR(centre.y, 2, 1e-5f);
+        const Vec3 corner = camera.screenToWorld({v.x, v.y});
+        EXPECT_NEAR(corner.x, 1 - 5 * engine::Screen::kViewAspect, 1e-5f);
+        EXPECT_NEAR(corner.y, 7, 1e-5f);
+
+        // One unit right and down in the world is one unit's pixels right and down on the screen.
+        const Vec2 p = camera.worldToScreen({2, 1, 0});
+        EXPECT_NEAR(p.x, v.x + v.width / 2 + unit, 1e-3f);
+        EXPECT_NEAR(p.y, v.y + v.height / 2 + unit, 1e-3f);
+        const Vec3 back = camera.screenToWorld(camera.worldToScreen({-3.25f, 4.5f, 0}));
+        EXPECT_NEAR(back.x, -3.25f, 1e-4f);
+        EXPECT_NEAR(back.y, 4.5f, 1e-4f);
+    }
+}
+
+TEST_F(CameraTest, MainCameraIsTheFirstEnabledOne) {
+    auto& second = object("Second").addComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(), &camera);
+    camera.setEnabled(false);
+    EXPECT_EQ(engine::Camera::main(), &second);
+}
+
+TEST_F(CameraTest, OrthographicSizeSetsTheVisibleHeight) {
+    camera.setOrthographicSize(2.5f);
+    EXPECT_FLOAT_EQ(camera.pixelsPerUnit(), 960.0f / 5);
+    camera.setOrthographicSize(0);  // refused: the view would be empty
+    EXPECT_FLOAT_EQ(camera.orthographicSize(), 2.5f);
+}
+
+}  // namespace
+}  // namespace reeftest

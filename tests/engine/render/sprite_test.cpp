@@ -1,0 +1,110 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "render_fixture.hpp"
+
+namespace reeftest {
+namespace {
+
+const std::filesystem::path kSprites = std::filesystem::path(REEF_SOURCE_DIR) / "assets/sprites";
+
+class SpriteTest : public RenderTest {};
+
+TEST_F(SpriteTest, VectorArtIsRasterisedOnlyWhenItsDrawnSizeChanges) {
+    auto sprite = engine::Sprite::fromSvg(squareSvg("#ff0000"));
+    engine::SpriteRenderer& r = spriteAt({0, 0}, sprite);
+    struct Step {
+        float scale;
+        int rasterisations;  // in total, after three frames at that scale
+    };
+    // Sizes drawn before stay cached, so going back to one costs nothing.
+    for (const Step s : {Step{1, 1}, Step{2, 2}, Step{2, 2}, Step{1, 2}, Step{0.5f, 3}}) {
+        r.transform().setLocalScale({s.scale, s.scale, 1});
+        frames(3);
+        EXPECT_EQ(sprite->rasterCount(), s.rasterisations) << "scale " << s.scale;
+    }
+}
+
+TEST_F(SpriteTest, SpriteCoversItsSizeAroundThePivot) {
+    struct Case {
+        engine::Vec2 pivot;
+        int insideX, insideY;    // a pixel the square must cover
+        int outsideX, outsideY;  // and one it must not
+    };
+    // A 1-unit square is 96 pixels; the origin is at (270, 480).
+    const Case cases[] = {
+        {{0.5f, 0.5f}, 270 + 45, 480 - 45, 270 + 52, 480},
+        {{0, 0}, 270 + 90, 480 - 90, 270 - 5, 480 + 5},
+        {{1, 1}, 270 - 90, 480 + 90, 270 + 5, 480 - 5},
+    };
+    for (const Case& c : cases) {
+        engine::SpriteRenderer& r = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000"), 100, c.pivot));
+        frames(1);
+        EXPECT_GT(pixel(c.insideX, c.insideY).r, 250) << "pivot " << c.pivot.x << "," << c.pivot.y;
+        EXPECT_EQ(pixel(c.outsideX, c.outsideY).r, 0) << "pivot " << c.pivot.x << "," << c.pivot.y;
+        runtime().destroy(r.gameObject());
+    }
+}
+
+TEST_F(SpriteTest, PngKeepsItsPixelsAndScalesWithPixelsPerUnit) {
+    auto sprite = engine::Sprite::load(kSprites / "sand_sparkle.png", 50);
+    SDL_Surface* file = IMG_Load((kSprites / "sand_sparkle.png").string().c_str());
+    ASSERT_NE(file, nullptr);
+    EXPECT_FALSE(sprite->isVector());
+    EXPECT_EQ(sprite->pixelSize().x, float(file->w));
+    EXPECT_FLOAT_EQ(sprite->extents().y, float(file->h) / 50 / 2);
+    SDL_FreeSurface(file);
+    spriteAt({0, 0}, sprite);
+    frames(2);
+    EXPECT_EQ(sprite->rasterCount(), 0);
+    EXPECT_EQ(platform.world().drawnLastFrame(), 1);
+}
+
+TEST_F(SpriteTest, CommittedArtLoads) {
+    for (const char* name : {"fish_alive.svg", "coral_pillar.svg", "background.svg", "sand_sparkle.png"}) {
+        auto sprite = engine::Sprite::load(kSprites / name);
+        EXPECT_GT(sprite->pixelSize().x, 0) << name;
+        EXPECT_GT(sprite->pixelSize().y, 0) << name;
+    }
+}
+
+TEST_F(SpriteTest, MissingFileNamesTheFile) {
+    try {
+        engine::Sprite::load(kSprites / "no_such_art.svg");
+        FAIL() << "loaded a file that does not exist";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("no_such_art.svg"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(SpriteTest, TintFlipAndSortingOrder) {
+    // Two halves: left red, right blue, so a flip shows.
+    auto halves = engine::Sprite::fromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="100" fill="#0000ff"/></svg>)");
+    engine::SpriteRenderer& r = spriteAt({0, 0}, halves, 1);
+    frames(1);
+    EXPECT_GT(pixel(250, 480).r, 250);
+    r.setFlipX(true);
+    frames(1);
+    EXPECT_GT(pixel(250, 480).b, 250);
+    EXPECT_EQ(pixel(250, 480).r, 0);
+
+    r.setFlipX(false);
+    r.setColor({0, 1, 1, 1});  // tint away the red
+    frames(1);
+    EXPECT_EQ(pixel(250, 480).r, 0);
+
+    // A white square drawn at a lower order stays under; raised above, it covers.
+    engine::SpriteRenderer& white = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#ffffff")), 0);
+    frames(1);
+    EXPECT_GT(pixel(290, 480).b, 250);
+    EXPECT_EQ(pixel(290, 480).g, 0);
+    white.setSortingOrder(2);
+    frames(1);
+    EXPECT_GT(pixel(290, 480).g, 250);
+}
+
+}  // namespace
+}  // namespace reeftest

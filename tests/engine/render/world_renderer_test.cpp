@@ -1,0 +1,62 @@
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "render_fixture.hpp"
+
+namespace reeftest {
+namespace {
+
+class WideWindowTest : public RenderTest {
+protected:
+    WideWindowTest() : RenderTest(1080, 960) {}
+};
+
+TEST_F(WideWindowTest, BackgroundFillsTheViewAndTheBarsStayBlack) {
+    camera.setBackgroundColor({0, 1, 0, 1});
+    // A sprite reaching past the view's edge is cut at the edge.
+    spriteAt({2.5f, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000")));  // spans 732..828 px
+    frames(1);
+    EXPECT_EQ(pixel(100, 480).g, 0) << "left bar";
+    EXPECT_EQ(pixel(1000, 480).g, 0) << "right bar";
+    EXPECT_GT(pixel(540, 100).g, 250) << "background";
+    EXPECT_GT(pixel(800, 480).r, 250) << "sprite inside the view";
+    EXPECT_EQ(pixel(815, 480).r, 0) << "sprite beyond the view's edge at 810";
+}
+
+TEST_F(RenderTest, ScreenshotWritesTheNextFrame) {
+    camera.setBackgroundColor({0, 0, 1, 1});
+    const auto file = std::filesystem::temp_directory_path() / "reef_world_renderer_test.png";
+    std::filesystem::remove(file);
+    platform.requestScreenshot(file);
+    frames(1);
+    ASSERT_TRUE(platform.lastScreenshotSucceeded());
+    SDL_Surface* shot = IMG_Load(file.string().c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(shot, SDL_PIXELFORMAT_RGBA32, 0);
+    const auto* p = static_cast<const Uint8*>(rgba->pixels) + 480 * rgba->pitch + 270 * 4;
+    EXPECT_EQ(p[2], 255);
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(shot);
+    // Only the next frame: no file is written again.
+    std::filesystem::remove(file);
+    frames(1);
+    EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+TEST_F(RenderTest, DisabledOrInactiveRenderersAreNotDrawn) {
+    engine::SpriteRenderer& a = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000")));
+    engine::SpriteRenderer& b = spriteAt({1, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000")));
+    frames(1);
+    EXPECT_EQ(platform.world().drawnLastFrame(), 2);
+    a.setEnabled(false);
+    b.gameObject().setActive(false);
+    frames(1);
+    EXPECT_EQ(platform.world().drawnLastFrame(), 0);
+    EXPECT_EQ(pixel(270, 480).r, 0);
+}
+
+}  // namespace
+}  // namespace reeftest
