@@ -20,25 +20,25 @@ struct AdCardLayout {
     CardRect label{{48, 72}, {360, 72}};          // the "Advertisement" tag
     CardRect closeButton{{912, 56}, {120, 120}};  // interstitial, once it may close
     CardRect skipButton{{772, 64}, {260, 104}};   // rewarded video
-    CardRect panel{{90, 300}, {900, 1240}};       // the house advertisement itself
-    CardRect artwork{{150, 360}, {780, 640}};
-    CardRect title{{130, 1030}, {820, 110}};
-    CardRect tagline{{130, 1140}, {820, 150}};
-    CardRect callToAction{{250, 1330}, {580, 140}};
-    CardRect progressTrack{{90, 1680}, {900, 28}};  // rewarded video and app-open
-    CardRect progressText{{90, 1720}, {900, 70}};
+    CardRect panel{{90, 330}, {900, 1240}};       // the house advertisement itself
+    CardRect artwork{{150, 390}, {780, 640}};
+    CardRect title{{130, 1060}, {820, 110}};
+    CardRect tagline{{130, 1170}, {820, 150}};
+    CardRect callToAction{{250, 1360}, {580, 140}};
+    CardRect progressTrack{{90, 1690}, {900, 28}};  // rewarded video and app-open
+    CardRect progressText{{90, 1730}, {900, 70}};
 };
 
 struct RatingCardLayout {
-    CardRect panel{{90, 540}, {900, 840}};
-    CardRect icon{{430, 600}, {220, 220}};
-    CardRect title{{130, 840}, {820, 90}};
-    CardRect body{{130, 930}, {820, 110}};
+    CardRect panel{{90, 600}, {900, 760}};
+    CardRect icon{{430, 490}, {220, 220}};  // sits on the panel's top edge
+    CardRect title{{130, 740}, {820, 90}};
+    CardRect body{{130, 830}, {820, 110}};
     static constexpr int starCount = 5;
     // Star 0 is the leftmost (one star), star 4 the rightmost (five stars).
-    CardRect star(int index) const { return {{146.0f + 162.0f * float(index), 1060}, {140, 140}}; }
-    CardRect notNow{{150, 1240}, {370, 110}};
-    CardRect never{{560, 1240}, {370, 110}};
+    CardRect star(int index) const { return {{146.0f + 162.0f * float(index), 975}, {140, 140}}; }
+    CardRect notNow{{150, 1185}, {370, 110}};
+    CardRect never{{560, 1185}, {370, 110}};
 };
 
 }  // namespace engine

@@ -30,6 +30,8 @@ public:
     void setOptions(RatingOptions options);
 
     bool showing() const { return onClosed_.has_value(); }
+    // Showing, over any advertisement card.
+    bool showingOnTop() const { return showing() && overlay_.isOnTop(*this); }
 
     // The player's answers; the overlay routes presses on the popup here. Each does nothing while
     // the popup is not showing.

@@ -8,7 +8,8 @@ SimulatedServices::SimulatedServices(Runtime& runtime, AdsOptions ads, RatingOpt
     : runtime_(runtime),
       overlay_(runtime),
       ads_(runtime, overlay_, std::move(ads)),
-      rating_(runtime, overlay_, std::move(rating)) {
+      rating_(runtime, overlay_, std::move(rating)),
+      painter_(runtime, overlay_, ads_, rating_) {
     runtime.setService<AdsPackage>(&ads_);
     runtime.setService<RatingPrompt>(&rating_);
 }

@@ -1,12 +1,14 @@
 #pragma once
 // The simulated ads package and rating popup with the overlay they share, registered as the
-// runtime's AdsPackage and RatingPrompt services for as long as this object lives. Create it after
-// the platform backend (see SimulatedOverlay).
+// runtime's AdsPackage and RatingPrompt services for as long as this object lives, and the painter
+// that draws their cards. Create it after the platform backend and the interface system (see
+// SimulatedOverlay and SimulatedCardPainter).
 
 #include "engine/core/runtime.hpp"
 #include "engine/services/ads_options.hpp"
 #include "engine/services/rating_options.hpp"
 #include "engine/services/simulated_ad_network.hpp"
+#include "engine/services/simulated_card_painter.hpp"
 #include "engine/services/simulated_overlay.hpp"
 #include "engine/services/simulated_rating_prompt.hpp"
 
@@ -22,12 +24,14 @@ public:
     SimulatedOverlay& overlay() { return overlay_; }
     SimulatedAdNetwork& ads() { return ads_; }
     SimulatedRatingPrompt& rating() { return rating_; }
+    SimulatedCardPainter& painter() { return painter_; }
 
 private:
     Runtime& runtime_;
     SimulatedOverlay overlay_;
     SimulatedAdNetwork ads_;
     SimulatedRatingPrompt rating_;
+    SimulatedCardPainter painter_;
 };
 
 }  // namespace engine

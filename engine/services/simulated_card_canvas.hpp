@@ -1,0 +1,79 @@
+#pragma once
+// Drawing for the simulated cards, straight on an SDL renderer, in the overlay's reference units
+// (1080×1920, origin top left, y down) fitted and centred in the window. Text is rasterised with
+// SDL_ttf at the pixel size it is shown at, sprites from the game's SVGs at the size they are
+// drawn; both are cached until the text, size or window changes. Main thread only.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/services/simulated_card_layout.hpp"
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+class SimulatedOverlay;
+
+class SimulatedCardCanvas {
+public:
+    enum class Weight { Regular, Bold };
+
+    explicit SimulatedCardCanvas(SDL_Renderer* renderer);
+    ~SimulatedCardCanvas();
+    SimulatedCardCanvas(const SimulatedCardCanvas&) = delete;
+    SimulatedCardCanvas& operator=(const SimulatedCardCanvas&) = delete;
+
+    // Starts a frame: reads the window's size, tells the overlay (for its hit tests) and fits the
+    // reference screen in it.
+    void begin(SimulatedOverlay& overlay);
+
+    // The whole window, letterbox bars included, shaded from `top` to `bottom`.
+    void fillWindow(Color top, Color bottom);
+    // A rectangle with rounded corners (`radius` in reference units), shaded from top to bottom.
+    void fill(const CardRect& rect, float radius, Color top, Color bottom);
+    void fill(const CardRect& rect, float radius, Color color) { fill(rect, radius, color, color); }
+    void circle(Vec2 centre, float radius, Color color);
+    void line(Vec2 from, Vec2 to, float thickness, Color color);
+    // Text centred in `box`, wrapped at its width; `size` is the font's pixel height in reference units.
+    void text(std::string_view utf8, const CardRect& box, float size, Weight weight, Color color);
+    // An SVG from assets/sprites/, fitted into `box` keeping its proportions, tinted by `tint`.
+    void sprite(std::string_view file, const CardRect& box, Color tint = Color::white());
+
+private:
+    struct Texture {
+        std::string key;
+        SDL_Texture* texture;
+        int width, height;
+        bool usedThisFrame;
+    };
+    SDL_FPoint toPixels(Vec2 reference) const;
+    const Texture* cached(const std::string& key);
+    const Texture* keep(std::string key, SDL_Surface* surface);
+    TTF_Font* font(int pixelSize, Weight weight);
+    void drawFan(const std::vector<SDL_FPoint>& outline, const std::vector<SDL_Color>& colours);
+    void place(const Texture& t, const CardRect& box);
+
+    SDL_Renderer* renderer_;
+    Vec2 window_{1080, 1920};
+    float scale_ = 1;
+    Vec2 origin_{};
+    bool startedTtf_ = false;
+    struct OpenFont {
+        int pixelSize;
+        Weight weight;
+        TTF_Font* font;
+    };
+    std::vector<OpenFont> fonts_;
+    std::vector<Texture> textures_;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<SDL_FPoint> outline_;
+    std::vector<SDL_Color> colours_;
+};
+
+}  // namespace engine

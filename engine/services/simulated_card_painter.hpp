@@ -1,0 +1,48 @@
+#pragma once
+// Draws the simulated advertisement cards and the rating popup over everything, in the draw phase,
+// with the renderer it is given (none when headless: then it draws nothing and the cards still
+// work). Create it after the interface system, so that its drawing lands on top.
+
+#include <memory>
+
+#include "engine/core/runtime.hpp"
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class SimulatedAdNetwork;
+class SimulatedCardCanvas;
+class SimulatedOverlay;
+class SimulatedRatingPrompt;
+struct AdCardView;
+
+class SimulatedCardPainter {
+public:
+    SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& overlay, const SimulatedAdNetwork& ads,
+                         const SimulatedRatingPrompt& rating);
+    ~SimulatedCardPainter();
+    SimulatedCardPainter(const SimulatedCardPainter&) = delete;
+    SimulatedCardPainter& operator=(const SimulatedCardPainter&) = delete;
+
+    // The renderer to draw with; null stops drawing and releases what was made for the old one.
+    void setRenderer(SDL_Renderer* renderer);
+    // Draws what is on the overlay now; the draw phase calls it every frame.
+    void draw();
+
+private:
+    struct HouseAd;
+    void drawAd(const AdCardView& card);
+    void drawHouseAd(const HouseAd& ad, float seconds);
+    void drawAppOpen(const AdCardView& card);
+    void drawRating();
+
+    Runtime& runtime_;
+    SimulatedOverlay& overlay_;
+    const SimulatedAdNetwork& ads_;
+    const SimulatedRatingPrompt& rating_;
+    std::unique_ptr<SimulatedCardCanvas> canvas_;
+    int hook_;
+};
+
+}  // namespace engine

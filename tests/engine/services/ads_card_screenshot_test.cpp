@@ -1,0 +1,146 @@
+// The cards drawn for real: a 1080×1920 window with the game's background below the overlay.
+// Set REEF_SCREENSHOT_DIR to keep the frames as PNG files (run under xvfb-run for the GL renderer).
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "ads_fixture.hpp"
+
+namespace {
+
+using engine::AdKind;
+using engine::Vec2;
+
+struct Pixel {
+    int r, g, b;
+};
+
+class AdsCardScreenshotTest : public reeftest::AdsTest {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window_ = SDL_CreateWindow("cards", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1080, 1920, 0);
+        ASSERT_NE(window_, nullptr) << SDL_GetError();
+        renderer_ = SDL_CreateRenderer(window_, -1, 0);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        // The game below the cards: its background, drawn before the overlay's painter.
+        SDL_RWops* file = SDL_RWFromFile(REEF_SOURCE_DIR "/assets/sprites/background.svg", "rb");
+        ASSERT_NE(file, nullptr);
+        SDL_Surface* surface = IMG_LoadSizedSVG_RW(file, 1080, 1920);
+        SDL_RWclose(file);
+        ASSERT_NE(surface, nullptr);
+        background_ = SDL_CreateTextureFromSurface(renderer_, surface);
+        SDL_FreeSurface(surface);
+        gameHook_ = runtime().addHook(engine::Phase::Draw, [this] {
+            SDL_RenderClear(renderer_);
+            SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+        });
+        engine::AdsOptions options;
+        for (auto& k : options.kinds) k.loadSeconds = 0;
+        start(options);
+        services().painter().setRenderer(renderer_);
+        ads().initialise();
+        frames(1);
+    }
+    void TearDown() override {
+        if (renderer_) services().painter().setRenderer(nullptr);
+        runtime().removeHook(gameHook_);
+        if (background_) SDL_DestroyTexture(background_);
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        SDL_Quit();
+    }
+
+    // Software rendering of a full window is slow, so waits take quarter-second frames.
+    void wait(double s) {
+        clock().setStep(0.25);
+        frames(int(std::lround(s * 4)));
+        clock().setStep(1.0 / 60);
+    }
+    // Runs one frame and keeps what it drew; saved as `name`.png when screenshots are wanted.
+    void capture(const char* name) {
+        frames(1);
+        if (shot_) SDL_FreeSurface(shot_);
+        shot_ = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_RGBA32);
+        ASSERT_EQ(SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot_->pixels, shot_->pitch), 0);
+        if (const char* dir = std::getenv("REEF_SCREENSHOT_DIR")) {
+            IMG_SavePNG(shot_, (std::string(dir) + "/" + name + ".png").c_str());
+        }
+    }
+    Pixel at(Vec2 p) const {
+        const auto* row = static_cast<const Uint8*>(shot_->pixels) + int(p.y) * shot_->pitch;
+        const Uint8* px = row + int(p.x) * 4;
+        return {px[0], px[1], px[2]};
+    }
+    static bool near(Pixel a, Pixel b, int tolerance = 24) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+    }
+    static bool isWhite(Pixel p) { return p.r > 235 && p.g > 235 && p.b > 235; }
+    static bool isCoral(Pixel p) { return p.r > 220 && p.g > 90 && p.g < 200 && p.b < 110; }
+
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* background_ = nullptr;
+    SDL_Surface* shot_ = nullptr;
+    int gameHook_ = 0;
+    engine::AdCardLayout ad;
+    engine::RatingCardLayout popup;
+
+    ~AdsCardScreenshotTest() override {
+        if (shot_) SDL_FreeSurface(shot_);
+    }
+};
+
+TEST_F(AdsCardScreenshotTest, InterstitialCoversTheGameAndShowsItsCloseButtonLate) {
+    capture("game");
+    const Pixel gameCorner = at({6, 6});
+    ads().showInterstitial({});
+    wait(1);
+    capture("interstitial_waiting");
+    EXPECT_FALSE(near(at({6, 6}), gameCorner)) << "the card must cover the whole window";
+    const Vec2 onButtonFace = ad.closeButton.centre() + Vec2{0, -36};
+    EXPECT_FALSE(isWhite(at(onButtonFace)));
+    wait(2.5);
+    capture("interstitial");
+    EXPECT_TRUE(isWhite(at(onButtonFace)));
+    EXPECT_TRUE(isCoral(at(ad.callToAction.centre() + Vec2{-250, 0})));
+    ads().closeInterstitial();
+    capture("after_interstitial");
+    EXPECT_TRUE(near(at({6, 6}), gameCorner, 2)) << "nothing is left over the game";
+}
+
+TEST_F(AdsCardScreenshotTest, RewardedVideoFillsItsProgressBar) {
+    ads().showRewardedVideo({});
+    const Vec2 thirtyPercent = ad.progressTrack.min + Vec2{ad.progressTrack.size.x * 0.3f, ad.progressTrack.size.y / 2};
+    wait(1);
+    capture("rewarded_start");
+    EXPECT_FALSE(isCoral(at(thirtyPercent)));
+    wait(4);
+    capture("rewarded_video");
+    EXPECT_TRUE(isCoral(at(thirtyPercent)));
+}
+
+TEST_F(AdsCardScreenshotTest, RatingPopupDimsTheGameAndShowsFiveStars) {
+    capture("game");
+    const Pixel gameCorner = at({6, 6});
+    rating().showNow({});
+    capture("rating_popup");
+    const Pixel dimmed = at({6, 6});
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, gameCorner.r + gameCorner.g + gameCorner.b - 60);
+    for (int i = 0; i < engine::RatingCardLayout::starCount; ++i) {
+        const Pixel star = at(popup.star(i).centre());
+        EXPECT_TRUE(star.r > 220 && star.g > 150 && star.b < 120) << "star " << i;
+    }
+}
+
+TEST_F(AdsCardScreenshotTest, AppOpenCard) {
+    ads().showAppOpen();
+    wait(1);
+    capture("app_open");
+    EXPECT_TRUE(ads().card().has_value());
+}
+
+}  // namespace
