@@ -35,12 +35,19 @@ std::string Component::typeName() const {
 std::string Component::describe() const { return object_->path() + "/" + typeName(); }
 
 RoutineHandle Component::startRoutine(Routine routine) {
+    RoutineHandle handle;
+    startRoutine(handle, std::move(routine));
+    return handle;
+}
+
+void Component::startRoutine(RoutineHandle& handle, Routine routine) {
     if (!isAlive() || !object_->activeInHierarchy()) {
         runtime().log().error("Coroutine couldn't be started because the game object '" + object_->name() +
                               "' is inactive!");
-        return {};
+        handle = {};
+        return;
     }
-    return runtime().scheduler().start(std::move(routine), this);
+    runtime().scheduler().start(std::move(routine), this, &handle);
 }
 
 void Component::stopRoutine(RoutineHandle handle) { runtime().scheduler().stop(handle); }

@@ -46,6 +46,10 @@ public:
     // Starts a routine owned by this component (see routine.hpp). Refused, with a logged error,
     // when the object is inactive or the component destroyed; the handle is then empty.
     RoutineHandle startRoutine(Routine routine);
+    // The same, writing the handle into `handle` before the first step runs: a first step that
+    // restarts the routine through the same field (an event handler that starts the movement
+    // again) then leaves the field naming the new routine, not the finished one.
+    void startRoutine(RoutineHandle& handle, Routine routine);
     void stopRoutine(RoutineHandle handle);
     void stopAllRoutines();
     bool isRoutineRunning(RoutineHandle handle) const;

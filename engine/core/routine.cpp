@@ -59,9 +59,12 @@ Scheduler::~Scheduler() {
     }
 }
 
-RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
+RoutineHandle Scheduler::start(Routine routine, const Component* owner, RoutineHandle* store) {
     Routine::Handle root = routine.release();
-    if (!root) return {};
+    if (!root) {
+        if (store) *store = {};
+        return {};
+    }
     std::uint32_t index;
     if (!free_.empty()) {
         index = free_.back();
@@ -81,6 +84,7 @@ RoutineHandle Scheduler::start(Routine routine, const Component* owner) {
     const RoutineHandle handle(index, slot.generation);
     order_.push_back({index, slot.generation});
     ++running_;
+    if (store) *store = handle;  // before the first step, which may replace it again
     resume(index);
     return handle;
 }

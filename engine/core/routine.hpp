@@ -169,7 +169,8 @@ public:
     Scheduler& operator=(const Scheduler&) = delete;
 
     // Runs the first step at once. `owner` must be alive; the caller checks that it is active.
-    RoutineHandle start(Routine routine, const Component* owner);
+    // With `store`, the handle is written there before the first step runs.
+    RoutineHandle start(Routine routine, const Component* owner, RoutineHandle* store = nullptr);
     void stop(RoutineHandle handle);
     bool isRunning(RoutineHandle handle) const;
     void stopAllOwnedBy(const Component* owner);

@@ -117,8 +117,9 @@ public:
 
     void move() {
         stopRoutine(moveCo_);
-        moveCo_ = startRoutine(movement());
+        startRoutine(moveCo_, movement());
     }
+    void stop() { stopRoutine(moveCo_); }
     void placeAt(float position) {
         stopRoutine(moveCo_);
         x = position;
@@ -174,6 +175,16 @@ TEST_F(MoverRestart, AListenerThatPlacesTheMoverAgainLeavesExactlyTheNewMovement
     EXPECT_EQ(mover.movements, 4);
     EXPECT_EQ(runtime().scheduler().runningCount(), 1u);
     EXPECT_EQ(mover.resumedAfterReport, 0);
+}
+
+TEST_F(MoverRestart, ARestartFromTheFirstStepLeavesTheHandleOnTheNewMovement) {
+    mover.x = -1;  // already past the mark: the first step reports at once, inside move()
+    mover.move();
+    EXPECT_EQ(recycler.reports, 1);
+    EXPECT_TRUE(mover.isMoving());
+    mover.stop();
+    EXPECT_FALSE(mover.isMoving());
+    EXPECT_EQ(runtime().scheduler().runningCount(), 0u);
 }
 
 TEST_F(MoverRestart, WithoutARestartTheMoverStaysAtTheMarkAndItsMovementEnds) {
