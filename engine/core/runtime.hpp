@@ -196,8 +196,6 @@ private:
     std::vector<Ref<Component>> live_;  // awoken components in awake order, for Update
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> startsRunning_;
-    std::vector<std::unique_ptr<SceneObject>> deadObjects_;
-    std::vector<std::unique_ptr<Component>> deadComponents_;
     std::vector<std::unique_ptr<Scene>> deadScenes_;
     bool destroyedThisFrame_ = false;
 
