@@ -1,10 +1,15 @@
 #include "engine/services/ads_package.hpp"
 
+#include <stdexcept>
+#include <string>
+
 namespace engine {
 
 void AdsPackage::onAppStateChanged(AppState state) {
-    appStateName(state);  // rejects values outside the enumeration before anyone hears them
-    // Minimising also loses focus, so the platform may report the same state twice in a row.
+    if (state != AppState::Background && state != AppState::Foreground) {
+        throw std::out_of_range("state: not an AppState (" + std::to_string(int(state)) + ")");
+    }
+    // Minimising also loses focus, so a platform may report the same state twice in a row.
     if (state == appState_) return;
     appState_ = state;
     appStateChanged_.raise(state);

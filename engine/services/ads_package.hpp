@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "engine/core/event.hpp"
-#include "engine/services/ads_app_state.hpp"
+#include "engine/backend/app_state.hpp"
 
 namespace engine {
 
@@ -40,7 +40,9 @@ public:
     // Raised on the main thread with each change of the application's state.
     Event<AppState>& appStateChanged() { return appStateChanged_; }
     AppState appState() const { return appState_; }
-    // The platform calls this with the state it sees; repeats of the current state are not changes.
+    // The platform's app state is fed in here (SimulatedServices forwards the AppLifecycle service);
+    // repeats of the current state are not changes. Values outside AppState are std::out_of_range
+    // naming "state".
     void onAppStateChanged(AppState state);
 
 private:

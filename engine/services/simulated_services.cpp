@@ -9,12 +9,16 @@ SimulatedServices::SimulatedServices(Runtime& runtime, AdsOptions ads, RatingOpt
       overlay_(runtime),
       ads_(runtime, overlay_, std::move(ads)),
       rating_(runtime, overlay_, std::move(rating)),
-      painter_(runtime, overlay_, ads_, rating_) {
+      painter_(runtime, overlay_, ads_, rating_),
+      lifecycle_(runtime.service<AppLifecycle>()),
+      forwardAppState_(Delegate<AppState>::bind<&AdsPackage::onAppStateChanged>(static_cast<AdsPackage*>(&ads_))) {
+    if (lifecycle_) lifecycle_->changed.add(forwardAppState_);
     runtime.setService<AdsPackage>(&ads_);
     runtime.setService<RatingPrompt>(&rating_);
 }
 
 SimulatedServices::~SimulatedServices() {
+    if (lifecycle_) lifecycle_->changed.remove(forwardAppState_);
     if (runtime_.service<AdsPackage>() == &ads_) runtime_.setService<AdsPackage>(nullptr);
     if (runtime_.service<RatingPrompt>() == &rating_) runtime_.setService<RatingPrompt>(nullptr);
 }

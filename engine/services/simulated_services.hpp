@@ -1,9 +1,12 @@
 #pragma once
 // The simulated ads package and rating popup with the overlay they share, registered as the
 // runtime's AdsPackage and RatingPrompt services for as long as this object lives, and the painter
-// that draws their cards. Create it after the platform backend and the interface system (see
-// SimulatedOverlay and SimulatedCardPainter).
+// that draws their cards. The platform's app state (its AppLifecycle service, when there is one) is
+// passed on to the ads package. Create it after the platform backend and the interface system (see
+// SimulatedOverlay and SimulatedCardPainter), and destroy it before them.
 
+#include "engine/backend/app_state.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/services/ads_options.hpp"
 #include "engine/services/rating_options.hpp"
@@ -32,6 +35,8 @@ private:
     SimulatedAdNetwork ads_;
     SimulatedRatingPrompt rating_;
     SimulatedCardPainter painter_;
+    AppLifecycle* lifecycle_;
+    Delegate<AppState> forwardAppState_;
 };
 
 }  // namespace engine

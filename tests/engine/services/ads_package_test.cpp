@@ -80,14 +80,24 @@ TEST_F(AdsPackageTest, AppStateEventReportsEachChangeOnce) {
     EXPECT_EQ(heard.size(), 3u);
 }
 
-TEST_F(AdsPackageTest, AppStateNamesAndValues) {
-    EXPECT_EQ(int(AppState::Background), 0);
-    EXPECT_EQ(int(AppState::Foreground), 1);
-    EXPECT_EQ(engine::appStateName(AppState::Background), "Background");
-    EXPECT_EQ(engine::appStateName(AppState::Foreground), "Foreground");
-    EXPECT_THROW(engine::appStateName(AppState(2)), std::out_of_range);
+TEST_F(AdsPackageTest, ThePlatformsAppStateReachesThePackage) {
+    engine::AppLifecycle lifecycle;
+    runtime().setService<engine::AppLifecycle>(&lifecycle);
     start();
-    EXPECT_THROW(package().onAppStateChanged(AppState(-1)), std::out_of_range);
+    std::vector<AppState> heard;
+    package().appStateChanged().add(engine::Delegate<AppState>::lambda([&](AppState s) { heard.push_back(s); }));
+    lifecycle.set(AppState::Background);
+    lifecycle.set(AppState::Foreground);
+    EXPECT_EQ(heard, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
+    stop();
+    lifecycle.set(AppState::Background);  // nothing may still listen on behalf of a gone package
+    EXPECT_TRUE(lifecycle.changed.empty());
+    runtime().setService<engine::AppLifecycle>(nullptr);
+}
+
+TEST_F(AdsPackageTest, AppStatesOutsideTheEnumerationAreRejected) {
+    start();
+    EXPECT_THROW(package().onAppStateChanged(AppState(7)), std::out_of_range);
     EXPECT_EQ(package().appState(), AppState::Foreground);
 }
 
