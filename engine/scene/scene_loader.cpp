@@ -309,6 +309,14 @@ ParsedScene ParsedScene::parse(std::string file, std::string_view text, std::fil
     } catch (const Json::parse_error& e) {
         parsed.error_ = parseMessage(parsed.file_, std::string(text), e);
         parsed.document_.reset();
+    } catch (const Json::exception& e) {
+        // Well-formed text the parser still refuses, such as a number beyond double range.
+        std::string what = e.what();
+        if (auto bracket = what.find("] "); what.rfind("[json.exception.", 0) == 0 && bracket != std::string::npos) {
+            what = what.substr(bracket + 2);
+        }
+        parsed.error_ = parsed.file_ + ": malformed JSON: " + what;
+        parsed.document_.reset();
     }
     return parsed;
 }

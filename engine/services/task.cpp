@@ -53,8 +53,8 @@ Task::promise_type::~promise_type() {
 }
 
 std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> self) const noexcept {
-    const std::shared_ptr<detail::TaskState> state = self.promise().state;
-    std::coroutine_handle<> next = std::exchange(state->continuation, {});
+    // The frame goes now; the awaiter it resumes reads the result from the shared state.
+    std::coroutine_handle<> next = std::exchange(self.promise().state->continuation, {});
     self.destroy();
     return next ? next : std::noop_coroutine();
 }
