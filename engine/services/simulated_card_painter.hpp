@@ -1,7 +1,8 @@
 #pragma once
 // Draws the simulated advertisement cards and the rating popup over everything, in the draw phase,
 // with the renderer it is given (none when headless: then it draws nothing and the cards still
-// work). Create it after the interface system, so that its drawing lands on top.
+// work). Create it after the interface system, so that its drawing lands on top (see
+// SimulatedServices for the whole order).
 
 #include <memory>
 

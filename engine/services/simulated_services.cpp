@@ -9,7 +9,6 @@ SimulatedServices::SimulatedServices(Runtime& runtime, AdsOptions ads, RatingOpt
       overlay_(runtime),
       ads_(runtime, overlay_, std::move(ads)),
       rating_(runtime, overlay_, std::move(rating)),
-      painter_(runtime, overlay_, ads_, rating_),
       lifecycle_(runtime.service<AppLifecycle>()),
       forwardAppState_(Delegate<AppState>::bind<&AdsPackage::onAppStateChanged>(static_cast<AdsPackage*>(&ads_))) {
     if (lifecycle_) lifecycle_->changed.add(forwardAppState_);

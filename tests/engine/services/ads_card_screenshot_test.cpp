@@ -5,9 +5,11 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "ads_fixture.hpp"
+#include "engine/services/simulated_card_painter.hpp"
 
 namespace {
 
@@ -41,12 +43,13 @@ protected:
         engine::AdsOptions options;
         for (auto& k : options.kinds) k.loadSeconds = 0;
         start(options);
-        services().painter().setRenderer(renderer_);
+        painter_ = std::make_unique<engine::SimulatedCardPainter>(runtime(), services().overlay(), ads(), rating());
+        painter_->setRenderer(renderer_);
         ads().initialise();
         frames(1);
     }
     void TearDown() override {
-        if (renderer_) services().painter().setRenderer(nullptr);
+        painter_.reset();
         runtime().removeHook(gameHook_);
         if (background_) SDL_DestroyTexture(background_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -85,6 +88,7 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* background_ = nullptr;
     SDL_Surface* shot_ = nullptr;
+    std::unique_ptr<engine::SimulatedCardPainter> painter_;
     int gameHook_ = 0;
     engine::AdCardLayout ad;
     engine::RatingCardLayout popup;
