@@ -210,12 +210,22 @@ void PhysicsWorld::dispatchReports() {
 
 namespace {
 
-// The enabled components of `object` that implement L, as handles (a listener may destroy others).
-template <class L>
-void collectListeners(SceneObject& object, std::vector<Ref<Component>>& out) {
-    out.clear();
+// Calls `call` on every enabled component of `object` that implements L. Handles are taken first,
+// since a listener may destroy or add components; `scratch` is reused so reports allocate nothing.
+template <class L, class F>
+void notify(Runtime& runtime, SceneObject& object, std::vector<Ref<Component>>& scratch, const char* hook, F&& call) {
+    scratch.clear();
     for (const auto& c : object.components()) {
-        if (c->isActiveAndEnabled() && dynamic_cast<L*>(c.get())) out.emplace_back(c.get());
+        if (c->isActiveAndEnabled() && dynamic_cast<L*>(c.get())) scratch.emplace_back(c.get());
+    }
+    for (const Ref<Component>& ref : scratch) {
+        Component* c = ref.get();
+        if (!c || !c->isActiveAndEnabled()) continue;
+        try {
+            call(*dynamic_cast<L*>(c));
+        } catch (...) {
+            runtime.reportException(c->describe() + "." + hook, std::current_exception());
+        }
     }
 }
 
@@ -228,29 +238,13 @@ void PhysicsWorld::reportContact(Collider2D& self, Collider2D& other, Vec2 relat
     collision.layer = other.gameObject().layer();
     collision.otherCollider = &self;
     collision.relativeVelocity = relativeVelocity;
-    collectListeners<ICollisionListener>(self.gameObject(), listeners_);
-    for (const Ref<Component>& ref : listeners_) {
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        try {
-            dynamic_cast<ICollisionListener*>(c)->OnCollisionEnter2D(collision);
-        } catch (...) {
-            runtime_.reportException(c->describe() + ".OnCollisionEnter2D", std::current_exception());
-        }
-    }
+    notify<ICollisionListener>(runtime_, self.gameObject(), listeners_, "OnCollisionEnter2D",
+                               [&](ICollisionListener& l) { l.OnCollisionEnter2D(collision); });
 }
 
 void PhysicsWorld::reportTriggerExit(Collider2D& self, const Collider2D& other) {
-    collectListeners<ITriggerListener>(self.gameObject(), listeners_);
-    for (const Ref<Component>& ref : listeners_) {
-        Component* c = ref.get();
-        if (!c || !c->isActiveAndEnabled()) continue;
-        try {
-            dynamic_cast<ITriggerListener*>(c)->OnTriggerExit2D(other);
-        } catch (...) {
-            runtime_.reportException(c->describe() + ".OnTriggerExit2D", std::current_exception());
-        }
-    }
+    notify<ITriggerListener>(runtime_, self.gameObject(), listeners_, "OnTriggerExit2D",
+                             [&](ITriggerListener& l) { l.OnTriggerExit2D(other); });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/backend/headless/headless_platform.hpp"
 
+#include "engine/backend/release_service.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace engine {
@@ -40,10 +41,10 @@ HeadlessPlatform::~HeadlessPlatform() {
     runtime_.removeHook(drawHook_);
     runtime_.removeHook(endHook_);
     lifecycle_.changed.remove(muteInBackground_);
-    if (runtime_.service<Screen>() == &screen_) runtime_.setService<Screen>(nullptr);
-    if (runtime_.service<AppLifecycle>() == &lifecycle_) runtime_.setService<AppLifecycle>(nullptr);
-    if (runtime_.service<AudioBackend>() == &audio_) runtime_.setService<AudioBackend>(nullptr);
-    if (runtime_.service<UrlOpener>() == &urls_) runtime_.setService<UrlOpener>(nullptr);
+    releaseService<Screen>(runtime_, &screen_);
+    releaseService<AppLifecycle>(runtime_, &lifecycle_);
+    releaseService<AudioBackend>(runtime_, &audio_);
+    releaseService<UrlOpener>(runtime_, &urls_);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "engine/backend/release_service.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/sprite.hpp"
@@ -94,10 +95,10 @@ SdlPlatform::~SdlPlatform() {
     runtime_.removeHook(drawHook_);
     runtime_.removeHook(endHook_);
     lifecycle_.changed.remove(muteInBackground_);
-    if (runtime_.service<Screen>() == &screen_) runtime_.setService<Screen>(nullptr);
-    if (runtime_.service<AppLifecycle>() == &lifecycle_) runtime_.setService<AppLifecycle>(nullptr);
-    if (runtime_.service<UrlOpener>() == urls_.get()) runtime_.setService<UrlOpener>(nullptr);
-    if (audio_ && runtime_.service<AudioBackend>() == audio_.get()) runtime_.setService<AudioBackend>(nullptr);
+    releaseService<Screen>(runtime_, &screen_);
+    releaseService<AppLifecycle>(runtime_, &lifecycle_);
+    releaseService<UrlOpener>(runtime_, urls_.get());
+    if (audio_) releaseService<AudioBackend>(runtime_, audio_.get());
     audio_.reset();
     SDL_StopTextInput();
     Sprite::releaseTextures(renderer_);

@@ -1,0 +1,139 @@
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/render/camera.hpp"
+#include "support/headless.hpp"
+
+namespace reeftest {
+namespace {
+
+// Sets an environment variable for the life of the scope, then puts back what was there.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
+        setenv(name, value, 1);
+    }
+    ~ScopedEnv() {
+        if (old_.empty()) unsetenv(name_);
+        else setenv(name_, old_.c_str(), 1);
+    }
+
+private:
+    const char* name_;
+    std::string old_;
+};
+
+// The real SDL platform on SDL's dummy drivers: a window without a display, sound without a
+// device, and no events but the ones a test pushes.
+class SdlPlatformTest : public HeadlessTest {
+protected:
+    SdlPlatformTest() : platform(std::make_unique<engine::SdlPlatform>(runtime())) {}
+    void push(SDL_Event e) {
+        e.common.timestamp = SDL_GetTicks();
+        SDL_PushEvent(&e);
+    }
+    SDL_Event key(Uint32 type, SDL_Keycode sym) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.keysym.sym = sym;
+        return e;
+    }
+    SDL_Event window(SDL_WindowEventID id) {
+        SDL_Event e{};
+        e.type = SDL_WINDOWEVENT;
+        e.window.event = Uint8(id);
+        return e;
+    }
+    ScopedEnv video{"SDL_VIDEODRIVER", "dummy"};
+    ScopedEnv audio{"SDL_AUDIODRIVER", "dummy"};
+    std::unique_ptr<engine::SdlPlatform> platform;
+};
+
+TEST_F(SdlPlatformTest, PortraitWindowWithSoundOnTheDummyDevice) {
+    EXPECT_EQ(platform->screen().windowSize(), (engine::Vec2{540, 960}));
+    EXPECT_NE(runtime().service<engine::AudioBackend>(), nullptr);
+    EXPECT_EQ(runtime().service<engine::Screen>(), &platform->screen());
+}
+
+TEST_F(SdlPlatformTest, MouseAndSpacePressThePrimaryPointer) {
+    SDL_Event down{};
+    down.type = SDL_MOUSEBUTTONDOWN;
+    down.button.button = SDL_BUTTON_LEFT;
+    down.button.x = 120;
+    down.button.y = 300;
+    push(down);
+    platform->run(1);
+    EXPECT_TRUE(runtime().input().primaryDown());
+    EXPECT_EQ(runtime().input().pointerPosition(), (engine::Vec2{120, 300}));
+    SDL_Event up = down;
+    up.type = SDL_MOUSEBUTTONUP;
+    push(up);
+    platform->run(1);
+    EXPECT_TRUE(runtime().input().primaryUp());
+
+    push(key(SDL_KEYDOWN, SDLK_SPACE));
+    platform->run(1);
+    EXPECT_TRUE(runtime().input().primaryDown());
+    EXPECT_EQ(runtime().input().pointerPosition(), (engine::Vec2{120, 300})) << "space presses where the pointer is";
+}
+
+TEST_F(SdlPlatformTest, MinimisingAndFocusAreBackgroundAndForeground) {
+    struct Case {
+        SDL_WindowEventID event;
+        engine::AppState state;
+    };
+    const Case cases[] = {{SDL_WINDOWEVENT_MINIMIZED, engine::AppState::Background},
+                          {SDL_WINDOWEVENT_RESTORED, engine::AppState::Foreground},
+                          {SDL_WINDOWEVENT_FOCUS_LOST, engine::AppState::Background},
+                          {SDL_WINDOWEVENT_FOCUS_GAINED, engine::AppState::Foreground}};
+    for (const Case& c : cases) {
+        push(window(c.event));
+        platform->run(1);
+        EXPECT_EQ(platform->lifecycle().state(), c.state) << int(c.event);
+        EXPECT_EQ(platform->audio()->muted(), c.state == engine::AppState::Background);
+    }
+}
+
+TEST_F(SdlPlatformTest, EscapeAsksToQuitAndEndsTheLoop) {
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    EXPECT_EQ(platform->run(100), 1);
+    EXPECT_TRUE(runtime().quitRequested());
+}
+
+TEST_F(SdlPlatformTest, LoopIsPacedToTheTargetFrameRate) {
+    runtime().time().setTargetFrameRate(100);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    platform->run(20);
+    const double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+    EXPECT_GT(seconds, 0.15);
+    EXPECT_LT(seconds, 1.0);
+}
+
+TEST_F(SdlPlatformTest, ScreenshotOfTheWindow) {
+    object("Camera").addComponent<engine::Camera>().setBackgroundColor({1, 0, 0, 1});
+    const auto file = std::filesystem::temp_directory_path() / "reef_sdl_platform_test.png";
+    std::filesystem::remove(file);
+    platform->requestScreenshot(file);
+    platform->run(1);
+    EXPECT_TRUE(platform->lastScreenshotSucceeded());
+    EXPECT_TRUE(std::filesystem::exists(file));
+}
+
+TEST(SdlAudio, NoDeviceMeansOneLogLineAndSilence) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+    engine::Log log;
+    log.setEcho(false);
+    EXPECT_EQ(engine::SdlAudio::open(log), nullptr);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("Sound is off"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace reeftest
