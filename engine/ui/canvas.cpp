@@ -6,6 +6,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/ui_system.hpp"
+#include "engine/ui/ui_viewport.hpp"
 
 namespace engine {
 
@@ -26,7 +27,7 @@ void Canvas::OnDisable() {
     if (UiSystem* ui = runtime().service<UiSystem>()) ui->removeCanvas(*this);
 }
 
-Vec2 Canvas::screenSize() const { return UiSystem::screenSizeOf(runtime()); }
+Vec2 Canvas::screenSize() const { return UiViewport::of(runtime()).size(); }
 
 float Canvas::scaleFactor() const {
     const Vec2 screen = screenSize();

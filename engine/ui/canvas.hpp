@@ -29,7 +29,7 @@ public:
     float scaleFactor() const;
     // The screen in interface units.
     Vec2 size() const;
-    // The screen in window pixels.
+    // The area it covers, in window pixels (see UiViewport).
     Vec2 screenSize() const;
 
     static void Reflect(TypeBuilder<Canvas>& t);

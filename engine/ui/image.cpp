@@ -1,19 +1,56 @@
 #include "engine/ui/image.hpp"
 
-#include "engine/ui/ui_painter.hpp"
+#include <cmath>
 
 namespace engine {
 
 void Image::Reflect(TypeBuilder<Image>& t) {
     reflectGraphic(t);
-    t.field<&Image::preserveAspect_>("preserveAspect").requires_<RectTransform>();
+    t.field<&Image::sprite_>("sprite")
+        .field<&Image::preserveAspect_>("preserveAspect")
+        .field<&Image::type_>("type")
+        .field<&Image::sliceBorder_>("sliceBorder")
+        .field<&Image::pixelsPerUnitMultiplier_>("pixelsPerUnitMultiplier")
+        .requires_<RectTransform>();
+}
+
+Rect Image::drawnRect() const {
+    const Rect r = rectTransform().laidOutRect();
+    if (!sprite_ || !preserveAspect_ || type_ == ImageType::Sliced) return r;
+    const Vec2 art = sprite_->pixelSize();
+    if (art.x <= 0 || art.y <= 0 || r.width <= 0 || r.height <= 0) return r;
+    const float k = std::fmin(r.width / art.x, r.height / art.y);
+    const Vec2 size = art * k;
+    const Vec2 c = r.center();
+    return {c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
 }
 
 void Image::draw(UiPainter& painter, float alpha) {
     const Color c = drawnColor(alpha);
     if (c.a <= 0) return;
     const RectTransform& r = rectTransform();
-    painter.fill(r.laidOutToCanvas(), r.laidOutRect(), c);
+    if (!sprite_) {
+        painter.fill(r.laidOutToCanvas(), r.laidOutRect(), c);
+        return;
+    }
+    // Rasterised at the size it covers on the frame (its scale included), so vector art stays sharp.
+    const Affine2& toCanvas = r.laidOutToCanvas();
+    const float density = painter.pixelsPerUnit() / painter.scaleFactor();
+    const float sx = toCanvas.xAxis.length() * density, sy = toCanvas.yAxis.length() * density;
+    const Rect area = drawnRect();
+    if (type_ == ImageType::Sliced) {
+        const float k = pixelsPerUnitMultiplier_ * painter.pixelsPerUnit();
+        const Vec2 art = sprite_->pixelSize();
+        const int w = std::max(1, int(std::lround(art.x * k))), h = std::max(1, int(std::lround(art.y * k)));
+        SDL_Texture* texture = sprite_->texture(painter.renderer(), w, h);
+        if (!texture) return;
+        const SliceBorder b = sliceBorder_;
+        painter.drawSliced(texture, {float(w), float(h)}, {b.left * k, b.bottom * k, b.right * k, b.top * k},
+                           1 / painter.pixelsPerUnit(), toCanvas, area, c);
+        return;
+    }
+    const int w = std::max(1, int(std::lround(area.width * sx))), h = std::max(1, int(std::lround(area.height * sy)));
+    if (SDL_Texture* texture = sprite_->texture(painter.renderer(), w, h)) painter.drawTexture(texture, toCanvas, area, c);
 }
 
 }  // namespace engine

@@ -20,8 +20,9 @@ std::string clipboardText() {
     return text;
 }
 
+// Desktops take typing all the time; devices with an on-screen keyboard raise it while editing.
 void setPlatformTextInput(bool on) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) || !SDL_HasScreenKeyboardSupport()) return;
     if (on) SDL_StartTextInput();
     else SDL_StopTextInput();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/ui_viewport.hpp"
 
 namespace engine {
 
@@ -94,21 +95,15 @@ Affine2 RectTransform::localToCanvas() const {
 std::array<Vec2, 4> RectTransform::screenCorners() const {
     const Affine2 toCanvas = localToCanvas();
     const Rect r = rect();
-    const Canvas* canvas = rootCanvas();
-    const float screenHeight = canvas ? canvas->screenSize().y : 0;
+    const UiViewport viewport = UiViewport::of(runtime());
     const std::array<Vec2, 4> local{r.min(), Vec2{r.x, r.y + r.height}, r.max(), Vec2{r.x + r.width, r.y}};
     std::array<Vec2, 4> out{};
-    for (std::size_t i = 0; i < 4; ++i) {
-        const Vec2 p = toCanvas.apply(local[i]);
-        out[i] = {p.x, screenHeight - p.y};
-    }
+    for (std::size_t i = 0; i < 4; ++i) out[i] = viewport.toWindow(toCanvas.apply(local[i]));
     return out;
 }
 
 bool RectTransform::screenPointToLocal(Vec2 windowPixel, Vec2& local) const {
-    const Canvas* canvas = rootCanvas();
-    const float screenHeight = canvas ? canvas->screenSize().y : 0;
-    return localToCanvas().inverseApply({windowPixel.x, screenHeight - windowPixel.y}, local);
+    return localToCanvas().inverseApply(UiViewport::of(runtime()).toCanvas(windowPixel), local);
 }
 
 bool RectTransform::containsScreenPoint(Vec2 windowPixel) const {

@@ -9,8 +9,8 @@
 //
 // Local scale and rotation are the scene object's transform; the layout pass writes the
 // transform's local position (the pivot in the parent's pivot space), so world rotations and
-// positions read from the transform agree with what is drawn. Canvas space is screen pixels with
-// the origin at the bottom left; the screen* functions speak window pixels (origin top left).
+// positions read from the transform agree with what is drawn. Canvas space is described in
+// ui_viewport.hpp; the screen* functions speak window pixels (origin top left).
 
 #include <array>
 #include <cstddef>

@@ -120,9 +120,9 @@ void Text::releaseRaster() {
 
 void Text::OnDestroy() { releaseRaster(); }
 
-bool Text::rasterise(float scaleFactor) {
-    const int pixelSize = std::max(1, int(std::lround(float(fontSize_) * scaleFactor)));
-    const int wrapWidth = wrap_ ? std::max(1, int(std::floor(rectTransform().laidOutRect().width * scaleFactor + 0.01f))) : 0;
+bool Text::rasterise(float pixelsPerUnit) {
+    const int pixelSize = std::max(1, int(std::lround(float(fontSize_) * pixelsPerUnit)));
+    const int wrapWidth = wrap_ ? std::max(1, int(std::floor(rectTransform().laidOutRect().width * pixelsPerUnit + 0.01f))) : 0;
     const Font* font = &usedFont();
     if (!dirty_ && pixelSize == rasterPixelSize_ && wrapWidth == rasterWrapWidth_ && font == rasterFont_) return false;
     dirty_ = false;
@@ -167,7 +167,7 @@ bool Text::rasterise(float scaleFactor) {
 }
 
 void Text::draw(UiPainter& painter, float alpha) {
-    const float scale = painter.scaleFactor();
+    const float scale = painter.pixelsPerUnit();
     if (!painter.textures().get(texture_) && texture_.store != nullptr) dirty_ = true;  // the renderer changed
     rasterise(scale);
     const RectTransform& r = rectTransform();
@@ -201,7 +201,7 @@ void Text::drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha) {
     const std::size_t from = lines[i].begin, to = std::clamp(caretIndex_, from, limit);
     TTF_Font* face = styledFace(rasterPixelSize_);
     const int x = lineOffset(i) + lines_.measure(face, text_, from, to);
-    const float scale = painter.scaleFactor();
+    const float scale = painter.pixelsPerUnit();
     const float width = std::max(2.0f, std::round(float(rasterPixelSize_) / 16)) / scale;
     const Rect caret{blockTopLeft.x + float(x) / scale, blockTopLeft.y - float(int(i) * lineSkip_ + lineHeight_) / scale, width,
                      float(lineHeight_) / scale};

@@ -56,10 +56,10 @@ public:
     std::size_t lineCount() const { return lines_.lines().size(); }
     // How many times this label has been rasterised so far.
     int rasterCount() const { return rasterCount_; }
-    // Lays out and rasterises now if anything changed, at `scaleFactor` window pixels per unit.
+    // Lays out and rasterises now if anything changed, at `pixelsPerUnit` drawable pixels a unit.
     // Drawing does this itself; true when it rasterised. Throws std::runtime_error when no
     // font can be opened.
-    bool rasterise(float scaleFactor);
+    bool rasterise(float pixelsPerUnit);
 
     void draw(UiPainter& painter, float alpha) override;
 

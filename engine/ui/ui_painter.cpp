@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <algorithm>
-#include <array>
 #include <cmath>
+#include <initializer_list>
 
 namespace engine {
 
@@ -17,8 +16,8 @@ SDL_Color toSdl(Color c) {
 
 }  // namespace
 
-UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, float screenHeight)
-    : renderer_(renderer), textures_(textures), screenHeight_(screenHeight) {
+UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport)
+    : renderer_(renderer), textures_(textures), viewport_(viewport) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -31,22 +30,28 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
 void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft,
                                  Color color) {
     const float s = scaleFactor_;
-    const Rect rect{topLeft.x, topLeft.y - height / s, width / s, height / s};
-    const bool upright = toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0 &&
-                         std::fabs(toCanvas.xAxis.x - s) < 1e-4f * s && std::fabs(toCanvas.yAxis.y - s) < 1e-4f * s;
+    const bool upright = toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0 && std::fabs(toCanvas.xAxis.x - s) < 1e-4f * s &&
+                         std::fabs(toCanvas.yAxis.y - s) < 1e-4f * s;
     if (!upright) {
-        drawTexture(texture, toCanvas, rect, color);
+        const float ppu = pixelsPerUnit();
+        drawTexture(texture, toCanvas, {topLeft.x, topLeft.y - float(height) / ppu, float(width) / ppu, float(height) / ppu},
+                    color);
         return;
     }
-    const Vec2 corner = toCanvas.apply(topLeft);
-    const Vec2 snapped{std::round(corner.x), std::round(corner.y)};
-    const Affine2 pixels{{1, 0}, {0, 1}, snapped};
-    drawTexture(texture, pixels, {0, -float(height), float(width), float(height)}, color);
+    // Whole drawable pixels, one texel each.
+    const Vec2 corner = toDrawable(toCanvas.apply(topLeft));
+    const float x0 = std::round(corner.x), y0 = std::round(corner.y);
+    const float xs[4] = {x0, x0, x0 + float(width), x0 + float(width)};
+    const float ys[4] = {y0 + float(height), y0 + float(height), y0, y0};
+    Vec2 points[16];
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) points[row * 4 + col] = {xs[col], ys[row]};
+    }
+    submit(texture, points, {0, 0, 1, 1}, {1, 1, 0, 0}, color);
 }
 
 void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale,
                            const Affine2& toCanvas, const Rect& rect, Color color) {
-    // Column and row edges in local units and in texture coordinates.
     float left = border.left * borderScale, right = border.right * borderScale;
     float bottom = border.bottom * borderScale, top = border.top * borderScale;
     if (left + right > rect.width && left + right > 0) {
@@ -59,28 +64,40 @@ void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder b
         bottom *= k;
         top *= k;
     }
-    const std::array<float, 4> xs{rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
-    const std::array<float, 4> ys{rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
-    const std::array<float, 4> us{0, border.left / textureSize.x, 1 - border.right / textureSize.x, 1};
+    const float xs[4] = {rect.x, rect.x + left, rect.x + rect.width - right, rect.x + rect.width};
+    const float ys[4] = {rect.y, rect.y + bottom, rect.y + rect.height - top, rect.y + rect.height};
+    const float us[4] = {0, border.left / textureSize.x, 1 - border.right / textureSize.x, 1};
     // Texture rows run top down; local y runs bottom up.
-    const std::array<float, 4> vs{1, 1 - border.bottom / textureSize.y, border.top / textureSize.y, 0};
+    const float vs[4] = {1, 1 - border.bottom / textureSize.y, border.top / textureSize.y, 0};
+    Vec2 points[16];
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) points[row * 4 + col] = toDrawable(toCanvas.apply({xs[col], ys[row]}));
+    }
+    submit(texture, points, us, vs, color);
+}
+
+void UiPainter::submit(SDL_Texture* texture, const Vec2 (&points)[16], const float (&us)[4], const float (&vs)[4],
+                       Color color) {
     const SDL_Color c = toSdl(color);
-    std::array<SDL_Vertex, 16> vertices{};
+    SDL_Vertex vertices[16];
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
-            const Vec2 p = toCanvas.apply({xs[col], ys[row]});
-            vertices[row * 4 + col] = {{p.x, screenHeight_ - p.y}, c, {us[col], vs[row]}};
+            const Vec2 p = points[row * 4 + col];
+            vertices[row * 4 + col] = {{p.x, p.y}, c, {us[col], vs[row]}};
         }
     }
-    std::array<int, 54> indices{};
+    int indices[54];
     int n = 0;
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const int a = row * 4 + col, b = a + 1, d = a + 4, e = d + 1;
+            // Quads of zero size (no border) add nothing to draw.
+            if (points[a].x == points[b].x && points[a].y == points[b].y) continue;
+            if (points[a].x == points[d].x && points[a].y == points[d].y) continue;
             for (int i : {a, b, e, a, e, d}) indices[n++] = i;
         }
     }
-    SDL_RenderGeometry(renderer_, texture, vertices.data(), int(vertices.size()), indices.data(), n);
+    if (n > 0) SDL_RenderGeometry(renderer_, texture, vertices, 16, indices, n);
 }
 
 }  // namespace engine

@@ -1,11 +1,12 @@
 #pragma once
-// Draws interface shapes and textures from canvas space (screen pixels, origin bottom left) with
-// an SDL renderer, for the duration of one draw pass. Everything goes through geometry calls, so
+// Draws interface shapes and textures from canvas space (see UiViewport) with an SDL renderer, in
+// drawable pixels, for the duration of one draw pass. Everything goes through geometry calls, so
 // rotated and scaled elements draw exactly as laid out.
 
 #include "engine/core/math.hpp"
 #include "engine/ui/affine2.hpp"
 #include "engine/ui/rect.hpp"
+#include "engine/ui/ui_viewport.hpp"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -17,22 +18,32 @@ class UiTextureStore;
 // Insets of a nine-sliced texture, in texture pixels: the corners keep their size.
 struct SliceBorder {
     float left = 0, bottom = 0, right = 0, top = 0;
+
+    template <class Builder>
+    static void Reflect(Builder& b) {
+        b.template field<&SliceBorder::left>("left")
+            .template field<&SliceBorder::bottom>("bottom")
+            .template field<&SliceBorder::right>("right")
+            .template field<&SliceBorder::top>("top");
+    }
 };
 
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, float screenHeight);
+    UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport);
 
     SDL_Renderer* renderer() const { return renderer_; }
     UiTextureStore& textures() const { return textures_; }
     // Window pixels per interface unit of the canvas being drawn.
     float scaleFactor() const { return scaleFactor_; }
     void setScaleFactor(float scale) { scaleFactor_ = scale; }
+    // Drawable pixels per interface unit: the size textures are made at to stay crisp.
+    float pixelsPerUnit() const { return scaleFactor_ * viewport_.density; }
 
     void fill(const Affine2& toCanvas, const Rect& rect, Color color);
     // Stretches the whole texture over `rect`.
     void drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const Rect& rect, Color color);
-    // A texture made at this canvas's pixel scale, `width` × `height` pixels, with its top-left
+    // A texture made at pixelsPerUnit, `width` × `height` pixels, with its top-left
     // corner at `topLeft` (local units). Unrotated and unscaled, it lands on whole pixels, one
     // texel per pixel, so text stays crisp.
     void drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft, Color color);
@@ -42,9 +53,13 @@ public:
                     const Rect& rect, Color color);
 
 private:
+    Vec2 toDrawable(Vec2 canvasPoint) const { return viewport_.toWindow(canvasPoint) * viewport_.density; }
+    // One call for a 4 × 4 grid of points (nine quads) with their texture coordinates.
+    void submit(SDL_Texture* texture, const Vec2 (&points)[16], const float (&us)[4], const float (&vs)[4], Color color);
+
     SDL_Renderer* renderer_;
     UiTextureStore& textures_;
-    float screenHeight_;
+    UiViewport viewport_;
     float scaleFactor_ = 1;
 };
 

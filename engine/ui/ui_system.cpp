@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_painter.hpp"
+#include "engine/ui/ui_viewport.hpp"
 
 namespace engine {
 
@@ -33,17 +34,6 @@ UiSystem::~UiSystem() {
     if (runtime_.service<UiSystem>() == this) runtime_.setService<UiSystem>(nullptr);
 }
 
-Vec2 UiSystem::screenSizeOf(const Runtime& runtime) {
-    const UiSystem* ui = runtime.service<UiSystem>();
-    return ui ? ui->screenSize_ : Vec2{1080, 1920};
-}
-
-void UiSystem::setRenderer(SDL_Renderer* renderer) {
-    if (renderer == renderer_) return;
-    textures_.clear();
-    renderer_ = renderer;
-}
-
 void UiSystem::addCanvas(Canvas& canvas) {
     const Ref<Canvas> ref(canvas);
     if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
@@ -67,7 +57,7 @@ void UiSystem::layout() {
 }
 
 void UiSystem::raycast(Vec2 windowPixel, std::vector<RaycastHit>& hits) const {
-    const Vec2 canvasPoint{windowPixel.x, screenSize_.y - windowPixel.y};
+    const Vec2 canvasPoint = UiViewport::of(runtime_).toCanvas(windowPixel);
     const auto& laid = layout_.canvases();
     for (auto it = laid.rbegin(); it != laid.rend(); ++it) {
         const auto* raycaster = it->canvas->getComponent<GraphicRaycaster>();
@@ -85,8 +75,14 @@ void UiSystem::processPointer() {
 }
 
 void UiSystem::draw() {
+    const Screen* screen = runtime_.service<Screen>();
+    SDL_Renderer* renderer = screen ? screen->renderer() : nullptr;
+    if (renderer != renderer_) {
+        textures_.clear();
+        renderer_ = renderer;
+    }
     if (!renderer_) return;
-    UiPainter painter(renderer_, textures_, screenSize_.y);
+    UiPainter painter(renderer_, textures_, UiViewport::of(runtime_));
     for (const LaidOutCanvas& c : layout_.canvases()) {
         painter.setScaleFactor(c.canvas->scaleFactor());
         for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);

@@ -4,10 +4,11 @@
 // At the platform-events phase, after the backend has filled the input, it lays out the enabled
 // canvases and hands the pointer to the event system; at the draw phase it lays them out again
 // (updates and tweens have moved things) and draws them over the world, lowest sort order first,
-// when a renderer is set. Without one (headless) layout, hit tests and pointer events still run.
+// with the platform screen's renderer. Without one (headless) layout, hit tests and pointer
+// events still run.
 //
-// Create it after the runtime's backend hooks (so input is filled first) and destroy it before the
-// runtime and before the renderer it was given.
+// Create it after the platform (so input is filled and the world drawn before it looks) and destroy
+// it before the platform and the runtime: its text textures belong to the platform's renderer.
 
 #include <vector>
 
@@ -32,23 +33,13 @@ public:
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
-    // The screen in window pixels: the system's when there is one, else the reference 1080 × 1920.
-    static Vec2 screenSizeOf(const Runtime& runtime);
-    Vec2 screenSize() const { return screenSize_; }
-    void setScreenSize(Vec2 windowPixels) { screenSize_ = windowPixels; }
-
-    // The renderer canvases are drawn with; null (the default) draws nothing. Setting another one
-    // releases the textures made for the old one.
-    void setRenderer(SDL_Renderer* renderer);
-    SDL_Renderer* renderer() const { return renderer_; }
-
     // Lays out every enabled canvas now. The frame loop does this itself; tests call it after
     // changing rectangles between frames.
     void layout();
     // Elements under a window pixel through the enabled raycasters of the enabled canvases, from
     // the last layout, topmost first (higher sort orders before lower).
     void raycast(Vec2 windowPixel, std::vector<RaycastHit>& hits) const;
-    // Draws the last layout with the renderer (nothing without one).
+    // Draws the last layout with the screen's renderer (nothing without one).
     void draw();
 
     EventSystem& events() { return events_; }
@@ -62,8 +53,7 @@ private:
     void processPointer();
 
     Runtime& runtime_;
-    Vec2 screenSize_{1080, 1920};
-    SDL_Renderer* renderer_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;  // the one the textures were made for
     EventSystem events_;
     UiLayout layout_;
     UiTextureStore textures_;

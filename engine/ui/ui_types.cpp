@@ -32,6 +32,8 @@ void registerEnumerations(TypeRegistry& r) {
                                              {"LowerLeft", TextAnchor::LowerLeft},
                                              {"LowerCenter", TextAnchor::LowerCenter},
                                              {"LowerRight", TextAnchor::LowerRight}});
+    r.enumeration<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+    r.record<SliceBorder>("SliceBorder");
 }
 
 // { "name": "title", "kind": "font", "path": "fonts/X.ttf", "bold": "fonts/X-Bold.ttf" }, or no

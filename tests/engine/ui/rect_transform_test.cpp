@@ -33,7 +33,7 @@ void expectCorners(const std::array<Vec2, 4>& actual, const std::array<Vec2, 4>&
 
 class RectTransformTest : public reeftest::UiTest {
 protected:
-    RectTransformTest() { ui().setScreenSize({540, 960}); }
+    RectTransformTest() { screen().setSize(540, 960, 540, 960); }
 };
 
 TEST_F(RectTransformTest, CornersFollowAnchorsAndPivot) {
@@ -72,22 +72,32 @@ TEST_F(RectTransformTest, CornersFollowAnchorsAndPivot) {
 
 TEST_F(RectTransformTest, CanvasScaleMatchesWidthOrHeight) {
     struct ScaleCase {
-        Vec2 screen;
+        Vec2 reference;
         float match;
         float scale;
     };
+    // On the 540 × 960 view.
     const ScaleCase cases[] = {
-        {{540, 960}, 0, 0.5f},          {{540, 960}, 1, 0.5f},      {{1080, 1080}, 0, 1.0f},
-        {{1080, 1080}, 1, 0.5625f},     {{2160, 1920}, 0.5f, 1.41421356f},
+        {{1080, 1920}, 0, 0.5f},        {{1080, 1920}, 1, 0.5f},      {{1080, 1080}, 0, 0.5f},
+        {{1080, 1080}, 1, 960 / 1080.0f}, {{540, 1920}, 0.5f, 0.70710678f},
     };
     auto& c = canvas();
     for (const ScaleCase& s : cases) {
-        ui().setScreenSize(s.screen);
+        c.setReferenceResolution(s.reference);
         c.setMatchWidthOrHeight(s.match);
-        EXPECT_NEAR(c.scaleFactor(), s.scale, 1e-5f) << s.screen.x << "x" << s.screen.y << " match " << s.match;
-        EXPECT_NEAR(c.size().x * c.scaleFactor(), s.screen.x, 1e-2f);
-        EXPECT_NEAR(c.size().y * c.scaleFactor(), s.screen.y, 1e-2f);
+        EXPECT_NEAR(c.scaleFactor(), s.scale, 1e-5f) << s.reference.x << "x" << s.reference.y << " match " << s.match;
+        EXPECT_NEAR(c.size().x * c.scaleFactor(), 540, 1e-2f);
+        EXPECT_NEAR(c.size().y * c.scaleFactor(), 960, 1e-2f);
     }
+}
+
+TEST_F(RectTransformTest, CanvasCoversTheViewInsideLetterboxBars) {
+    screen().setSize(1000, 960, 2000, 1920);  // a wide window on a dense display: bars left and right
+    auto& root = canvas();
+    auto& full = element("Full", root.gameObject(), {0, 0}, {0, 0});
+    full.setAnchorMin({0, 0});
+    full.setAnchorMax({1, 1});
+    expectCorners(full.screenCorners(), {Vec2{230, 960}, Vec2{230, 0}, Vec2{770, 0}, Vec2{770, 960}}, "view");
 }
 
 TEST_F(RectTransformTest, NestedStretchedSizesReadBackAndSetWidthKeepsAnchors) {

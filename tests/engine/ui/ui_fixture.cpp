@@ -1,12 +1,15 @@
 #include "ui_fixture.hpp"
 
+#include "engine/render/render_types.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/ui_types.hpp"
 
 namespace reeftest {
 
 UiTest::UiTest() {
+    engine::registerRenderTypes();
     engine::registerUiTypes();
+    runtime().setService<engine::Screen>(&screen_);
     // Installed before the toolkit, as a backend is, so the input is filled when it looks.
     inputHook_ = runtime().addHook(engine::Phase::PlatformEvents, [this] {
         for (auto& action : pending_) action(runtime().input());
@@ -18,6 +21,7 @@ UiTest::UiTest() {
 UiTest::~UiTest() {
     ui_.reset();
     runtime().removeHook(inputHook_);
+    runtime().setService<engine::Screen>(nullptr);
 }
 
 engine::Canvas& UiTest::canvas(const std::string& name, int sortingOrder) {

@@ -1,12 +1,14 @@
 #pragma once
-// A headless runtime with the interface toolkit installed and a scripted pointer and keyboard:
-// each helper queues what the player does and runs the frame in which the backend reports it.
+// A headless runtime with the interface toolkit installed, a 1080 × 1920 screen (one window pixel
+// per interface unit) and a scripted pointer and keyboard: each helper queues what the player
+// does and runs the frame in which the backend reports it.
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/input.hpp"
+#include "engine/render/screen.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -21,6 +23,7 @@ protected:
     ~UiTest() override;
 
     engine::UiSystem& ui() { return *ui_; }
+    engine::Screen& screen() { return screen_; }
 
     // A root canvas with a raycaster.
     engine::Canvas& canvas(const std::string& name = "Canvas", int sortingOrder = 0);
@@ -42,6 +45,7 @@ protected:
 private:
     void frameWith(std::function<void(engine::Input&)> action);
 
+    engine::Screen screen_{1080, 1920};
     std::vector<std::function<void(engine::Input&)>> pending_;
     int inputHook_ = 0;
     std::unique_ptr<engine::UiSystem> ui_;

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/render/render_types.hpp"
+#include "engine/scene/scene_loader.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/ui/ui_types.hpp"
+#include "support/headless.hpp"
+
+namespace {
+
+// Draws a panel of every kind of element in a real window (the dummy driver's, or an X display
+// under xvfb-run) and writes the frame to REEF_UI_PICTURE, or to the test's temporary folder.
+class CanvasPictureTest : public reeftest::HeadlessTest {
+protected:
+    static std::filesystem::path pictureFile() {
+        if (const char* file = std::getenv("REEF_UI_PICTURE")) return file;
+        return std::filesystem::path(::testing::TempDir()) / "reward_panel.png";
+    }
+};
+
+// Counts pixels of `picture` inside the window rectangle that `match`.
+template <class Match>
+int countPixels(SDL_Surface* picture, SDL_Rect area, Match match) {
+    int n = 0;
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        for (int x = area.x; x < area.x + area.w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(static_cast<Uint32*>(picture->pixels)[y * picture->pitch / 4 + x], picture->format, &r, &g, &b, &a);
+            if (match(r, g, b)) ++n;
+        }
+    }
+    return n;
+}
+
+TEST_F(CanvasPictureTest, RewardPanelDrawsEveryElement) {
+    engine::registerRenderTypes();
+    engine::registerUiTypes();
+    std::unique_ptr<engine::SdlPlatform> platform;
+    try {
+        platform = std::make_unique<engine::SdlPlatform>(runtime(), engine::SdlOptions{"UI picture", 1080, 1920, false, false});
+    } catch (const std::exception& e) {
+        GTEST_SKIP() << e.what();
+    }
+    {
+        engine::UiSystem ui(runtime());
+        engine::SceneLoadOptions options;
+        options.assetRoot = std::filesystem::path(REEF_SOURCE_DIR) / "assets";
+        const auto loaded = engine::loadSceneFile(runtime(), std::filesystem::path(REEF_TEST_DIR) / "scenes/reward_panel.json", options);
+        ASSERT_TRUE(loaded) << loaded.error;
+        const std::filesystem::path file = pictureFile();
+        std::filesystem::remove(file);
+        platform->run(2);
+        platform->requestScreenshot(file);
+        platform->run(1);
+        ASSERT_TRUE(platform->lastScreenshotSucceeded());
+    }
+    platform.reset();
+
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> loaded(IMG_Load(pictureFile().c_str()), SDL_FreeSurface);
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(
+        SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0), SDL_FreeSurface);
+    ASSERT_EQ(picture->w, 1080);
+    ASSERT_EQ(picture->h, 1920);
+    // The panel is 900 × 1120 in the middle: x 90..990, y 400..1520 from the top.
+    auto dark = [](Uint8 r, Uint8 g, Uint8 b) { return r < 90 && g < 110 && b < 140; };
+    auto white = [](Uint8 r, Uint8 g, Uint8 b) { return r > 235 && g > 235 && b > 235; };
+    EXPECT_GT(countPixels(picture.get(), {150, 464, 780, 90}, dark), 1500) << "the title is written";
+    EXPECT_GT(countPixels(picture.get(), {150, 834, 780, 200}, [](Uint8 r, Uint8 g, Uint8 b) {
+                  return r < 120 && g < 150 && b < 170;
+              }),
+              2000)
+        << "the body text is written";
+    EXPECT_GT(countPixels(picture.get(), {150, 1314, 780, 140}, white), 1500) << "the button's label is white on orange";
+    EXPECT_EQ(countPixels(picture.get(), {150, 1314, 780, 140}, dark), 0) << "nothing dark on the button";
+}
+
+}  // namespace
