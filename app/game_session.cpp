@@ -1,0 +1,144 @@
+#include "app/game_session.hpp"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "app/autopilot.hpp"
+#include "app/trace_writer.hpp"
+#include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/platform_types.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/services/scene_loading.hpp"
+#include "engine/services/simulated_card_painter.hpp"
+#include "engine/services/simulated_services.hpp"
+#include "engine/services/task.hpp"
+#include "engine/tween/runtime_tweens.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/ui/ui_types.hpp"
+#include "game/game_types.hpp"
+
+namespace reefrun {
+
+namespace {
+
+engine::AdsOptions adsOptions(const Options& o) {
+    engine::AdsOptions ads;
+    ads.adsAllowed = !o.noAds;
+    for (auto& kind : ads.kinds) {
+        if (o.adFillRate) kind.fillRate = *o.adFillRate;
+        if (o.adLoadSeconds) kind.loadSeconds = *o.adLoadSeconds;
+    }
+    return ads;
+}
+
+std::filesystem::path settingsFile(const Options& o) {
+    const std::filesystem::path folder =
+        o.settingsDir.empty() ? engine::SettingsStore::defaultFolder() : std::filesystem::path(o.settingsDir);
+    return folder / engine::SettingsStore::kFileName;
+}
+
+}  // namespace
+
+std::filesystem::path GameSession::defaultAssetRoot() {
+    if (const char* env = std::getenv("REEFRUN_ASSETS"); env && *env) return env;
+    return std::filesystem::path(REEF_SOURCE_DIR) / "assets";
+}
+
+GameSession::GameSession(const Options& options, std::filesystem::path assetRoot) : options_(options) {
+    engine::registerPlatformTypes();
+    engine::registerUiTypes();
+    game::registerGameTypes();
+
+    engine::RuntimeOptions ro;
+    if (options.headless) ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / options.fps);
+    else ro.clock = std::make_unique<engine::SteadyClock>();
+    if (options.seed) ro.seed = *options.seed;
+    ro.settingsFile = settingsFile(options);
+    runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
+
+    // Order matters: the platform fills the input first; the pilot presses on top of it; the ad
+    // overlay takes the pointer before the interface does; cards draw after the interface.
+    SDL_Renderer* renderer = nullptr;
+    if (options.headless) {
+        engine::HeadlessOptions ho;
+        ho.draw = !options.screenshot.empty();
+        headless_ = std::make_unique<engine::HeadlessPlatform>(*runtime_, ho);
+        for (long frame : options.tapFrames) {
+            headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
+        }
+        renderer = headless_->screen().renderer();
+    } else {
+        window_ = std::make_unique<engine::SdlPlatform>(*runtime_);
+        renderer = window_->screen().renderer();
+    }
+    if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_);
+    services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options));
+    ui_ = std::make_unique<engine::UiSystem>(*runtime_);
+    cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
+                                                            services_->rating());
+    cards_->setRenderer(renderer);
+    tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
+    tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
+    engine::SceneLoadingOptions so;
+    so.assetRoot = std::move(assetRoot);
+    scenes_ = std::make_unique<engine::SceneLoading>(*runtime_, so);
+
+    if (!options.trace.empty()) trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
+
+    if (!scenes_->exists(options.scene)) {
+        throw std::runtime_error("no scene named '" + options.scene + "' (looked for " +
+                                 scenes_->scenePath(options.scene).string() + ")");
+    }
+    const engine::SceneLoadResult loaded = scenes_->load(options.scene, engine::LoadSceneMode::Single);
+    if (!loaded) throw std::runtime_error(loaded.error);
+}
+
+GameSession::~GameSession() {
+    // Everything that hooked into the runtime goes before it, in the reverse order of making.
+    trace_.reset();
+    scenes_.reset();
+    tasks_.reset();
+    tweens_.reset();
+    cards_.reset();
+    ui_.reset();
+    services_.reset();
+    autopilot_.reset();
+    if (runtime_) runtime_->settings().flush();
+    runtime_.reset();
+    window_.reset();
+    headless_.reset();
+}
+
+int GameSession::run() {
+    const long frames = options_.frames ? *options_.frames : -1;
+    if (headless_) {
+        if (!options_.screenshot.empty()) {
+            runtime_->runFrames(int(frames - 1));
+            headless_->requestScreenshot(options_.screenshot);
+            runtime_->runFrames(1);
+        } else {
+            runtime_->runFrames(int(frames));
+        }
+    } else {
+        if (!options_.screenshot.empty()) {
+            window_->run(frames - 1);
+            window_->requestScreenshot(options_.screenshot);
+            window_->run(1);
+        } else {
+            window_->run(frames);
+        }
+    }
+    runtime_->settings().flush();
+    if (!options_.screenshot.empty()) {
+        const bool ok = headless_ ? headless_->lastScreenshotSucceeded() : window_->lastScreenshotSucceeded();
+        if (!ok) {
+            runtime_->log().error("could not write the screenshot " + options_.screenshot);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace reefrun

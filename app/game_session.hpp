@@ -1,0 +1,64 @@
+#pragma once
+// One run of the game: the runtime with its platform (a window, or headless), the simulated ads and
+// rating services, the interface toolkit, tweens, tasks and scene loading, and the scene. main()
+// makes one from the command line; scenario tests make one headless.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/command_line.hpp"
+
+namespace engine {
+class Runtime;
+class HeadlessPlatform;
+class SdlPlatform;
+class SimulatedServices;
+class UiSystem;
+class SimulatedCardPainter;
+class RuntimeTweens;
+class TaskScheduler;
+class SceneLoading;
+}  // namespace engine
+
+namespace reefrun {
+
+class TraceWriter;
+class Autopilot;
+
+class GameSession {
+public:
+    // Throws std::runtime_error with a message for the player (bad scene, no window, unwritable
+    // trace file).
+    GameSession(const Options& options, std::filesystem::path assetRoot);
+    ~GameSession();
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
+
+    // Runs until quit or the frame count of the options; writes the screenshot when asked.
+    // Returns the process exit status.
+    int run();
+
+    engine::Runtime& runtime() { return *runtime_; }
+    // Null in a window.
+    engine::HeadlessPlatform* headless() { return headless_.get(); }
+
+    // Where the game's assets are: REEFRUN_ASSETS, else next to the executable's source tree.
+    static std::filesystem::path defaultAssetRoot();
+
+private:
+    Options options_;
+    std::unique_ptr<engine::Runtime> runtime_;
+    std::unique_ptr<engine::HeadlessPlatform> headless_;
+    std::unique_ptr<engine::SdlPlatform> window_;
+    std::unique_ptr<engine::SimulatedServices> services_;
+    std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::SimulatedCardPainter> cards_;
+    std::unique_ptr<engine::RuntimeTweens> tweens_;
+    std::unique_ptr<engine::TaskScheduler> tasks_;
+    std::unique_ptr<engine::SceneLoading> scenes_;
+    std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<Autopilot> autopilot_;
+};
+
+}  // namespace reefrun
