@@ -5,6 +5,8 @@
 
 #include "app/autopilot.hpp"
 #include "app/trace_writer.hpp"
+#include "app/traced_audio.hpp"
+#include "engine/audio/audio_backend.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/platform_types.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
@@ -85,7 +87,13 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     so.assetRoot = std::move(assetRoot);
     scenes_ = std::make_unique<engine::SceneLoading>(*runtime_, so);
 
-    if (!options.trace.empty()) trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
+    if (!options.trace.empty()) {
+        trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
+        if (auto* audio = runtime_->service<engine::AudioBackend>()) {
+            tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
+            runtime_->setService<engine::AudioBackend>(tracedAudio_.get());
+        }
+    }
 
     if (!scenes_->exists(options.scene)) {
         throw std::runtime_error("no scene named '" + options.scene + "' (looked for " +
@@ -96,7 +104,11 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
 }
 
 GameSession::~GameSession() {
-    // Everything that hooked into the runtime goes before it, in the reverse order of making.
+    if (!runtime_) return;
+    // The scene goes first, while every service its components call on still exists; then what
+    // hooked into the runtime, in the reverse order of making; the runtime last.
+    runtime_->destroyAllObjects();
+    tracedAudio_.reset();
     trace_.reset();
     scenes_.reset();
     tasks_.reset();
@@ -105,10 +117,10 @@ GameSession::~GameSession() {
     ui_.reset();
     services_.reset();
     autopilot_.reset();
-    if (runtime_) runtime_->settings().flush();
-    runtime_.reset();
+    runtime_->settings().flush();
     window_.reset();
     headless_.reset();
+    runtime_.reset();
 }
 
 int GameSession::run() {

@@ -24,6 +24,7 @@ class SceneLoading;
 namespace reefrun {
 
 class TraceWriter;
+class TracedAudio;
 class Autopilot;
 
 class GameSession {
@@ -58,6 +59,7 @@ private:
     std::unique_ptr<engine::TaskScheduler> tasks_;
     std::unique_ptr<engine::SceneLoading> scenes_;
     std::unique_ptr<TraceWriter> trace_;
+    std::unique_ptr<TracedAudio> tracedAudio_;
     std::unique_ptr<Autopilot> autopilot_;
 };
 

@@ -40,6 +40,15 @@ Runtime::Runtime(RuntimeOptions options)
 }
 
 Runtime::~Runtime() {
+    destroyAllObjects();
+    freeDestroyed();
+    scenes_.clear();
+    if (g_current == this) g_current = previousCurrent_;
+}
+
+Runtime* Runtime::current() { return g_current; }
+
+void Runtime::destroyAllObjects() {
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
         Scene& scene = **it;
         for (std::size_t i = 0; i < scene.objects_.size(); ++i) {
@@ -47,12 +56,7 @@ Runtime::~Runtime() {
             if (o && o->isAlive() && !o->parent()) destroyTree(*o);
         }
     }
-    freeDestroyed();
-    scenes_.clear();
-    if (g_current == this) g_current = previousCurrent_;
 }
-
-Runtime* Runtime::current() { return g_current; }
 
 // ---- Scenes ---------------------------------------------------------------------------------------
 

@@ -85,6 +85,9 @@ public:
     // Marks at once (handles read empty, OnDisable then OnDestroy run), frees at the end of the frame.
     void destroy(SceneObject& object);
     void destroy(Component& component);
+    // Destroys every object of every scene, the kept ones too, as when the game quits: their
+    // OnDisable and OnDestroy run now, while the platform's services still exist.
+    void destroyAllObjects();
 
     // Live components of type T (or implementing T) on active objects of the loaded and kept
     // scenes, in scene order.
