@@ -11,6 +11,7 @@
 #include "engine/backend/platform_types.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/services/scene_loading.hpp"
 #include "engine/services/simulated_card_painter.hpp"
@@ -81,6 +82,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
                                                             services_->rating());
     cards_->setRenderer(renderer);
+    physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
     engine::SceneLoadingOptions so;
@@ -113,6 +115,7 @@ GameSession::~GameSession() {
     scenes_.reset();
     tasks_.reset();
     tweens_.reset();
+    physics_.reset();
     cards_.reset();
     ui_.reset();
     services_.reset();

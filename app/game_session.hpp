@@ -17,6 +17,7 @@ class SimulatedServices;
 class UiSystem;
 class SimulatedCardPainter;
 class RuntimeTweens;
+class PhysicsWorld;
 class TaskScheduler;
 class SceneLoading;
 }  // namespace engine
@@ -55,6 +56,7 @@ private:
     std::unique_ptr<engine::SimulatedServices> services_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::SimulatedCardPainter> cards_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::RuntimeTweens> tweens_;
     std::unique_ptr<engine::TaskScheduler> tasks_;
     std::unique_ptr<engine::SceneLoading> scenes_;

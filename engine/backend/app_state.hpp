@@ -7,7 +7,8 @@
 
 namespace engine {
 
-enum class AppState { Foreground, Background };
+// The values are what the ads package reports: Background 0, Foreground 1.
+enum class AppState { Background = 0, Foreground = 1 };
 
 // "Foreground" or "Background".
 const char* appStateName(AppState state);
