@@ -11,6 +11,7 @@
 #include "game/gameplay/random_var.hpp"
 #include "game/menus/canvas_toggler.hpp"
 #include "game/menus/interactive_background.hpp"
+#include "game/menus/interactive_text.hpp"
 #include "game/skins/active_fish_data.hpp"
 #include "game/skins/change_fish_data.hpp"
 #include "game/skins/fish_data.hpp"
@@ -37,6 +38,7 @@ void registerGameTypes() {
     r.component<ObstacleGenerator>("ObstacleGenerator");
     r.component<FitToCamera>("FitToCamera");
     r.component<UI::InteractiveBackground>("InteractiveBackground");
+    r.component<UI::InteractiveText>("InteractiveText");
     r.component<UI::CanvasToggler>("CanvasToggler");
 }
 
