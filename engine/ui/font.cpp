@@ -42,7 +42,10 @@ std::shared_ptr<Font> Font::defaultFont() {
         const std::filesystem::path regular = firstExisting(folders, "DejaVuSans.ttf");
         if (regular.empty()) {
             std::string where;
-            for (const auto& f : folders) where += " " + f.string();
+            for (const auto& f : folders) {
+                where += ' ';
+                where += f.string();
+            }
             throw std::runtime_error("DejaVuSans.ttf not found in" + where + " (install fonts-dejavu-core)");
         }
         auto font = std::make_shared<Font>(regular, firstExisting(folders, "DejaVuSans-Bold.ttf"));

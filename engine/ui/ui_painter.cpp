@@ -24,6 +24,24 @@ UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewpor
 void UiPainter::fill(const Affine2& toCanvas, const Rect& rect, Color color) { drawTexture(nullptr, toCanvas, rect, color); }
 
 void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const Rect& rect, Color color) {
+    // Upright rectangles take the renderers' fast paths (a blit or a fill instead of triangles).
+    if (toCanvas.xAxis.y == 0 && toCanvas.yAxis.x == 0 && toCanvas.xAxis.x > 0 && toCanvas.yAxis.y > 0) {
+        const Vec2 a = toDrawable(toCanvas.apply({rect.x, rect.y + rect.height}));
+        const Vec2 b = toDrawable(toCanvas.apply({rect.x + rect.width, rect.y}));
+        const SDL_FRect area{a.x, a.y, b.x - a.x, b.y - a.y};
+        const SDL_Color c = toSdl(color);
+        if (!texture) {
+            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRectF(renderer_, &area);
+            return;
+        }
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        return;
+    }
     drawSliced(texture, {1, 1}, {}, 0, toCanvas, rect, color);
 }
 
@@ -40,14 +58,11 @@ void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, co
     }
     // Whole drawable pixels, one texel each.
     const Vec2 corner = toDrawable(toCanvas.apply(topLeft));
-    const float x0 = std::round(corner.x), y0 = std::round(corner.y);
-    const float xs[4] = {x0, x0, x0 + float(width), x0 + float(width)};
-    const float ys[4] = {y0 + float(height), y0 + float(height), y0, y0};
-    Vec2 points[16];
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) points[row * 4 + col] = {xs[col], ys[row]};
-    }
-    submit(texture, points, {0, 0, 1, 1}, {1, 1, 0, 0}, color);
+    const SDL_FRect area{std::round(corner.x), std::round(corner.y), float(width), float(height)};
+    const SDL_Color c = toSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    SDL_RenderCopyF(renderer_, texture, nullptr, &area);
 }
 
 void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale,

@@ -1,0 +1,174 @@
+// The interface toolkit's share of a frame for a canvas of 200 elements whose texts do not change:
+// layout, hit-testing, drawing (software renderer, into memory) and a whole frame with the pointer
+// moving over buttons. Reports time per iteration, heap allocations per iteration (target 0) and
+// how many labels were rasterised while measuring (target 0).
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "engine/core/runtime.hpp"
+#include "engine/render/offscreen_target.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/render/sprite.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/graphic_raycaster.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_system.hpp"
+
+// Every heap allocation of the process is counted; the benchmark reads the count around its loop.
+namespace {
+long g_allocations = 0;
+void* counted(std::size_t size) {
+    ++g_allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+}  // namespace
+
+void* operator new(std::size_t size) { return counted(size); }
+void* operator new[](std::size_t size) { return counted(size); }
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+constexpr int kRows = 40;  // five elements a row: card, icon, title, button, button label
+
+// A 540 × 960 screen drawn into memory, and a menu of kRows cards on one canvas.
+class MenuScene {
+public:
+    MenuScene() : runtime_(options()), target_(540, 960) {
+        screen_.setRenderer(target_.renderer());
+        runtime_.setService<engine::Screen>(&screen_);
+        pointerHook_ = runtime_.addHook(engine::Phase::PlatformEvents, [this] { movePointer(); });
+        ui_ = std::make_unique<engine::UiSystem>(runtime_);
+        auto& scene = runtime_.createScene("Menu");
+        runtime_.startScene(scene);
+        auto& canvas = scene.createObject("Canvas");
+        canvas.addComponent<engine::Canvas>();
+        canvas.addComponent<engine::GraphicRaycaster>();
+        auto icon = engine::Sprite::load(std::string(REEF_SOURCE_DIR) + "/assets/sprites/icon_star.svg");
+        for (int i = 0; i < kRows; ++i) {
+            const float y = 900 - float(i) * 46;
+            auto& card = element(scene, "Card" + std::to_string(i), &canvas, {0, y - 960}, {1000, 40});
+            card.addComponent<engine::Image>().setColor({1, 1, 1, 0.9f});
+            auto& iconObject = element(scene, "Icon", &card, {-470, 0}, {40, 40});
+            iconObject.addComponent<engine::Image>().setSprite(icon);
+            auto& title = element(scene, "Title", &card, {-150, 0}, {500, 40});
+            auto& titleText = title.addComponent<engine::Text>();
+            titleText.setText("Reward number " + std::to_string(i));
+            titleText.setFontSize(30);
+            texts_.push_back(&titleText);
+            auto& button = element(scene, "Button", &card, {380, 0}, {200, 36});
+            button.addComponent<engine::Image>().setColor({1, 0.54f, 0.24f, 1});
+            button.addComponent<engine::Button>();
+            auto& label = element(scene, "Label", &button, {0, 0}, {200, 36});
+            auto& labelText = label.addComponent<engine::Text>();
+            labelText.setText("Collect");
+            labelText.setFontSize(28);
+            labelText.setAlignment(engine::TextAnchor::MiddleCenter);
+            labelText.setRaycastTarget(false);
+            texts_.push_back(&labelText);
+        }
+        runtime_.runFrames(3);  // first rasters, caches and list capacities
+    }
+    ~MenuScene() {
+        ui_.reset();
+        runtime_.removeHook(pointerHook_);
+        engine::Sprite::releaseTextures(target_.renderer());
+    }
+
+    engine::Runtime& runtime() { return runtime_; }
+    engine::UiSystem& ui() { return *ui_; }
+    int rasterisations() const {
+        int n = 0;
+        for (const auto* t : texts_) n += t->rasterCount();
+        return n;
+    }
+
+private:
+    static engine::RuntimeOptions options() {
+        engine::RuntimeOptions o;
+        o.clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
+        o.echoLog = false;
+        return o;
+    }
+    static engine::SceneObject& element(engine::Scene& scene, std::string name, engine::SceneObject* parent,
+                                        engine::Vec2 position, engine::Vec2 size) {
+        auto& o = scene.createObject(std::move(name), parent);
+        auto& rect = engine::RectTransform::of(o);
+        rect.setAnchoredPosition(position);
+        rect.setSizeDelta(size);
+        return o;
+    }
+    // Down the column of buttons and back, one row a frame.
+    void movePointer() {
+        step_ = (step_ + 1) % (2 * kRows);
+        const int row = step_ < kRows ? step_ : 2 * kRows - 1 - step_;
+        runtime_.input().movePointer({460, 30 + float(row) * 23});
+    }
+
+    engine::Runtime runtime_;
+    engine::OffscreenTarget target_;
+    engine::Screen screen_{540, 960};
+    std::unique_ptr<engine::UiSystem> ui_;
+    std::vector<engine::Text*> texts_;
+    int pointerHook_ = 0;
+    int step_ = 0;
+};
+
+template <class Body>
+void measure(benchmark::State& state, MenuScene& menu, Body body) {
+    const long allocationsBefore = g_allocations;
+    const int rastersBefore = menu.rasterisations();
+    for (auto _ : state) body();
+    state.counters["allocs/iter"] =
+        benchmark::Counter(double(g_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+    state.counters["rasterised"] = double(menu.rasterisations() - rastersBefore);
+    state.counters["elements"] = kRows * 5;
+}
+
+void BM_Layout(benchmark::State& state) {
+    MenuScene menu;
+    measure(state, menu, [&] { menu.ui().layout(); });
+}
+
+void BM_HitTest(benchmark::State& state) {
+    MenuScene menu;
+    menu.ui().layout();
+    std::vector<engine::RaycastHit> hits;
+    hits.reserve(16);
+    int row = 0;
+    measure(state, menu, [&] {
+        hits.clear();
+        menu.ui().raycast({460, 30 + float(row++ % kRows) * 23}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    });
+}
+
+void BM_Draw(benchmark::State& state) {
+    MenuScene menu;
+    menu.ui().layout();
+    measure(state, menu, [&] { menu.ui().draw(); });
+}
+
+// A whole frame: layout, pointer events over the buttons, their looks, layout again and drawing.
+void BM_Frame(benchmark::State& state) {
+    MenuScene menu;
+    measure(state, menu, [&] { menu.runtime().runFrame(); });
+}
+
+BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
