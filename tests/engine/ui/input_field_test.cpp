@@ -26,6 +26,11 @@ protected:
         field->onValueChanged().addListener([this] { ++changes; });
         field->onEndEdit().addListener([this] { ++endEdits; });
     }
+    // The field ends its edit when the runtime takes it down, after this fixture is gone.
+    ~InputFieldTest() override {
+        field->onValueChanged().removeAllListeners();
+        field->onEndEdit().removeAllListeners();
+    }
     const Vec2 onField{540, 960};
     const Vec2 elsewhere{540, 200};
 
