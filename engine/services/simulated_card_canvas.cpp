@@ -161,7 +161,11 @@ void SimulatedCardCanvas::place(const Texture& t, const CardRect& box) {
 void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float size, Weight weight, Color color) {
     const int pixelSize = std::max(1, int(std::lround(size * scale_)));
     const int wrap = std::max(1, int(box.size.x * scale_));
-    std::string key = "t" + std::to_string(pixelSize) + (weight == Weight::Bold ? "b" : "r") + std::to_string(wrap) + "|";
+    std::string key(1, 't');
+    key += std::to_string(pixelSize);
+    key += weight == Weight::Bold ? 'b' : 'r';
+    key += std::to_string(wrap);
+    key += '|';
     key.append(utf8);
     const Texture* t = cached(key);
     if (!t) {
@@ -181,7 +185,11 @@ void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float
 void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Color tint) {
     const int w = std::max(1, int(std::lround(box.size.x * scale_)));
     const int h = std::max(1, int(std::lround(box.size.y * scale_)));
-    std::string key = "s" + std::to_string(w) + "x" + std::to_string(h) + "|";
+    std::string key(1, 's');
+    key += std::to_string(w);
+    key += 'x';
+    key += std::to_string(h);
+    key += '|';
     key.append(file);
     const Texture* t = cached(key);
     if (!t) {

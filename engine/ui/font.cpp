@@ -41,12 +41,13 @@ std::shared_ptr<Font> Font::defaultFont() {
             "/usr/local/share/fonts"};
         const std::filesystem::path regular = firstExisting(folders, "DejaVuSans.ttf");
         if (regular.empty()) {
-            std::string where;
+            std::string message = "DejaVuSans.ttf not found in";
             for (const auto& f : folders) {
-                where += ' ';
-                where += f.string();
+                message += ' ';
+                message += f.string();
             }
-            throw std::runtime_error("DejaVuSans.ttf not found in" + where + " (install fonts-dejavu-core)");
+            message += " (install fonts-dejavu-core)";
+            throw std::runtime_error(message);
         }
         auto font = std::make_shared<Font>(regular, firstExisting(folders, "DejaVuSans-Bold.ttf"));
         font->setName("DejaVu Sans");
