@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/autopilot.hpp"
+#include "app/game_event_trace.hpp"
 #include "app/trace_writer.hpp"
 #include "app/traced_audio.hpp"
 #include "engine/audio/audio_backend.hpp"
@@ -91,6 +92,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
 
     if (!options.trace.empty()) {
         trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
+        gameEvents_ = std::make_unique<GameEventTrace>(*runtime_, *trace_);
         if (auto* audio = runtime_->service<engine::AudioBackend>()) {
             tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
             runtime_->setService<engine::AudioBackend>(tracedAudio_.get());
@@ -110,6 +112,7 @@ GameSession::~GameSession() {
     // The scene goes first, while every service its components call on still exists; then what
     // hooked into the runtime, in the reverse order of making; the runtime last.
     runtime_->destroyAllObjects();
+    gameEvents_.reset();
     tracedAudio_.reset();
     trace_.reset();
     scenes_.reset();

@@ -26,6 +26,7 @@ namespace reefrun {
 
 class TraceWriter;
 class TracedAudio;
+class GameEventTrace;
 class Autopilot;
 
 class GameSession {
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<engine::SceneLoading> scenes_;
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<TracedAudio> tracedAudio_;
+    std::unique_ptr<GameEventTrace> gameEvents_;
     std::unique_ptr<Autopilot> autopilot_;
 };
 

@@ -15,10 +15,12 @@ struct TraceWriter::State {
     std::vector<std::string> objects;
     json log = json::array();
     json sounds = json::array();
+    json events = json::array();
     json settings = json::array();
     // Last seen text and activity of each interface element, by object path.
     std::map<std::string, std::string> texts;
     std::map<std::string, bool> active;
+    std::map<std::string, bool> shown;  // canvases: drawn or not
 };
 
 TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects)
@@ -42,6 +44,8 @@ TraceWriter::~TraceWriter() {
     if (ownsFile_) std::fclose(out_);
 }
 
+void TraceWriter::event(const std::string& what) { state_->events.push_back(what); }
+
 void TraceWriter::soundPlayed(const std::string& clip, const std::string& source, float volume) {
     state_->sounds.push_back({{"clip", clip}, {"source", source}, {"volume", volume}});
 }
@@ -61,11 +65,13 @@ void TraceWriter::endFrame() {
     State& s = *state_;
     json line = {{"frame", runtime_.time().frameCount()}};
     if (!s.log.empty()) line["log"] = std::exchange(s.log, json::array());
+    if (!s.events.empty()) line["events"] = std::exchange(s.events, json::array());
     if (!s.sounds.empty()) line["sounds"] = std::exchange(s.sounds, json::array());
     if (!s.settings.empty()) line["settings"] = std::exchange(s.settings, json::array());
 
     // Interface elements are found through the registry, so the trace needs no toolkit header.
     const engine::TypeInfo* rectType = registered("RectTransform");
+    const engine::TypeInfo* canvasType = registered("Canvas");
     const engine::TypeInfo* textType = registered("Text");
     const engine::FieldInfo* textField = textType ? textType->field("text") : nullptr;
     json ui = json::array();
@@ -75,6 +81,14 @@ void TraceWriter::endFrame() {
             for (const auto& c : o.components()) {
                 if (!c->isAlive()) continue;
                 if (rectType && c->typeInfo() == rectType) isElement = true;
+                if (canvasType && c->typeInfo() == canvasType) {
+                    const bool enabled = c->enabled();
+                    auto [it, fresh] = s.shown.try_emplace(o.path(), enabled);
+                    if (fresh || it->second != enabled) {
+                        it->second = enabled;
+                        ui.push_back({{"object", o.path()}, {"canvasEnabled", enabled}});
+                    }
+                }
                 if (textField && c->typeInfo() == textType) {
                     const auto& text = *static_cast<const std::string*>(textField->address(c.get()));
                     auto [it, fresh] = s.texts.try_emplace(o.path(), text);
@@ -98,15 +112,18 @@ void TraceWriter::endFrame() {
     if (!s.objects.empty()) {
         json objects = json::object();
         for (const std::string& name : s.objects) {
-            engine::SceneObject* found = nullptr;
+            json poses = json::array();
             for (engine::Scene* scene : visibleScenes(runtime_)) {
-                if ((found = scene->find(name))) break;
+                scene->forEachObject([&](engine::SceneObject& o) {
+                    if (o.name() != name && o.path() != name) return;
+                    const engine::Vec3 p = o.transform().position();
+                    poses.push_back({{"position", {p.x, p.y, p.z}}, {"rotation", o.transform().eulerAngles().z}});
+                });
             }
-            if (!found) continue;
-            const engine::Vec3 p = found->transform().position();
-            objects[name] = {{"position", {p.x, p.y, p.z}}, {"rotation", found->transform().eulerAngles().z}};
+            if (poses.size() == 1) objects[name] = poses[0];
+            else if (!poses.empty()) objects[name] = std::move(poses);
         }
-        line["objects"] = std::move(objects);
+        if (!objects.empty()) line["objects"] = std::move(objects);
     }
     if (line.size() == 1) return;  // nothing happened this frame
     const std::string text = line.dump();

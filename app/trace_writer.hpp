@@ -1,7 +1,7 @@
 #pragma once
 // Writes what the game puts out, one JSON line per frame in which something happened: log lines,
 // sounds played, settings written, texts and active flags of interface elements that changed, and
-// the positions and rotations of the objects asked for.
+// the positions and rotations of the objects asked for (a list when several share the name).
 
 #include <cstdio>
 #include <memory>
@@ -24,6 +24,8 @@ public:
 
     // Called by whatever plays sounds, with the clip's name, the source's object path and volume.
     void soundPlayed(const std::string& clip, const std::string& source, float volume);
+    // A moment of the game worth seeing in the trace (an event raised, an obstacle recycled).
+    void event(const std::string& what);
 
 private:
     struct State;
