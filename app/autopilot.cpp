@@ -51,11 +51,11 @@ void Autopilot::steer() {
     auto* fish = runtime_.findObjectOfType<CharacterController>();
     if (!fish) return;
     const engine::Vec3 at = fish->transform().position();
-    std::vector<Obstacle*> obstacles;
-    runtime_.findObjectsOfType(obstacles);
+    obstacles_.clear();
+    runtime_.findObjectsOfType(obstacles_);
     float gapY = 0;
     float nearest = std::numeric_limits<float>::max();
-    for (Obstacle* o : obstacles) {
+    for (Obstacle* o : obstacles_) {
         const engine::Vec3 p = o->transform().position();
         // The next gap is the nearest one the fish has not fully passed (pillars are about one unit wide).
         if (p.x + 0.8f > at.x && p.x < nearest) {

@@ -3,6 +3,10 @@
 // sinks below the middle of the next gap. It presses the primary pointer like a player would, at
 // the platform-events phase, so everything downstream sees an ordinary tap.
 
+#include <vector>
+
+class Obstacle;
+
 namespace engine {
 class Runtime;
 }
@@ -25,6 +29,7 @@ private:
     bool startTapped_ = false;
     bool holding_ = false;
     int framesSinceTap_ = 0;
+    std::vector<Obstacle*> obstacles_;  // kept, so a steady frame allocates nothing
 };
 
 }  // namespace reefrun

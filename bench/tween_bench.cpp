@@ -4,36 +4,13 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
+#include "support/allocation_counter.hpp"
+
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
 #include "engine/tween/tween_manager.hpp"
-
-namespace {
-
-std::atomic<long long> allocations{0};
-
-// Out of line: seen through, a delete that calls free() on memory from new looks mismatched to
-// the compiler, though every new here does come from malloc().
-[[gnu::noinline]] void* acquire(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void release(void* p) noexcept { std::free(p); }
-
-}  // namespace
-
-void* operator new(std::size_t size) { return acquire(size); }
-void* operator new[](std::size_t size) { return acquire(size); }
-void operator delete(void* p) noexcept { release(p); }
-void operator delete[](void* p) noexcept { release(p); }
-void operator delete(void* p, std::size_t) noexcept { release(p); }
-void operator delete[](void* p, std::size_t) noexcept { release(p); }
 
 namespace {
 
@@ -78,12 +55,12 @@ void BM_ThousandRunningTweensPerFrame(benchmark::State& state) {
     std::vector<engine::Vec2> positions;
     makeRunningTweens(bench, int(state.range(0)), scales, rotations, positions);
     bench.tweens.update(kFrame, kFrame);  // every tween has started and read its start value
-    const long long before = allocations.load();
+    const long long before = benchsupport::allocationCount();
     for (auto _ : state) {
         bench.tweens.update(kFrame, kFrame);
         benchmark::DoNotOptimize(scales.data());
     }
-    state.counters["allocs"] = double(allocations.load() - before);
+    state.counters["allocs"] = double(benchsupport::allocationCount() - before);
     state.counters["tweens"] = double(bench.tweens.tweenCount());
 }
 BENCHMARK(BM_ThousandRunningTweensPerFrame)->Arg(1000);
@@ -101,12 +78,12 @@ void BM_RestartKeptTween(benchmark::State& state) {
                                     .onStart([] {})
                                     .onComplete([&completions] { ++completions; });
     for (int i = 0; i < 20; ++i) bench.tweens.update(kFrame, kFrame);
-    const long long before = allocations.load();
+    const long long before = benchsupport::allocationCount();
     for (auto _ : state) {
         tween.restart();
         for (int i = 0; i < 20; ++i) bench.tweens.update(kFrame, kFrame);
     }
-    state.counters["allocs"] = double(allocations.load() - before);
+    state.counters["allocs"] = double(benchsupport::allocationCount() - before);
     state.counters["completions"] = double(completions);
 }
 BENCHMARK(BM_RestartKeptTween);
@@ -123,12 +100,12 @@ void BM_RestartKeptSequence(benchmark::State& state) {
             .append(bench.tweens.shakeScale(at(scale), 0.1f, engine::ShakeSettings{}))
             .setAutoKill(false);
     for (int i = 0; i < 30; ++i) bench.tweens.update(kFrame, kFrame);
-    const long long before = allocations.load();
+    const long long before = benchsupport::allocationCount();
     for (auto _ : state) {
         sequence.restart();
         for (int i = 0; i < 30; ++i) bench.tweens.update(kFrame, kFrame);
     }
-    state.counters["allocs"] = double(allocations.load() - before);
+    state.counters["allocs"] = double(benchsupport::allocationCount() - before);
 }
 BENCHMARK(BM_RestartKeptSequence);
 
@@ -139,11 +116,11 @@ void BM_MakeAndKillTween(benchmark::State& state) {
     Bench bench;
     engine::Vec3 scale = engine::Vec3::one();
     int a = 0, b = 0, c = 0, d = 0;
-    const long long before = allocations.load();
+    const long long before = benchsupport::allocationCount();
     for (auto _ : state) {
         bench.tweens.value(at(scale), engine::Vec3{2, 2, 2}, 0.3f).onComplete([&a, &b, &c, &d] { a = b = c = d; }).kill();
     }
-    state.counters["allocs"] = benchmark::Counter(double(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs"] = benchmark::Counter(double(benchsupport::allocationCount() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MakeAndKillTween);
 

@@ -5,8 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <new>
+#include "support/allocation_counter.hpp"
+
 #include <string>
 #include <vector>
 
@@ -20,23 +20,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/ui_system.hpp"
-
-// Every heap allocation of the process is counted; the benchmark reads the count around its loop.
-namespace {
-long g_allocations = 0;
-void* counted(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t size) { return counted(size); }
-void* operator new[](std::size_t size) { return counted(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -127,11 +110,11 @@ private:
 
 template <class Body>
 void measure(benchmark::State& state, MenuScene& menu, Body body) {
-    const long allocationsBefore = g_allocations;
+    const long allocationsBefore = benchsupport::allocationCount();
     const int rastersBefore = menu.rasterisations();
     for (auto _ : state) body();
     state.counters["allocs/iter"] =
-        benchmark::Counter(double(g_allocations - allocationsBefore), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(double(benchsupport::allocationCount() - allocationsBefore), benchmark::Counter::kAvgIterations);
     state.counters["rasterised"] = double(menu.rasterisations() - rastersBefore);
     state.counters["elements"] = kRows * 5;
 }
