@@ -1,0 +1,114 @@
+#include <vector>
+
+#include "../game_test.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/physics/rigidbody2d.hpp"
+#include "engine/render/camera.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/gameplay/character_controller.hpp"
+#include "game/gameplay/obstacle.hpp"
+#include "game/gameplay/obstacle_generator.hpp"
+
+namespace reeftest {
+namespace {
+
+// The game scene as the game ships it, on a 540 × 960 headless screen.
+class GameSceneTest : public GameTest {
+protected:
+    void SetUp() override {
+        engine::SceneLoadOptions options;
+        options.sceneName = "game";
+        const auto loaded = engine::loadSceneFile(runtime(), REEF_SOURCE_DIR "/assets/scenes/game.json", options);
+        ASSERT_TRUE(loaded) << loaded.error;
+        game_ = loaded.scene;
+        frames(1);
+    }
+    engine::SceneObject& fish() { return *game_->find("Fish"); }
+    ObstacleGenerator& generator() { return *game_->find("Obstacles")->getComponent<ObstacleGenerator>(); }
+    int thrusts() {
+        int n = 0;
+        for (const auto& e : platform.audio().events()) n += e.clip == "thrust";
+        return n;
+    }
+    // Taps the title and waits for the glide to end.
+    void startRun() {
+        int inPlace = 0;
+        Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+        tapAt(frameCount() + 1);
+        for (int i = 0; i < 300 && inPlace == 0; ++i) frames(1);
+        ASSERT_EQ(inPlace, 1);
+    }
+
+    engine::Scene* game_ = nullptr;
+};
+
+TEST_F(GameSceneTest, TheTitleWaitsWithTheFishAfloatAndTheMusicPlaying) {
+    frames(120);
+    EXPECT_TRUE(game_->find("Title")->getComponent<engine::Canvas>()->enabled());
+    EXPECT_NEAR(fish().transform().position().x, 0, 1e-6f);
+    EXPECT_NEAR(fish().transform().position().y, 0.35f, 1e-6f);
+    ASSERT_FALSE(platform.audio().events().empty());
+    EXPECT_EQ(platform.audio().events().front().clip, "music");
+    EXPECT_TRUE(platform.audio().events().front().loop);
+    EXPECT_TRUE(generator().obstacles().empty());
+}
+
+TEST_F(GameSceneTest, TheBackgroundFillsTheView) {
+    const auto* camera = engine::Camera::main();
+    const engine::Vec2 half = game_->find("Background")->getComponent<engine::SpriteRenderer>()->boundsExtents();
+    EXPECT_FLOAT_EQ(half.y, camera->orthographicSize());
+    EXPECT_FLOAT_EQ(half.x, camera->orthographicSize() * 9 / 16);
+}
+
+TEST_F(GameSceneTest, TheStartTapHidesTheTitleGlidesAndOnlyLaterTapsThrust) {
+    startRun();
+    EXPECT_FALSE(game_->find("Title")->getComponent<engine::Canvas>()->enabled());
+    EXPECT_EQ(thrusts(), 0) << "the start tap is no thrust";
+    EXPECT_NEAR(fish().transform().position().x, -1, CharacterController::kArrivalTolerance);
+    EXPECT_EQ(generator().obstacles().size(), 3u);
+    tapAt(frameCount() + 1);
+    frames(2);
+    EXPECT_EQ(thrusts(), 1);
+    EXPECT_GT(fish().getComponent<engine::Rigidbody2D>()->velocity().y, 0);
+}
+
+TEST_F(GameSceneTest, TheStreamSpeedsUpToItsMaximumWithTheSameThreeObstacles) {
+    startRun();
+    std::vector<Obstacle*> first;
+    for (const auto& o : generator().obstacles()) first.push_back(o.get());
+    frames(70 * 60);
+    EXPECT_FLOAT_EQ(generator().currentSpeed(), 3);
+    ASSERT_EQ(generator().obstacles().size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(generator().obstacles()[i].get(), first[i]);
+    std::vector<Obstacle*> all;
+    runtime().findObjectsOfType(all);
+    EXPECT_EQ(all.size(), 3u) << "recycled, never made anew";
+}
+
+// However high or low the fish goes, the next pillar still stops it.
+TEST_F(GameSceneTest, TheFishCannotSwimOverOrUnderThePillars) {
+    startRun();
+    for (const float y : {6.0f, -6.0f}) {
+        auto& body = *fish().getComponent<engine::Rigidbody2D>();
+        body.setGravityScale(0);
+        body.setVelocity({0, 0});
+        fish().transform().setPosition({-1, y, 0});
+        frames(3 * 60);
+        EXPECT_LT(fish().transform().position().x, -1.5f) << "pushed back by a pillar at height " << y;
+    }
+}
+
+TEST_F(GameSceneTest, AFishHeldAtAGapsHeightPassesItUntouched) {
+    startRun();
+    Obstacle& next = *generator().obstacles().front();
+    auto& body = *fish().getComponent<engine::Rigidbody2D>();
+    body.setGravityScale(0);
+    body.setVelocity({0, 0});
+    fish().transform().setPosition({-1, next.transform().position().y, 0});
+    while (next.transform().position().x > -2) frames(1);
+    EXPECT_FLOAT_EQ(fish().transform().position().x, -1);
+}
+
+}  // namespace
+}  // namespace reeftest
