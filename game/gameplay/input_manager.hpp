@@ -14,8 +14,6 @@ class InputManager : public engine::Component {
 public:
     static constexpr int kTargetFrameRate = 60;
 
-    bool acceptsInput() const { return _shouldAcceptInput; }
-
 protected:
     void Awake() override;
     void OnEnable() override;
