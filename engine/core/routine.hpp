@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/routine_frame_pool.hpp"
+
 namespace engine {
 
 class Component;
@@ -104,6 +106,9 @@ public:
         detail::WaitKind wait = detail::WaitKind::None;
         double until = 0;
         std::uint64_t issuedFrame = 0;
+
+        static void* operator new(std::size_t size) { return detail::allocateRoutineFrame(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept { detail::releaseRoutineFrame(frame, size); }
 
         Routine get_return_object() noexcept { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() const noexcept { return {}; }
