@@ -1,6 +1,6 @@
 #include "app/autopilot.hpp"
 
-#include <limits>
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/runtime.hpp"
@@ -12,9 +12,19 @@
 namespace reefrun {
 
 namespace {
-// How far below the gap's middle the fish may sink before a tap, in world units. A thrust lifts it
-// about one unit, so this keeps it inside a fair gap.
-constexpr float kSinkAllowance = 0.35f;
+// How far below its target height the fish may sink before a tap, in world units. A thrust lifts it
+// about three quarters of a unit, so the fish swings around the target well inside a fair gap.
+constexpr float kSinkAllowance = 0.22f;
+// How far the target may lean from the middle of the gap the fish is in toward the height of the one
+// after it, so a high gap followed by a low one (or the reverse) is met in time. A tap overshoots
+// upwards by about half a unit, so the lean goes further down than up.
+constexpr float kLeanDown = 0.25f;
+constexpr float kLeanUp = 0.1f;
+// An obstacle counts as passed once the fish is this far beyond its middle (half a pillar plus
+// half a fish, and a little room).
+constexpr float kPassed = 0.55f;
+// The lean starts this close to the gap's middle.
+constexpr float kLeanDistance = 1.2f;
 // Taps closer together than this look frantic and overshoot.
 constexpr int kMinFramesBetweenTaps = 8;
 }  // namespace
@@ -53,19 +63,27 @@ void Autopilot::steer() {
     const engine::Vec3 at = fish->transform().position();
     obstacles_.clear();
     runtime_.findObjectsOfType(obstacles_);
-    float gapY = 0;
-    float nearest = std::numeric_limits<float>::max();
-    for (Obstacle* o : obstacles_) {
-        const engine::Vec3 p = o->transform().position();
-        // The next gap is the nearest one the fish has not fully passed (pillars are about one unit wide).
-        if (p.x + 0.8f > at.x && p.x < nearest) {
-            nearest = p.x;
-            gapY = p.y;
+    // The gap the fish is in or flying at, and the one after it.
+    const Obstacle* current = nullptr;
+    const Obstacle* next = nullptr;
+    for (const Obstacle* o : obstacles_) {
+        const float x = o->transform().position().x;
+        if (x + kPassed <= at.x) continue;
+        if (!current || x < current->transform().position().x) {
+            next = current;
+            current = o;
+        } else if (!next || x < next->transform().position().x) {
+            next = o;
         }
+    }
+    float target = 0;  // no obstacle ahead: hold the middle of the screen
+    if (current) target = current->transform().position().y;
+    if (current && next && current->transform().position().x - at.x < kLeanDistance) {
+        target += std::clamp(next->transform().position().y - target, -kLeanDown, kLeanUp);
     }
     const auto* body = fish->getComponent<engine::Rigidbody2D>();
     const float rising = body ? body->velocity().y : 0;
-    if (at.y < gapY - kSinkAllowance && rising <= 0 && framesSinceTap_ >= kMinFramesBetweenTaps) tap();
+    if (at.y < target - kSinkAllowance && rising <= 0 && framesSinceTap_ >= kMinFramesBetweenTaps) tap();
 }
 
 }  // namespace reefrun

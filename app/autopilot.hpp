@@ -1,7 +1,8 @@
 #pragma once
 // A simple pilot for demos and soak runs: taps the title screen once, then taps whenever the fish
-// sinks below the middle of the next gap. It presses the primary pointer like a player would, at
-// the platform-events phase, so everything downstream sees an ordinary tap.
+// sinks below the middle of the gap ahead (leaning toward the height of the gap after it). It
+// presses the primary pointer like a player would, at the platform-events phase, so everything
+// downstream sees an ordinary tap.
 
 #include <vector>
 
