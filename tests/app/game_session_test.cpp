@@ -1,0 +1,124 @@
+// The whole game as reefrun runs it headless: the real scene file, the real session, scripted taps.
+
+#include "app/game_session.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "engine/backend/headless/headless_platform.hpp"
+#include "engine/core/runtime.hpp"
+#include "game/gameplay/character_controller.hpp"
+#include "game/gameplay/obstacle.hpp"
+#include "game/gameplay/obstacle_generator.hpp"
+
+namespace {
+
+class GameSessionTest : public ::testing::Test {
+protected:
+    GameSessionTest() {
+        settings_ = std::filesystem::temp_directory_path() /
+                    ("reefrun-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::remove_all(settings_);
+    }
+    ~GameSessionTest() override { std::filesystem::remove_all(settings_); }
+
+    reefrun::Options headless(long frames) const {
+        reefrun::Options o;
+        o.headless = true;
+        o.frames = frames;
+        o.seed = 3;
+        o.settingsDir = settings_.string();
+        return o;
+    }
+    static int thrusts(engine::HeadlessPlatform& platform) {
+        int n = 0;
+        for (const auto& e : platform.audio().events()) {
+            if (e.clip == "thrust") ++n;
+        }
+        return n;
+    }
+
+    std::filesystem::path settings_;
+};
+
+struct RunBegins {
+    int count = 0;
+    void onInPlace() { ++count; }
+};
+
+TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
+    reefrun::Options options = headless(600);
+    options.tapFrames = {30, 200};
+    reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+    session.runtime().log().setEcho(false);
+    RunBegins begins;
+    const auto listener = engine::Delegate<>::bind<&RunBegins::onInPlace>(&begins);
+    CharacterController::OnCharacterInPlace += listener;
+
+    engine::Runtime& runtime = session.runtime();
+    auto* fish = runtime.findObjectOfType<CharacterController>();
+    ASSERT_NE(fish, nullptr);
+    const engine::Vec3 waiting = fish->transform().position();
+    runtime.runFrames(29);
+    EXPECT_LT(engine::distance(fish->transform().position(), waiting), 1e-5f) << "the fish hangs until the start tap";
+    runtime.runFrames(150);
+    EXPECT_EQ(begins.count, 1) << "the glide ends in place";
+    EXPECT_NEAR(fish->transform().position().x, CharacterController::kStartPosition.x, 0.06);
+    EXPECT_EQ(thrusts(*session.headless()), 0) << "the start tap is not a thrust";
+
+    std::vector<Obstacle*> obstacles;
+    runtime.findObjectsOfType(obstacles);
+    ASSERT_FALSE(obstacles.empty());
+    const float firstX = obstacles.front()->transform().position().x;
+    runtime.runFrames(60);
+    EXPECT_LT(obstacles.front()->transform().position().x, firstX) << "the obstacles scroll left";
+    EXPECT_EQ(thrusts(*session.headless()), 1);
+    CharacterController::OnCharacterInPlace -= listener;
+}
+
+TEST_F(GameSessionTest, TenMinutesOfAutoplayRampTheSpeedToItsMaximumAndRecycleTheSameObstacles) {
+    reefrun::Options options = headless(36000);
+    options.autoplay = true;
+    reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+    session.runtime().log().setEcho(false);
+    engine::Runtime& runtime = session.runtime();
+    runtime.runFrames(600);
+    std::vector<Obstacle*> obstacles;
+    runtime.findObjectsOfType(obstacles);
+    ASSERT_FALSE(obstacles.empty());
+    const float early = obstacles.front()->Speed;
+
+    runtime.runFrames(36000 - 600);
+    std::vector<Obstacle*> later;
+    runtime.findObjectsOfType(later);
+    EXPECT_EQ(later, obstacles) << "recycled, never made anew";
+    for (const Obstacle* o : later) {
+        EXPECT_GT(o->Speed, early);
+        EXPECT_GT(o->transform().position().x, -3.0f) << "every obstacle came back from the reset mark";
+    }
+    EXPECT_GT(thrusts(*session.headless()), 100);
+}
+
+TEST_F(GameSessionTest, ABadSceneStopsTheStartWithOneClearMessage) {
+    const std::filesystem::path root = settings_ / "assets";
+    std::filesystem::create_directories(root / "scenes");
+    std::ofstream(root / "scenes" / "broken.json") << R"({ "objects": [ { "name": "A", "components": [ { "type": "NoSuchThing" } ] } ] })";
+    reefrun::Options options = headless(10);
+    options.scene = "broken";
+    try {
+        reefrun::GameSession session(options, root);
+        FAIL() << "a bad scene must not start";
+    } catch (const std::runtime_error& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("broken.json"), std::string::npos) << message;
+        EXPECT_NE(message.find("/objects/0/components/0"), std::string::npos) << message;
+        EXPECT_NE(message.find("NoSuchThing"), std::string::npos) << message;
+    }
+    options.scene = "missing";
+    EXPECT_THROW(reefrun::GameSession(options, root), std::runtime_error);
+}
+
+}  // namespace
