@@ -6,7 +6,7 @@
 //     "assets": [
 //       { "name": "fishAlive", "kind": "sprite", "path": "sprites/fish_alive.svg", "pixelsPerUnit": 100, "pivot": [0.5, 0.5] },
 //       { "name": "thrust", "kind": "audio", "path": "sounds/thrust.wav" },
-//       { "name": "radial", "kind": "material", "procedure": "RadialLoading", "properties": { "_Fill": 0.0, "_Reverse": 0 } },
+//       { "name": "radial", "kind": "material", "procedure": "RadialRing", "properties": { "_Fill": 0.0, "_Reverse": 0 } },
 //       { "name": "orangeSkin", "kind": "data", "type": "FishData", "fields": { "_alive": "fishAlive" } }
 //     ],
 //     "objects": [
