@@ -102,6 +102,21 @@ TEST_F(GameSessionTest, TenMinutesOfAutoplayRampTheSpeedToItsMaximumAndRecycleTh
     EXPECT_GT(thrusts(*session.headless()), 100);
 }
 
+TEST_F(GameSessionTest, EverySceneWeShipLoadsAndRuns) {
+    int scenes = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(reefrun::GameSession::defaultAssetRoot() / "scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        reefrun::Options options = headless(30);
+        options.scene = entry.path().stem().string();
+        reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+        session.runtime().log().setEcho(false);
+        EXPECT_EQ(session.run(), 0) << options.scene;
+        for (const auto& line : session.runtime().log().lines()) ADD_FAILURE() << options.scene << ": " << line;
+        ++scenes;
+    }
+    EXPECT_GE(scenes, 2);
+}
+
 TEST_F(GameSessionTest, ABadSceneStopsTheStartWithOneClearMessage) {
     const std::filesystem::path root = settings_ / "assets";
     std::filesystem::create_directories(root / "scenes");
