@@ -105,8 +105,9 @@ Component& componentOf(const SceneObject& object, const ComponentRefType& type, 
 void readAsset(const LoadContext& context, const Json& v, const std::string& pointer, const AssetRefType& type, void* field) {
     const std::shared_ptr<Asset>& asset = context.asset(v, pointer);
     if (!type.set(field, asset)) {
+        const Asset& given = *asset;
         fail(pointer, "asset '" + asset->name() + "' is not a " + registeredNameOf(type.target) + " (it is a " +
-                          registeredNameOf(typeid(*asset)) + ")");
+                          registeredNameOf(typeid(given)) + ")");
     }
 }
 
@@ -129,13 +130,15 @@ BoundArgument readArgument(const LoadContext& context, const OperationInfo& op, 
         case ArgKind::Component: {
             SceneObject& object = context.object(*arg, pointer);
             for (const auto& c : object.components()) {
-                if (c->isAlive() && typeid(*c) == op.argType) return Ref<Component>(c.get());
+                const Component& candidate = *c;
+                if (c->isAlive() && typeid(candidate) == op.argType) return Ref<Component>(c.get());
             }
             fail(pointer, "object '" + object.path() + "' has no " + registeredNameOf(op.argType));
         }
         case ArgKind::Asset: {
             const std::shared_ptr<Asset>& asset = context.asset(*arg, pointer);
-            if (typeid(*asset) != op.argType) {
+            const Asset& given = *asset;
+            if (typeid(given) != op.argType) {
                 fail(pointer, "asset '" + asset->name() + "' is not a " + registeredNameOf(op.argType));
             }
             return asset;

@@ -238,7 +238,8 @@ private:
 
     static bool hasComponent(const SceneObject& object, std::type_index type) {
         for (const auto& c : object.components()) {
-            if (typeid(*c) == type || (c->typeInfo() && c->typeInfo()->type == type)) return true;
+            const Component& candidate = *c;
+            if (typeid(candidate) == type || (c->typeInfo() && c->typeInfo()->type == type)) return true;
         }
         return false;
     }
