@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include "engine/backend/headless/headless_platform.hpp"
@@ -100,6 +101,29 @@ TEST_F(GameSessionTest, TenMinutesOfAutoplayRampTheSpeedToItsMaximumAndRecycleTh
         EXPECT_GT(o->transform().position().x, -3.0f) << "every obstacle came back from the reset mark";
     }
     EXPECT_GT(thrusts(*session.headless()), 100);
+}
+
+TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps) {
+    auto traceOf = [this](std::uint64_t seed, const std::string& name) {
+        reefrun::Options options = headless(900);
+        options.seed = seed;
+        options.fps = 144;
+        options.autoplay = true;
+        options.trace = (settings_ / name).string();
+        options.traceObjects = {"Fish", "Coral"};
+        {
+            reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+            session.runtime().log().setEcho(false);
+            EXPECT_EQ(session.run(), 0);
+        }
+        std::ifstream in(options.trace);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::filesystem::create_directories(settings_);
+    const std::string first = traceOf(11, "a.jsonl");
+    EXPECT_GT(first.size(), 10000u);
+    EXPECT_EQ(traceOf(11, "b.jsonl"), first);
+    EXPECT_NE(traceOf(12, "c.jsonl"), first) << "the seed places the gaps";
 }
 
 TEST_F(GameSessionTest, EverySceneWeShipLoadsAndRuns) {
