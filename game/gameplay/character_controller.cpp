@@ -47,7 +47,7 @@ void CharacterController::MoveCharacter() {
     // The velocity is left alone: the glide overrides the position every frame.
     _rb2D->setGravityScale(0);
     if (_moveCo) stopRoutine(_moveCo);
-    _moveCo = startRoutine(MovingCharacterTo(kStartPosition, kGlideTimeLimit));
+    startRoutine(_moveCo, MovingCharacterTo(kStartPosition, kGlideTimeLimit));
 }
 
 // Each step interpolates from where the fish already is by a fraction that grows with time, so the
@@ -86,7 +86,7 @@ void CharacterController::AddUpwardForce() {
 
 void CharacterController::startTiltBack() {
     if (_resetCo) stopRoutine(_resetCo);
-    _resetCo = startRoutine(Rotating(tilt(_downThrustAngle), _resetTime));
+    startRoutine(_resetCo, Rotating(tilt(_downThrustAngle), _resetTime));
 }
 
 // Like the glide, each step starts from the current rotation, so the tilt-back eases in. When the

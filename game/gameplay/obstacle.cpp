@@ -20,7 +20,7 @@ void Obstacle::SetWaytrigger(bool on) {
 
 void Obstacle::MoveObstacle() {
     if (_moveCo) stopRoutine(_moveCo);
-    _moveCo = startRoutine(MovingObstacle());
+    startRoutine(_moveCo, MovingObstacle());
 }
 
 void Obstacle::StopObstacle() {

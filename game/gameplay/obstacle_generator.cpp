@@ -97,7 +97,7 @@ void ObstacleGenerator::MoveAllObstacles() {
     ToggleObstaclesTrigger(true);
     stopSpeedRamp();
     // The time gathered toward the next step is kept, so a stopped ramp goes on where it was.
-    _speedChangeCo = startRoutine(UpdatingSpeed());
+    startRoutine(_speedChangeCo, UpdatingSpeed());
 }
 
 void ObstacleGenerator::StopAllObstacles() {

@@ -109,6 +109,22 @@ TEST_F(ObstacleTest, PlacingFromItsOwnEventLeavesExactlyOneMovement) {
     }
 }
 
+// Placed again from the very first step (it started past the mark): the new movement must still be
+// the one StopObstacle stops.
+TEST_F(ObstacleTest, PlacedAgainFromItsFirstStepItCanStillBeStopped) {
+    at("Coral").transform().setPosition({-1, 1.5f, 0});
+    coral().Target = 0;
+    coral().Speed = 3;
+    Listening<Obstacle&> recycle(coral().OnResetMarkPassed, [](Obstacle& o) { o.PlaceAt({5, -1, 0}); });
+    coral().MoveObstacle();
+    EXPECT_EQ(runtime().scheduler().runningCount(), 1u);
+    coral().StopObstacle();
+    EXPECT_EQ(runtime().scheduler().runningCount(), 0u);
+    const float stoppedAt = position().x;
+    frames(5);
+    EXPECT_FLOAT_EQ(position().x, stoppedAt);
+}
+
 TEST_F(ObstacleTest, MovingOrPlacingAMovingObstacleRestartsItsOneMovement) {
     const std::function<void(Obstacle&)> restarts[] = {
         [](Obstacle& o) { o.MoveObstacle(); },
