@@ -95,7 +95,9 @@ engine::Routine CharacterController::Rotating(engine::Quat target, float timeToR
     float t = 0;
     while (t <= timeToReach) {
         const engine::Quat current = _transform->localRotation();
-        const engine::Quat q = engine::nlerp(current, target, engine::clamp01(t / timeToReach));
+        // No time at all means all the way at once, not the NaN of 0 / 0.
+        const float f = timeToReach > 0 ? engine::clamp01(t / timeToReach) : 1.0f;
+        const engine::Quat q = engine::nlerp(current, target, f);
         // For a pure tilt about z, z is the sine of half the angle: equal z means equal tilts.
         if (engine::approximately(current.z, target.z)) {
             _transform->setLocalRotation(target);

@@ -185,6 +185,23 @@ TEST_F(CharacterControllerTest, TheTiltBackEasesToTheDownAngleWithinTheResetTime
     EXPECT_NEAR(tilt(), kDownThrustAngle, 1e-3f);
 }
 
+// A scene may set no time for the tilt-back; the fish then turns down at once instead of taking
+// a rotation made of 0 / 0 into its transform and its body.
+TEST_F(CharacterControllerTest, AZeroResetTimeTiltsStraightBackDown) {
+    std::string fish = fishObject("Fish", {2, 3, 0});
+    const std::string tuned = R"("_resetTime": 0.5)";
+    fish.replace(fish.find(tuned), tuned.size(), R"("_resetTime": 0)");
+    build({fish});
+    startRun();
+    controller().AddUpwardForce();
+    const engine::Quat r = at("Fish").transform().localRotation();
+    ASSERT_TRUE(std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.z) && std::isfinite(r.w));
+    EXPECT_NEAR(tilt(), kDownThrustAngle, 1e-3f);
+    frames(2);
+    EXPECT_NEAR(tilt(), kDownThrustAngle, 1e-3f);
+    EXPECT_TRUE(std::isfinite(position().y));
+}
+
 TEST_F(CharacterControllerTest, AThrustDuringTheTiltBackRestartsIt) {
     build();
     startRun();
