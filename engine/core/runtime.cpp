@@ -410,17 +410,31 @@ int Runtime::addHook(Phase phase, Hook hook) {
 }
 
 void Runtime::removeHook(int id) {
-    std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
+    if (hookPasses_ == 0) {
+        std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
+        return;
+    }
+    // Only marked while hooks run: erasing would shift the pass past a hook, or free the one
+    // being called when it removes itself.
+    for (HookEntry& h : hooks_) {
+        if (h.id == id) h.removed = hooksRemoved_ = true;
+    }
 }
 
 void Runtime::runHooks(Phase phase) {
+    ++hookPasses_;
     for (std::size_t i = 0; i < hooks_.size(); ++i) {
-        if (hooks_[i].phase != phase) continue;
+        HookEntry& entry = hooks_[i];
+        if (entry.phase != phase || entry.removed) continue;
         try {
-            hooks_[i].hook();
+            entry.hook();
         } catch (...) {
             reportException("an engine hook", std::current_exception());
         }
+    }
+    if (--hookPasses_ == 0 && hooksRemoved_) {
+        hooksRemoved_ = false;
+        std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
     }
 }
 

@@ -9,6 +9,7 @@
 // modules plug into their phase with addHook.
 
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -215,9 +216,13 @@ private:
         int id;
         Phase phase;
         Hook hook;
+        bool removed = false;
     };
-    std::vector<HookEntry> hooks_;
+    // A deque, so that a hook added while hooks run never moves the one being called.
+    std::deque<HookEntry> hooks_;
     int nextHookId_ = 1;
+    int hookPasses_ = 0;
+    bool hooksRemoved_ = false;
 
     std::vector<std::pair<std::type_index, void*>> services_;
     int lifecycleHolds_ = 0;

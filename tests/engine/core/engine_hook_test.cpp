@@ -1,0 +1,55 @@
+// Engine hooks added or removed while a phase runs its hooks: one-shot hooks remove themselves, and
+// a module may let go of another's hook from inside its own.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "support/headless.hpp"
+
+namespace {
+
+class EngineHook : public reeftest::HeadlessTest {};
+
+TEST_F(EngineHook, RemovingAHookDuringAPassSkipsNoOtherHook) {
+    struct Case {
+        const char* name;
+        int remover;  // the hook that removes, on the first frame
+        int removed;
+        std::array<int, 3> runs;  // of each hook over three frames
+    };
+    const std::vector<Case> cases = {
+        {"itself", 1, 1, {3, 1, 3}},
+        {"an earlier one", 1, 0, {1, 3, 3}},
+        {"a later one", 0, 2, {3, 3, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::array<int, 3> runs{};
+        std::array<int, 3> ids{};
+        for (int h = 0; h < 3; ++h) {
+            ids[h] = runtime().addHook(engine::Phase::PlatformEvents, [&, h] {
+                ++runs[h];
+                if (h == c.remover && runs[h] == 1) runtime().removeHook(ids[c.removed]);
+            });
+        }
+        frames(3);
+        EXPECT_EQ(runs, c.runs);
+        for (int id : ids) runtime().removeHook(id);
+    }
+}
+
+TEST_F(EngineHook, AHookThatRemovesItselfStillHasWhatItCapturedUntilItReturns) {
+    std::vector<std::string> seen;
+    int id = 0;
+    id = runtime().addHook(engine::Phase::Tweens, [&, label = std::string(64, 'x')] {
+        runtime().removeHook(id);
+        seen.push_back(label);
+    });
+    frames(2);
+    EXPECT_EQ(seen, std::vector<std::string>{std::string(64, 'x')});
+}
+
+}  // namespace
