@@ -159,6 +159,8 @@ void TweenManager::stepTween(PoolId id, double position) {
         playback.started = true;
         driverCaptureOnce(record->driver);
         if (!runCallback(tweens_, id, &Playback::onStart, "start")) return;
+        // The start callback may have destroyed what the tween drives.
+        if (!driverTargetAlive(record->driver)) return killTween(id);
     }
     if (!record->endless() && position >= record->runEnd()) {
         const LoopPoint end = loopEndPoint(record->effectiveLoops(), record->loopType);
@@ -201,7 +203,9 @@ void TweenManager::stepSequence(PoolId id, double position) {
 void TweenManager::rewindTween(TweenRecord& record) {
     record.playback.rewind();
     hold(record.playback);
-    driverApply(record.driver, 0.0f, 0);
+    // Kept and paused tweens are not stepped, so their target may be gone unnoticed; the next
+    // step kills them.
+    if (driverTargetAlive(record.driver)) driverApply(record.driver, 0.0f, 0);
 }
 
 void TweenManager::killTween(PoolId id) {

@@ -62,6 +62,41 @@ TEST_F(TransformTweens, DestroyingTheObjectKillsItsTweenQuietly) {
     EXPECT_EQ(completions, 0);
 }
 
+// Kept and paused tweens are not stepped, so the object can die before any step notices; restarting
+// them then must not write through the dead handle.
+TEST_F(TransformTweens, RestartingATweenOrSequenceWhoseObjectIsGoneDoesNothing) {
+    engine::SceneObject& kept = object("Kept");
+    engine::SceneObject& paused = object("Paused");
+    engine::SceneObject& inSequence = object("InSequence");
+    const auto complete = tweens.localScale(kept.transform(), {2, 2, 2}, 0.25f).setAutoKill(false);
+    const auto held = tweens.localScale(paused.transform(), {2, 2, 2}, 1.0f);
+    const auto sequence = tweens.sequence().append(tweens.localScale(inSequence.transform(), {2, 2, 2}, 0.25f));
+    sequence.setAutoKill(false);
+    advance(0.5f);
+    held.pause();
+    ASSERT_TRUE(complete.isComplete());
+    ASSERT_TRUE(sequence.isComplete());
+    for (engine::SceneObject* o : {&kept, &paused, &inSequence}) runtime().destroy(*o);
+    frames(1);  // frees the objects
+    complete.restart();
+    held.restart();
+    sequence.restart();
+    advance(1.0f);
+    EXPECT_FALSE(complete.isAlive());
+    EXPECT_FALSE(held.isAlive());
+}
+
+TEST_F(TransformTweens, AStartCallbackThatDestroysTheObjectEndsTheTweenThere) {
+    engine::SceneObject& fish = object("Fish");
+    int completions = 0;
+    const auto tween = tweens.localScale(fish.transform(), {2, 2, 2}, 0.25f)
+                           .onStart([&] { runtime().destroy(fish); })
+                           .onComplete([&] { ++completions; });
+    advance(0.5f);
+    EXPECT_FALSE(tween.isAlive());
+    EXPECT_EQ(completions, 0);
+}
+
 TEST_F(TransformTweens, TheRuntimeAdvancesItsTweensEveryFrame) {
     engine::RuntimeTweens runtimeTweens(runtime());
     EXPECT_EQ(runtime().service<engine::TweenManager>(), &runtimeTweens.manager());
