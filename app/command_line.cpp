@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 namespace reefrun {
@@ -76,8 +77,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             }
             o.scene = v;
         } else if (a == "--frames") {
+            // The runtime counts the frames of a run in an int.
+            constexpr long kMostFrames = std::numeric_limits<int>::max();
             long n = 0;
-            if (!value(v) || !parseNumber(v, n) || n <= 0) return fail("--frames needs a whole number above 0");
+            if (!value(v) || !parseNumber(v, n) || n <= 0 || n > kMostFrames) {
+                return fail("--frames needs a whole number from 1 to " + std::to_string(kMostFrames));
+            }
             o.frames = n;
         } else if (a == "--fps") {
             double f = 0;

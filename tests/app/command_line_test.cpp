@@ -43,6 +43,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--frames"}, "--frames needs"},
         {{"--frames", "0"}, "--frames needs"},
         {{"--frames", "12x"}, "--frames needs"},
+        {{"--frames", "3000000000"}, "--frames needs"},
         {{"--fps", "0"}, "--fps needs"},
         {{"--fps", "nan"}, "--fps needs"},
         {{"--seed", "-1"}, "--seed needs"},
