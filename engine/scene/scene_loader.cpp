@@ -151,6 +151,11 @@ private:
     void readObject(const Json& entry, const std::string& pointer, Scene& scene, SceneObject* parent) {
         expectKeys(entry, pointer, {"name", "active", "layer", "parent", "transform", "rect", "components", "children"});
         const std::string name = requiredString(entry, "name", pointer);
+        // Such a name would share its path with another object, and references by path would
+        // reach whichever was written last.
+        if (name.find('/') != std::string::npos) {
+            fail(child(pointer, "name"), "a name cannot contain '/', which separates the names of a path");
+        }
         if (const Json* p = member(entry, "parent")) {
             if (parent) fail(child(pointer, "parent"), "a nested object already has its parent");
             parent = &context_.object(*p, child(pointer, "parent"));

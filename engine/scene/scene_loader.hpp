@@ -27,13 +27,13 @@
 //     "templates": [ { "name": "Obstacle", "components": [ { "type": "Obstacle" } ] } ]
 //   }
 //
-// Objects: "name" (required; unique among its siblings, and root names are unique across objects
-// and templates), "active" (default true), "layer" (0 to 31 or a name from "layers"; "Default" is
-// 0), "transform" (local values: position as 2 or 3 numbers, rotation as a tilt in degrees about z
-// or 3 Euler angles in degrees, scale as 2 or 3 numbers with z defaulting to 1), "rect" (the
-// fields of the registered "RectTransform" component, made first on the object), "components",
-// and the parent either by nesting in "children" or by "parent" naming an object written earlier
-// in the same section. Templates are objects of a separate, never running scene, copied at run
+// Objects: "name" (required, without '/'; unique among its siblings, and root names are unique
+// across objects and templates), "active" (default true), "layer" (0 to 31 or a name from "layers";
+// "Default" is 0), "transform" (local values: position as 2 or 3 numbers, rotation as a tilt in
+// degrees about z or 3 Euler angles in degrees, scale as 2 or 3 numbers with z defaulting to 1),
+// "rect" (the fields of the registered "RectTransform" component, made first on the object),
+// "components", and the parent either by nesting in "children" or by "parent" naming an object
+// written earlier in the same section. Templates are objects of a separate, never running scene, copied at run
 // time with Runtime::instantiate.
 //
 // Field values (fields absent from the file keep the class's defaults): bool; int (whole

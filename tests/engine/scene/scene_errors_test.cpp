@@ -75,6 +75,8 @@ const BadScene kCases[] = {
     {"DuplicateRootName", R"({ "objects": [ { "name": "A" }, { "name": "A" } ] })", "bad.json: /objects/1/name: duplicate name 'A' among the roots"},
     {"TemplateNamedLikeARoot", R"({ "objects": [ { "name": "A" } ], "templates": [ { "name": "A" } ] })",
      "bad.json: /templates/0/name: duplicate name 'A' among the roots"},
+    {"SlashInAName", R"({ "objects": [ { "name": "A", "children": [ { "name": "B" } ] }, { "name": "A/B" } ] })",
+     "bad.json: /objects/1/name: a name cannot contain '/', which separates the names of a path"},
     {"DuplicateSiblingName", R"({ "objects": [ { "name": "A", "children": [ { "name": "C" }, { "name": "C" } ] } ] })",
      "bad.json: /objects/0/children/1/name: duplicate name 'C' among the children of A"},
     {"DuplicateAssetName", R"({ "assets": [ { "name": "s", "kind": "data", "type": "Skin" }, { "name": "s", "kind": "data", "type": "Skin" } ] })",
