@@ -33,8 +33,8 @@
 // degrees about z or 3 Euler angles in degrees, scale as 2 or 3 numbers with z defaulting to 1),
 // "rect" (the fields of the registered "RectTransform" component, made first on the object),
 // "components", and the parent either by nesting in "children" or by "parent" naming an object
-// written earlier in the same section. Templates are objects of a separate, never running scene, copied at run
-// time with Runtime::instantiate.
+// written earlier in the same section. Templates are objects of a separate, never running scene,
+// copied at run time with Runtime::instantiate.
 //
 // Field values (fields absent from the file keep the class's defaults): bool; int (whole
 // numbers only); float; string; enumerations by value name; 2D vector [x, y]; 3D vector [x, y] or
