@@ -9,6 +9,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <unistd.h>
+
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/gameplay/character_controller.hpp"
@@ -20,8 +22,10 @@ namespace {
 class GameSessionTest : public ::testing::Test {
 protected:
     GameSessionTest() {
+        // One folder per process and test, so suites running side by side keep apart.
         settings_ = std::filesystem::temp_directory_path() /
-                    ("reefrun-session-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                    ("reefrun-session-" + std::to_string(::getpid()) + "-" +
+                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(settings_);
     }
     ~GameSessionTest() override { std::filesystem::remove_all(settings_); }
