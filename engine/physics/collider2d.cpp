@@ -35,6 +35,8 @@ b2Body* Collider2D::shapeBody() const { return fixture_ ? fixture_->GetBody() : 
 
 void Collider2D::shapeChanged() {
     if (fixture_) rebuildShape();
+    // A shape that could not be made (bad points) comes back once the values allow it.
+    else if (isActiveAndEnabled() && runtime().service<PhysicsWorld>()) attach();
 }
 
 void Collider2D::attach() {
@@ -58,6 +60,7 @@ void Collider2D::attach() {
     if (!makeFixture(*body)) {
         world_->destroyBody(ownBody_);
         rigidbody_.reset();
+        world_ = nullptr;  // untracked, so the world would not tell us when it goes
         return;
     }
     world_->trackCollider(*this);
