@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/runtime.hpp"
@@ -13,7 +14,17 @@ static_assert(PolygonCollider2D::kMaxPoints <= b2_maxPolygonVertices, "Box2D hol
 
 namespace {
 
-bool spansArea(const b2Vec2* v, std::size_t n) {
+// Box2D first merges corners closer than half its slop, then asserts when fewer than three are
+// left or they span no area; the same test is made here on the merged corners.
+bool spansArea(const b2Vec2* points, std::size_t count) {
+    constexpr float weld = 0.5f * b2_linearSlop;
+    std::array<b2Vec2, PolygonCollider2D::kMaxPoints> v;
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool merged = std::any_of(v.begin(), v.begin() + std::ptrdiff_t(n),
+                                        [&](const b2Vec2& kept) { return b2DistanceSquared(points[i], kept) < weld * weld; });
+        if (!merged) v[n++] = points[i];
+    }
     const float minimum = 4 * b2_linearSlop * b2_linearSlop;
     for (std::size_t i = 0; i < n; ++i) {
         for (std::size_t j = i + 1; j < n; ++j) {
@@ -45,7 +56,6 @@ b2Fixture* PolygonCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec
         for (std::size_t i = 0; i < n; ++i) {
             vertices[i] = {(points_[i].x + offset_.x) * scale.x, (points_[i].y + offset_.y) * scale.y};
         }
-        // Box2D asserts on points that span no area, so those are turned away here.
         if (spansArea(vertices.data(), n)) {
             b2PolygonShape shape;
             shape.Set(vertices.data(), int(n));

@@ -31,6 +31,29 @@ TEST_F(PolygonColliderTest, GoodPointsAfterBadOnesGiveTheShapeBack) {
     EXPECT_EQ(log(f).contacts[0].object, "Floor");
 }
 
+TEST_F(PolygonColliderTest, CornersBox2DWouldMergeMakeNoShapeInsteadOfAnAbort) {
+    // Corners closer than Box2D's weld distance merge; what is left spans no area, and Box2D asserts.
+    struct Case {
+        const char* what;
+        std::vector<Vec2> points;
+    };
+    const std::vector<Case> cases = {
+        {"two corners 2 mm apart", {{0, 0}, {0.002f, 0}, {0, 1}}},
+        {"corners merged in pairs into a line", {{0, 0}, {0.001f, 0.001f}, {1, 0}, {0.999f, 0.001f}}},
+    };
+    for (const Case& c : cases) {
+        auto& sliver = floor(object("Sliver"));
+        sliver.setPoints(c.points);
+        EXPECT_FALSE(sliver.hasShape()) << c.what;
+        engine::SceneObject& f = fish({0.8f, 0.6f}, 0);
+        frames(2);
+        EXPECT_TRUE(log(f).contacts.empty()) << c.what;
+        runtime().destroy(sliver.gameObject());
+        runtime().destroy(f);
+        frames(1);
+    }
+}
+
 TEST_F(PolygonColliderTest, AColliderWhoseShapeFailedLetsItsWorldGo) {
     // A world of its own that goes before the collider does.
     auto shortLived = std::make_unique<engine::PhysicsWorld>(runtime());
