@@ -91,6 +91,9 @@ void Rigidbody2D::applySettings() {
     refreshMass();
 }
 
+// Scene data may hold any mass; the setter's rule applies to it too.
+float Rigidbody2D::bodyMass() const { return mass_ > 0 ? mass_ : 1.0f; }
+
 void Rigidbody2D::refreshMass() {
     b2Body* b = link_.body;
     if (!b || b->GetType() != b2_dynamicBody) return;
@@ -98,7 +101,7 @@ void Rigidbody2D::refreshMass() {
     b->ResetMassData();
     b2MassData data;
     b->GetMassData(&data);
-    const float mass = mass_ > 0 ? mass_ : 1.0f;
+    const float mass = bodyMass();
     const float shapeMass = data.mass > 0 ? data.mass : 1.0f;
     data.I = data.I > 0 ? data.I * (mass / shapeMass) : mass * 0.1f;
     data.mass = mass;
@@ -142,7 +145,7 @@ void Rigidbody2D::addForce(Vec2 force, ForceMode2D mode) {
     if (bodyType_ != RigidbodyType2D::Dynamic) return;
     if (!link_.body) {
         // Without a body an impulse still changes the velocity it will start with.
-        if (mode == ForceMode2D::Impulse) velocity_ += force / mass_;
+        if (mode == ForceMode2D::Impulse) velocity_ += force / bodyMass();
         return;
     }
     if (mode == ForceMode2D::Impulse) link_.body->ApplyLinearImpulseToCenter({force.x, force.y}, true);

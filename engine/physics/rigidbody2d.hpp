@@ -56,6 +56,7 @@ protected:
     void OnDisable() override;
 
 private:
+    float bodyMass() const;
     void applySettings();
     void moveCollidersToBody();
     void moveCollidersOffBody();

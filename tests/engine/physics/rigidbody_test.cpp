@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include "engine/physics/physics_types.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "physics_fixture.hpp"
 
 namespace reeftest {
@@ -99,6 +101,26 @@ TEST_F(RigidbodyTest, SameImpulseReachesTheSameApexAtAnyFrameRate) {
     for (const auto& [fps, apex] : apexes) {
         EXPECT_NEAR(apex, expected, expected * 0.01f) << fps << " fps";
         EXPECT_NEAR(apex, apexes.front().second, apexes.front().second * 0.01f) << fps << " fps";
+    }
+}
+
+// A scene file may say any mass; one of 0 or less counts as the usual 1 kilogram, whether the
+// impulse comes while the body is in the world or before it is.
+TEST_F(RigidbodyTest, MassOfZeroFromASceneFileCountsAsOneKilogram) {
+    engine::registerPhysicsTypes();
+    const auto loaded = engine::loadSceneText(runtime(), "mass.json", R"({"objects": [
+        {"name": "Massless", "components": [{"type": "Rigidbody2D", "fields": {"mass": 0, "gravityScale": 0}},
+                                            {"type": "CircleCollider2D"}]}]})", {});
+    ASSERT_TRUE(loaded) << loaded.error;
+    engine::SceneObject& o = *loaded.scene->find("Massless");
+    for (const bool inWorld : {true, false}) {
+        body(o).setVelocity({0, 0});
+        body(o).setEnabled(inWorld);
+        body(o).addForce({0, 3}, engine::ForceMode2D::Impulse);
+        body(o).setEnabled(true);
+        frames(1);
+        EXPECT_FLOAT_EQ(body(o).velocity().y, 3.0f) << (inWorld ? "in the world" : "before entering it");
+        EXPECT_TRUE(std::isfinite(o.transform().position().y));
     }
 }
 
