@@ -36,7 +36,7 @@ const Screen& Camera::screen() const {
 PixelRect Camera::pixelRect() const { return screen().viewport(); }
 
 Vec2 Camera::worldToPixels(Vec3 world, const PixelRect& view) const {
-    const float scale = view.height / (2 * orthographicSize_);
+    const float scale = view.height / (2 * orthographicSize());
     const Vec3 eye = transform().position();
     return {view.x + view.width * 0.5f + (world.x - eye.x) * scale,
             view.y + view.height * 0.5f - (world.y - eye.y) * scale};
@@ -46,7 +46,7 @@ Vec2 Camera::worldToScreen(Vec3 world) const { return worldToPixels(world, pixel
 
 Vec3 Camera::screenToWorld(Vec2 screen) const {
     const PixelRect view = pixelRect();
-    const float scale = view.height / (2 * orthographicSize_);
+    const float scale = view.height / (2 * orthographicSize());
     const Vec3 eye = transform().position();
     return {eye.x + (screen.x - view.x - view.width * 0.5f) / scale,
             eye.y - (screen.y - view.y - view.height * 0.5f) / scale, eye.z};

@@ -18,8 +18,10 @@ public:
     // The first enabled camera on an active object of the running scenes, or null.
     static Camera* main();
 
-    // Half the visible world height, in units. Usually 5.
-    float orthographicSize() const { return orthographicSize_; }
+    // Half the visible world height, in units. Usually 5; a size of 0 or less from scene data
+    // reads as 5, and the setter ignores one.
+    static constexpr float kDefaultOrthographicSize = 5;
+    float orthographicSize() const { return orthographicSize_ > 0 ? orthographicSize_ : kDefaultOrthographicSize; }
     void setOrthographicSize(float size) { orthographicSize_ = size > 0 ? size : orthographicSize_; }
     // What the view shows where nothing is drawn.
     Color backgroundColor() const { return backgroundColor_; }
@@ -30,7 +32,7 @@ public:
     float pixelWidth() const { return pixelRect().width; }
     float pixelHeight() const { return pixelRect().height; }
     // Window pixels per world unit.
-    float pixelsPerUnit() const { return pixelRect().height / (2 * orthographicSize_); }
+    float pixelsPerUnit() const { return pixelRect().height / (2 * orthographicSize()); }
 
     // z of the result is the camera's own z.
     Vec3 screenToWorld(Vec2 screen) const;
@@ -41,7 +43,7 @@ public:
     const Screen& screen() const;
 
 private:
-    float orthographicSize_ = 5;
+    float orthographicSize_ = kDefaultOrthographicSize;
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};
 };
 

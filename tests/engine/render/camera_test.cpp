@@ -1,3 +1,7 @@
+#include <string>
+
+#include "engine/render/render_types.hpp"
+#include "engine/scene/scene_loader.hpp"
 #include "render_fixture.hpp"
 
 namespace reeftest {
@@ -63,6 +67,24 @@ TEST_F(CameraTest, OrthographicSizeSetsTheVisibleHeight) {
     EXPECT_FLOAT_EQ(camera.pixelsPerUnit(), 960.0f / 5);
     camera.setOrthographicSize(0);  // refused: the view would be empty
     EXPECT_FLOAT_EQ(camera.orthographicSize(), 2.5f);
+}
+
+// A scene file may give any size; one of 0 or less shows the usual 5 units, not a view of nothing.
+TEST_F(CameraTest, SizeOfZeroOrLessFromASceneFileShowsTheUsualView) {
+    engine::registerRenderTypes();
+    for (const char* size : {"0", "-3"}) {
+        const std::string text = std::string(R"({"objects": [{"name": "FileCamera", "transform": {"position": [1, 2, -10]},)") +
+                                 R"("components": [{"type": "Camera", "fields": {"orthographicSize": )" + size + "}}]}]}";
+        const auto loaded = engine::loadSceneText(runtime(), "camera.json", text, {});
+        ASSERT_TRUE(loaded) << loaded.error;
+        const auto& fromFile = *loaded.scene->find("FileCamera")->getComponent<engine::Camera>();
+        EXPECT_FLOAT_EQ(fromFile.orthographicSize(), camera.orthographicSize()) << size;
+        EXPECT_FLOAT_EQ(fromFile.pixelsPerUnit(), camera.pixelsPerUnit()) << size;
+        const Vec3 corner = fromFile.screenToWorld({0, 0});
+        EXPECT_NEAR(corner.y, 7, 1e-5f) << size;
+        const Vec2 p = fromFile.worldToScreen({2, 1, 0});
+        EXPECT_NEAR(p.y, camera.worldToScreen({2, 1, 0}).y, 1e-3f) << size;
+    }
 }
 
 }  // namespace
