@@ -6,6 +6,8 @@
 #include <array>
 #include <cmath>
 
+#include "engine/render/color_byte.hpp"
+
 namespace engine {
 
 namespace {
@@ -23,10 +25,7 @@ struct RingIds {
     int color = Material::propertyId("_Color");
 };
 
-SDL_Color toSdl(Color c) {
-    auto ch = [](float v) { return Uint8(std::lround(clamp01(v) * 255)); };
-    return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
-}
+SDL_Color toSdl(Color c) { return {colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)}; }
 
 // An arc of the ring from `start` through `sweep` radians (negative: clockwise on screen).
 void drawArc(SDL_Renderer* renderer, Vec2 centre, float outer, float inner, float start, float sweep, SDL_Color color) {

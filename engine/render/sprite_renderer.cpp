@@ -5,14 +5,9 @@
 #include <cmath>
 
 #include "engine/core/type_registry.hpp"
+#include "engine/render/color_byte.hpp"
 
 namespace engine {
-
-namespace {
-
-Uint8 channel(float v) { return Uint8(std::lround(clamp01(v) * 255)); }
-
-}  // namespace
 
 void SpriteRenderer::Reflect(TypeBuilder<SpriteRenderer>& t) {
     t.field<&SpriteRenderer::sprite_>("sprite")
@@ -56,8 +51,8 @@ void SpriteRenderer::draw(const WorldView& view) {
     const SDL_FPoint centre{px, py};
     const int flip = (mirrorX ? SDL_FLIP_HORIZONTAL : 0) | (mirrorY ? SDL_FLIP_VERTICAL : 0);
 
-    SDL_SetTextureColorMod(texture, channel(color_.r), channel(color_.g), channel(color_.b));
-    SDL_SetTextureAlphaMod(texture, channel(color_.a));
+    SDL_SetTextureColorMod(texture, colorByte(color_.r), colorByte(color_.g), colorByte(color_.b));
+    SDL_SetTextureAlphaMod(texture, colorByte(color_.a));
     // World angles turn counter-clockwise; the screen's y points down, so SDL's turn is the opposite.
     const double angle = -double(transform().eulerAngles().z);
     SDL_RenderCopyExF(view.renderer, texture, nullptr, &rect, angle, &centre, SDL_RendererFlip(flip));

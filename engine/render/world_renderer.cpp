@@ -7,15 +7,10 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/color_byte.hpp"
 #include "engine/render/renderer2d.hpp"
 
 namespace engine {
-
-namespace {
-
-Uint8 channel(float v) { return Uint8(std::lround(clamp01(v) * 255)); }
-
-}  // namespace
 
 Vec2 WorldView::toPixels(Vec3 world) const { return camera->worldToPixels(world, pixels); }
 
@@ -33,7 +28,7 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
                         int(std::lround(view.height))};
     SDL_RenderSetClipRect(renderer, &clip);
     const Color bg = camera->backgroundColor();
-    SDL_SetRenderDrawColor(renderer, channel(bg.r), channel(bg.g), channel(bg.b), 255);
+    SDL_SetRenderDrawColor(renderer, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
     SDL_RenderFillRect(renderer, &clip);
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 
