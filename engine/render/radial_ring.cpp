@@ -25,7 +25,6 @@ struct RingIds {
     int color = Material::propertyId("_Color");
 };
 
-SDL_Color toSdl(Color c) { return {colorByte(c.r), colorByte(c.g), colorByte(c.b), colorByte(c.a)}; }
 
 // An arc of the ring from `start` through `sweep` radians (negative: clockwise on screen).
 void drawArc(SDL_Renderer* renderer, Vec2 centre, float outer, float inner, float start, float sweep, SDL_Color color) {
@@ -73,8 +72,8 @@ void drawRadialRing(SDL_Renderer* renderer, const Material& material, const Pixe
     const float direction = material.getInt(ids.reverse) != 0 ? 1.0f : -1.0f;
     const float sweep = fill * kTurn * direction;
     drawArc(renderer, centre, outer, inner, start + sweep, (kTurn - fill * kTurn) * direction,
-            toSdl(color.withAlpha(color.a * kTrackAlpha)));
-    if (fill > 0) drawArc(renderer, centre, outer, inner, start, sweep, toSdl(color));
+            toSdlColor(color.withAlpha(color.a * kTrackAlpha)));
+    if (fill > 0) drawArc(renderer, centre, outer, inner, start, sweep, toSdlColor(color));
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/render/color_byte.hpp"
 #include "engine/services/simulated_overlay.hpp"
 
 namespace engine {
@@ -15,8 +16,6 @@ namespace {
 constexpr const char* regularFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-Uint8 channel(float c) { return Uint8(std::lround(std::clamp(c, 0.0f, 1.0f) * 255)); }
-SDL_Color toSdl(Color c) { return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)}; }
 }  // namespace
 
 SimulatedCardCanvas::SimulatedCardCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
@@ -69,7 +68,7 @@ void SimulatedCardCanvas::drawFan(const std::vector<SDL_FPoint>& outline, const 
 
 void SimulatedCardCanvas::fillWindow(Color top, Color bottom) {
     outline_ = {{0, 0}, {window_.x, 0}, {window_.x, window_.y}, {0, window_.y}};
-    colours_ = {toSdl(top), toSdl(top), toSdl(bottom), toSdl(bottom)};
+    colours_ = {toSdlColor(top), toSdlColor(top), toSdlColor(bottom), toSdlColor(bottom)};
     drawFan(outline_, colours_);
 }
 
@@ -89,7 +88,7 @@ void SimulatedCardCanvas::fill(const CardRect& rect, float radius, Color top, Co
             const float angle = float(std::numbers::pi) * (-0.5f + 0.5f * float(c) + 0.5f * float(s) / float(steps));
             const Vec2 p = corners[c] + Vec2{std::cos(angle), std::sin(angle)} * rr;
             outline_.push_back(toPixels(p));
-            colours_.push_back(toSdl(lerp(top, bottom, (p.y - rect.min.y) / rect.size.y)));
+            colours_.push_back(toSdlColor(lerp(top, bottom, (p.y - rect.min.y) / rect.size.y)));
         }
     }
     drawFan(outline_, colours_);
@@ -98,7 +97,7 @@ void SimulatedCardCanvas::fill(const CardRect& rect, float radius, Color top, Co
 void SimulatedCardCanvas::circle(Vec2 centre, float radius, Color color) {
     const int steps = std::clamp(int(radius * scale_), 12, 96);
     outline_.clear();
-    colours_.assign(std::size_t(steps), toSdl(color));
+    colours_.assign(std::size_t(steps), toSdlColor(color));
     for (int s = 0; s < steps; ++s) {
         const float angle = 2 * float(std::numbers::pi) * float(s) / float(steps);
         outline_.push_back(toPixels(centre + Vec2{std::cos(angle), std::sin(angle)} * radius));
@@ -112,7 +111,7 @@ void SimulatedCardCanvas::line(Vec2 from, Vec2 to, float thickness, Color color)
     if (length <= 0) return;
     const Vec2 side = Vec2{-d.y, d.x} * (thickness / 2 / length);
     outline_ = {toPixels(from + side), toPixels(to + side), toPixels(to - side), toPixels(from - side)};
-    colours_.assign(4, toSdl(color));
+    colours_.assign(4, toSdlColor(color));
     drawFan(outline_, colours_);
     circle(from, thickness / 2, color);  // round caps
     circle(to, thickness / 2, color);
@@ -176,7 +175,7 @@ void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float
         t = keep(std::move(key), TTF_RenderUTF8_Blended_Wrapped(f, nulTerminated.c_str(), {255, 255, 255, 255}, Uint32(wrap)));
         if (!t) return;
     }
-    const SDL_Color c = toSdl(color);
+    const SDL_Color c = toSdlColor(color);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     place(*t, box);
@@ -200,7 +199,7 @@ void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Col
         SDL_RWclose(source);
         if (!t) return;
     }
-    const SDL_Color c = toSdl(tint);
+    const SDL_Color c = toSdlColor(tint);
     SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t->texture, c.a);
     place(*t, box);

@@ -5,16 +5,9 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/render/color_byte.hpp"
+
 namespace engine {
-
-namespace {
-
-SDL_Color toSdl(Color c) {
-    auto channel = [](float v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0f)); };
-    return {channel(c.r), channel(c.g), channel(c.b), channel(c.a)};
-}
-
-}  // namespace
 
 UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport)
     : renderer_(renderer), textures_(textures), viewport_(viewport) {
@@ -29,7 +22,7 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
         const Vec2 a = toDrawable(toCanvas.apply({rect.x, rect.y + rect.height}));
         const Vec2 b = toDrawable(toCanvas.apply({rect.x + rect.width, rect.y}));
         const SDL_FRect area{a.x, a.y, b.x - a.x, b.y - a.y};
-        const SDL_Color c = toSdl(color);
+        const SDL_Color c = toSdlColor(color);
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &area);
@@ -59,7 +52,7 @@ void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, co
     // Whole drawable pixels, one texel each.
     const Vec2 corner = toDrawable(toCanvas.apply(topLeft));
     const SDL_FRect area{std::round(corner.x), std::round(corner.y), float(width), float(height)};
-    const SDL_Color c = toSdl(color);
+    const SDL_Color c = toSdlColor(color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, nullptr, &area);
@@ -93,7 +86,7 @@ void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder b
 
 void UiPainter::submit(SDL_Texture* texture, const Vec2 (&points)[16], const float (&us)[4], const float (&vs)[4],
                        Color color) {
-    const SDL_Color c = toSdl(color);
+    const SDL_Color c = toSdlColor(color);
     SDL_Vertex vertices[16];
     for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 4; ++col) {
