@@ -20,22 +20,22 @@ engine::Delegate<> bound(GameEventTrace* self) {
 }  // namespace
 
 GameEventTrace::GameEventTrace(engine::Runtime& runtime, TraceWriter& trace) : runtime_(runtime), trace_(trace) {
-    CharacterController::OnCharacterInPlace += bound<&GameEventTrace::onCharacterInPlace>(this);
-    ObstacleInteraction::OnCollision += bound<&GameEventTrace::onCollision>(this);
-    ObstacleInteraction::OnTriggerExit += bound<&GameEventTrace::onTriggerExit>(this);
-    UI::MusicToggle::OnMusicToggled += engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
+    CharacterController::OnCharacterInPlace(runtime_) += bound<&GameEventTrace::onCharacterInPlace>(this);
+    ObstacleInteraction::OnCollision(runtime_) += bound<&GameEventTrace::onCollision>(this);
+    ObstacleInteraction::OnTriggerExit(runtime_) += bound<&GameEventTrace::onTriggerExit>(this);
+    UI::MusicToggle::OnMusicToggled(runtime_) += engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
     hook_ = runtime_.addHook(engine::Phase::EndOfFrame, [this] { followNewObstacles(); });
 }
 
 GameEventTrace::~GameEventTrace() {
     runtime_.removeHook(hook_);
-    CharacterController::OnCharacterInPlace -= bound<&GameEventTrace::onCharacterInPlace>(this);
-    ObstacleInteraction::OnCollision -= bound<&GameEventTrace::onCollision>(this);
-    ObstacleInteraction::OnTriggerExit -= bound<&GameEventTrace::onTriggerExit>(this);
-    UI::MusicToggle::OnMusicToggled -= engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
+    CharacterController::OnCharacterInPlace(runtime_) -= bound<&GameEventTrace::onCharacterInPlace>(this);
+    ObstacleInteraction::OnCollision(runtime_) -= bound<&GameEventTrace::onCollision>(this);
+    ObstacleInteraction::OnTriggerExit(runtime_) -= bound<&GameEventTrace::onTriggerExit>(this);
+    UI::MusicToggle::OnMusicToggled(runtime_) -= engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
     const auto listener = engine::Delegate<Obstacle&>::bind<&GameEventTrace::onResetMarkPassed>(this);
     for (const auto& obstacle : followed_) {
-        if (obstacle) obstacle->OnResetMarkPassed -= listener;
+        if (obstacle) obstacle->OnResetMarkPassed() -= listener;
     }
 }
 
@@ -47,7 +47,7 @@ void GameEventTrace::onMusicToggled(bool on) { trace_.event(on ? "OnMusicToggled
 void GameEventTrace::onResetMarkPassed(Obstacle& obstacle) {
     const engine::Vec3 at = obstacle.transform().position();
     // The generator listens first, so the obstacle already stands where it was placed again.
-    trace_.event("OnResetMarkPassed, placed again at x " + std::to_string(at.x) + ", y " + std::to_string(at.y));
+    trace_.event("OnResetMarkPassed(), placed again at x " + std::to_string(at.x) + ", y " + std::to_string(at.y));
 }
 
 void GameEventTrace::followNewObstacles() {
@@ -57,7 +57,7 @@ void GameEventTrace::followNewObstacles() {
         const bool known = std::any_of(followed_.begin(), followed_.end(),
                                        [o](const engine::Ref<Obstacle>& r) { return r.get() == o; });
         if (known) continue;
-        o->OnResetMarkPassed += engine::Delegate<Obstacle&>::bind<&GameEventTrace::onResetMarkPassed>(this);
+        o->OnResetMarkPassed() += engine::Delegate<Obstacle&>::bind<&GameEventTrace::onResetMarkPassed>(this);
         followed_.emplace_back(o);
     }
 }

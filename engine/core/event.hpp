@@ -137,4 +137,32 @@ private:
     std::atomic<std::shared_ptr<const List>> list_;
 };
 
+// The connect-only side of an event, which its owner hands out: listeners add and remove, only the
+// owner (who holds the Event itself) raises.
+template <class... Args>
+class EventSink {
+public:
+    using Callback = Delegate<Args...>;
+
+    EventSink(Event<Args...>& event) : event_(&event) {}
+
+    void add(const Callback& callback) const { event_->add(callback); }
+    void add(const EventSink& other) const { event_->add(*other.event_); }
+    void remove(const Callback& callback) const { event_->remove(callback); }
+    void remove(const EventSink& other) const { event_->remove(*other.event_); }
+    const EventSink& operator+=(const Callback& c) const { add(c); return *this; }
+    const EventSink& operator-=(const Callback& c) const { remove(c); return *this; }
+
+    bool empty() const { return event_->empty(); }
+    std::size_t size() const { return event_->size(); }
+
+private:
+    Event<Args...>* event_;
+};
+
+// Tests and tools that must stand in for an event's owner specialise this for that owner, which
+// befriends it; nothing else can reach a private signal.
+template <class Owner>
+struct EventProbe;
+
 }  // namespace engine

@@ -43,6 +43,8 @@ Runtime::~Runtime() {
     destroyAllObjects();
     freeDestroyed();
     scenes_.clear();
+    // Newest first: a later local may refer to an earlier one.
+    while (!locals_.empty()) locals_.pop_back();
     if (g_current == this) g_current = previousCurrent_;
 }
 

@@ -136,6 +136,21 @@ public:
     void invokeLater(Component& target, const OperationInfo& operation, float seconds);
     void cancelInvokes(const Component& target);
 
+    // ---- Per-runtime state ----
+    // The one T of this runtime (class-wide events, single instances, caches), made on first use and
+    // destroyed with the runtime after its objects. T is default-constructible.
+    template <class T>
+    T& local() {
+        const std::type_index key(typeid(T));
+        for (auto& [type, slot] : locals_) {
+            if (type == key) return static_cast<LocalSlot<T>&>(*slot).value;
+        }
+        auto slot = std::make_unique<LocalSlot<T>>();
+        T& value = slot->value;
+        locals_.emplace_back(key, std::move(slot));
+        return value;
+    }
+
     // ---- Services of the platform (physics world, audio, ads, ...), looked up by type ----
     template <class T>
     void setService(T* service) {
@@ -225,6 +240,14 @@ private:
     bool hooksRemoved_ = false;
 
     std::vector<std::pair<std::type_index, void*>> services_;
+    struct LocalSlotBase {
+        virtual ~LocalSlotBase() = default;
+    };
+    template <class T>
+    struct LocalSlot final : LocalSlotBase {
+        T value{};
+    };
+    std::vector<std::pair<std::type_index, std::unique_ptr<LocalSlotBase>>> locals_;
     int lifecycleHolds_ = 0;
     bool quitRequested_ = false;
     Runtime* previousCurrent_ = nullptr;

@@ -2,10 +2,11 @@
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/single_instance.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/menus/music_toggle.hpp"
 
-engine::Ref<AudioManager> AudioManager::instance_;
+AudioManager* AudioManager::Instance(engine::Runtime& runtime) { return engine::SingleInstance<AudioManager>::get(runtime); }
 
 void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& t) {
     t.field<&AudioManager::_effects>("_effects")
@@ -19,22 +20,18 @@ void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& t) {
 // The first one created stays the instance; a later one takes its whole object away. The
 // instance is not kept across scenes: it lives and dies with its own.
 void AudioManager::Awake() {
-    if (instance_ && instance_.get() != this) {
-        runtime().destroy(gameObject());
-        return;
-    }
-    instance_ = this;
+    if (!engine::SingleInstance<AudioManager>::claim(*this)) runtime().destroy(gameObject());
 }
 
 // One switch value sets both volumes: sound on means effects and music on.
 void AudioManager::OnEnable() {
-    UI::MusicToggle::OnMusicToggled.add(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
-    UI::MusicToggle::OnMusicToggled.add(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
+    UI::MusicToggle::OnMusicToggled(runtime()).add(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
+    UI::MusicToggle::OnMusicToggled(runtime()).add(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
 }
 
 void AudioManager::OnDisable() {
-    UI::MusicToggle::OnMusicToggled.remove(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
-    UI::MusicToggle::OnMusicToggled.remove(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
+    UI::MusicToggle::OnMusicToggled(runtime()).remove(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
+    UI::MusicToggle::OnMusicToggled(runtime()).remove(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
 }
 
 void AudioManager::Sound(bool toggle) { _effects->setVolume(toggle ? 1.0f : 0.0f); }

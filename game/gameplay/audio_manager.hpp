@@ -20,7 +20,7 @@ public:
     static void Reflect(engine::TypeBuilder<AudioManager>& t);
 
     // The first audio manager created, or null once it is destroyed. Set only by this class.
-    static AudioManager* Instance() { return instance_.get(); }
+    static AudioManager* Instance(engine::Runtime& runtime);
 
     // Effects volume 1 when on, 0 when off.
     void Sound(bool toggle);
@@ -38,8 +38,6 @@ protected:
     void OnDisable() override;
 
 private:
-    static engine::Ref<AudioManager> instance_;
-
     engine::Ref<engine::AudioSource> _effects;
     engine::Ref<engine::AudioSource> _loopSound;
 };

@@ -11,7 +11,9 @@ engine::Quat tilt(float degrees) { return engine::Quat::euler(0, 0, degrees); }
 
 }  // namespace
 
-engine::Event<> CharacterController::OnCharacterInPlace;
+engine::EventSink<> CharacterController::OnCharacterInPlace(engine::Runtime& runtime) {
+    return runtime.local<Events>().characterInPlace;
+}
 
 void CharacterController::Reflect(engine::TypeBuilder<CharacterController>& t) {
     t.field<&CharacterController::_onThrustSound>("_onThrustSound")
@@ -31,11 +33,11 @@ void CharacterController::Awake() {
     _transform = &transform();
     _skinCustomizer = engine::refAs<ISkinCustomizer>(dynamic_cast<engine::Component*>(getComponent<ISkinCustomizer>()));
     _rb2D = getComponent<engine::Rigidbody2D>();
-    OnCharacterInPlace.add(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
+    OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
 }
 
 void CharacterController::OnDestroy() {
-    OnCharacterInPlace.remove(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
+    OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
 }
 
 // The fish hangs where the scene placed it until a run begins.
@@ -67,7 +69,7 @@ engine::Routine CharacterController::MovingCharacterTo(engine::Vec3 position, fl
 }
 
 void CharacterController::StartGame() {
-    OnCharacterInPlace.raise();
+    runtime().local<Events>().characterInPlace.raise();
     OnGameStarted.invoke();
     _rb2D->setGravityScale(1);
 }
@@ -76,7 +78,7 @@ void CharacterController::StartGame() {
 void CharacterController::StartRotation() { startTiltBack(); }
 
 void CharacterController::AddUpwardForce() {
-    if (AudioManager* audio = AudioManager::Instance()) audio->PlayEffect(_onThrustSound);
+    if (AudioManager* audio = AudioManager::Instance(runtime())) audio->PlayEffect(_onThrustSound);
     _transform->setLocalRotation(tilt(_thrustAngle));
     // Zeroing first makes every thrust give the same upward speed, whatever the fish was doing.
     _rb2D->setVelocity({0, 0});

@@ -34,7 +34,7 @@ public:
     static constexpr float kArrivalTolerance = 0.05f;
 
     // Raised when a glide ends: the run begins.
-    static engine::Event<> OnCharacterInPlace;
+    static engine::EventSink<> OnCharacterInPlace(engine::Runtime& runtime);
 
     // Shows the alive skin and starts the glide to the start position (restarting a running one).
     void MoveCharacter();
@@ -53,6 +53,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    friend struct engine::EventProbe<CharacterController>;
+    struct Events {
+        engine::Event<> characterInPlace;
+    };
+
     void StartRotation();
     void StartGame();
     void startTiltBack();

@@ -14,13 +14,13 @@ void InputManager::Awake() {
 }
 
 void InputManager::OnEnable() {
-    ObstacleInteraction::OnCollision.add(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
-    CharacterController::OnCharacterInPlace.add(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
+    ObstacleInteraction::OnCollision(runtime()).add(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
+    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
 }
 
 void InputManager::OnDisable() {
-    ObstacleInteraction::OnCollision.remove(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
-    CharacterController::OnCharacterInPlace.remove(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
+    ObstacleInteraction::OnCollision(runtime()).remove(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
+    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
 }
 
 void InputManager::Update() {

@@ -37,7 +37,7 @@ engine::Routine Obstacle::MovingObstacle() {
     while (true) {
         const engine::Vec3 p = _transform->position();
         if (p.x <= Target) {
-            OnResetMarkPassed.raise(*this);
+            _onResetMarkPassed.raise(*this);
             co_return;
         }
         _transform->setPosition({p.x - Speed * runtime().time().deltaTime(), p.y, p.z});

@@ -27,7 +27,7 @@ public:
 
     // Raised with this obstacle when the movement reaches the reset mark. A handler may call
     // PlaceAt: the finishing movement then ends and only the new one runs.
-    engine::Event<Obstacle&> OnResetMarkPassed;
+    engine::EventSink<Obstacle&> OnResetMarkPassed() { return _onResetMarkPassed; }
 
     bool Waytrigger() const { return _wayTrigger; }
     // Switches the pass-zone trigger on or off.
@@ -44,6 +44,7 @@ protected:
     void OnDisable() override;
 
 private:
+    engine::Event<Obstacle&> _onResetMarkPassed;
     engine::Routine MovingObstacle();
 
     engine::Ref<engine::BoxCollider2D> _boxTrigger;

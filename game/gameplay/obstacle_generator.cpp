@@ -28,20 +28,20 @@ void ObstacleGenerator::Reflect(engine::TypeBuilder<ObstacleGenerator>& t) {
 
 // Generation is added first, so on the first run the obstacles exist before they are set moving.
 void ObstacleGenerator::OnEnable() {
-    CharacterController::OnCharacterInPlace.add(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
-    CharacterController::OnCharacterInPlace.add(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
+    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
+    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
 }
 
 void ObstacleGenerator::OnDisable() {
-    CharacterController::OnCharacterInPlace.remove(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
-    CharacterController::OnCharacterInPlace.remove(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
+    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
+    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
     stopSpeedRamp();
 }
 
 // Obstacles may outlive the generator; they must not call back into it then.
 void ObstacleGenerator::OnDestroy() {
     for (const auto& obstacle : _obstacles) {
-        if (obstacle) obstacle->OnResetMarkPassed.remove(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
+        if (obstacle) obstacle->OnResetMarkPassed().remove(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
     }
 }
 
@@ -69,7 +69,7 @@ void ObstacleGenerator::SetupObstacle(engine::Vec3 position) {
     obstacle.Target = _targetToReach;
     obstacle.Speed = _currentSpeed;
     obstacle.StartPosition = position.xy();
-    obstacle.OnResetMarkPassed.add(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
+    obstacle.OnResetMarkPassed().add(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
     _lastObstacle = &copy;
     _obstacles.emplace_back(&obstacle);
 }

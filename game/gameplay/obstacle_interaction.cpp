@@ -1,4 +1,9 @@
 #include "game/gameplay/obstacle_interaction.hpp"
 
-engine::Event<> ObstacleInteraction::OnCollision;
-engine::Event<> ObstacleInteraction::OnTriggerExit;
+#include "engine/core/runtime.hpp"
+
+engine::EventSink<> ObstacleInteraction::OnCollision(engine::Runtime& runtime) { return runtime.local<Events>().collision; }
+
+engine::EventSink<> ObstacleInteraction::OnTriggerExit(engine::Runtime& runtime) {
+    return runtime.local<Events>().triggerExit;
+}

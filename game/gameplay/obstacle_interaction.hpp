@@ -7,7 +7,14 @@
 class ObstacleInteraction : public engine::Component {
 public:
     // Raised on every contact that kills the character.
-    static engine::Event<> OnCollision;
+    static engine::EventSink<> OnCollision(engine::Runtime& runtime);
     // Raised when the living character leaves an obstacle's pass zone.
-    static engine::Event<> OnTriggerExit;
+    static engine::EventSink<> OnTriggerExit(engine::Runtime& runtime);
+
+private:
+    friend struct engine::EventProbe<ObstacleInteraction>;
+    struct Events {
+        engine::Event<> collision;
+        engine::Event<> triggerExit;
+    };
 };

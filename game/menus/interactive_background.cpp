@@ -1,24 +1,24 @@
 #include "game/menus/interactive_background.hpp"
 
+#include "engine/core/runtime.hpp"
+
 namespace UI {
 
 namespace {
 void doNothing() {}
 }  // namespace
 
-engine::Event<> InteractiveBackground::OnBackgroundInteracted;
+InteractiveBackground::Events::Events() { backgroundInteracted.add(engine::Delegate<>::function<&doNothing>()); }
 
-namespace {
-// Defined after the event in this file, so it runs after the event is constructed.
-const bool kBackgroundEventHoldsNoOp =
-    (InteractiveBackground::OnBackgroundInteracted.add(engine::Delegate<>::function<&doNothing>()), true);
-}  // namespace
+engine::EventSink<> InteractiveBackground::OnBackgroundInteracted(engine::Runtime& runtime) {
+    return runtime.local<Events>().backgroundInteracted;
+}
 
 void InteractiveBackground::Reflect(engine::TypeBuilder<InteractiveBackground>& t) { reflectInteraction(t); }
 
 // The class-wide listeners join as one run, so the same run can be taken out again on disable.
-void InteractiveBackground::OnEnable() { OnInteracted.add(OnBackgroundInteracted); }
+void InteractiveBackground::OnEnable() { OnInteracted.add(runtime().local<Events>().backgroundInteracted); }
 
-void InteractiveBackground::OnDisable() { OnInteracted.remove(OnBackgroundInteracted); }
+void InteractiveBackground::OnDisable() { OnInteracted.remove(runtime().local<Events>().backgroundInteracted); }
 
 }  // namespace UI

@@ -11,12 +11,19 @@ class InteractiveBackground : public UIInteraction {
 public:
     static void Reflect(engine::TypeBuilder<InteractiveBackground>& t);
 
-    // Holds one do-nothing callback from program start, so it is never empty.
-    static engine::Event<> OnBackgroundInteracted;
+    // Holds one do-nothing callback from the runtime's start, so it is never empty.
+    static engine::EventSink<> OnBackgroundInteracted(engine::Runtime& runtime);
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
+
+private:
+    friend struct engine::EventProbe<InteractiveBackground>;
+    struct Events {
+        Events();
+        engine::Event<> backgroundInteracted;
+    };
 };
 
 }  // namespace UI

@@ -1,7 +1,9 @@
 #include "game/menus/music_toggle.hpp"
 
+#include "engine/core/runtime.hpp"
+
 namespace UI {
 
-engine::Event<bool> MusicToggle::OnMusicToggled;
+engine::EventSink<bool> MusicToggle::OnMusicToggled(engine::Runtime& runtime) { return runtime.local<Events>().musicToggled; }
 
 }  // namespace UI

@@ -9,7 +9,13 @@ namespace UI {
 class MusicToggle : public engine::Component {
 public:
     // Raised with the sound state: true means sound on.
-    static engine::Event<bool> OnMusicToggled;
+    static engine::EventSink<bool> OnMusicToggled(engine::Runtime& runtime);
+
+private:
+    friend struct engine::EventProbe<MusicToggle>;
+    struct Events {
+        engine::Event<bool> musicToggled;
+    };
 };
 
 }  // namespace UI

@@ -23,10 +23,12 @@ public:
     void OnPointerUp(engine::PointerEventData& data) override;
     void OnPointerDown(engine::PointerEventData& data) override;
 
-    engine::Event<> OnInteracted;
     engine::BoundEvent OnSceneInteracted;
 
 protected:
+    // What the action calls besides the bound list; the family adds to it.
+    engine::Event<> OnInteracted;
+
     UIInteraction() = default;
 
     // The fields and operations every pointer component shares, registered by each one's Reflect.

@@ -61,9 +61,9 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     session.runtime().log().setEcho(false);
     RunBegins begins;
     const auto listener = engine::Delegate<>::bind<&RunBegins::onInPlace>(&begins);
-    CharacterController::OnCharacterInPlace += listener;
-
     engine::Runtime& runtime = session.runtime();
+    CharacterController::OnCharacterInPlace(runtime) += listener;
+
     auto* fish = runtime.findObjectOfType<CharacterController>();
     ASSERT_NE(fish, nullptr);
     const engine::Vec3 waiting = fish->transform().position();
@@ -81,7 +81,7 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     runtime.runFrames(60);
     EXPECT_LT(obstacles.front()->transform().position().x, firstX) << "the obstacles scroll left";
     EXPECT_EQ(thrusts(*session.headless()), 1);
-    CharacterController::OnCharacterInPlace -= listener;
+    CharacterController::OnCharacterInPlace(runtime) -= listener;
 }
 
 TEST_F(GameSessionTest, TenMinutesOfAutoplayRampTheSpeedToItsMaximumAndRecycleTheSameObstacles) {

@@ -77,7 +77,7 @@ template <class... Args>
 class Listening {
 public:
     template <class F>
-    Listening(engine::Event<Args...>& event, F&& f)
+    Listening(engine::EventSink<Args...> event, F&& f)
         : event_(event), callback_(engine::Delegate<Args...>::lambda(std::forward<F>(f))) {
         event_.add(callback_);
     }
@@ -86,7 +86,7 @@ public:
     Listening& operator=(const Listening&) = delete;
 
 private:
-    engine::Event<Args...>& event_;
+    engine::EventSink<Args...> event_;
     engine::Delegate<Args...> callback_;
 };
 

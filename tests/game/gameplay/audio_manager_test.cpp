@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "../event_probes.hpp"
 #include "../game_test.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/runtime.hpp"
@@ -39,17 +40,17 @@ protected:
 
 TEST_F(AudioManagerTest, TheFirstOneCreatedIsTheInstanceAndALaterOneRemovesItsObject) {
     AudioManager* first = &manager();
-    EXPECT_EQ(AudioManager::Instance(), first);
+    EXPECT_EQ(AudioManager::Instance(runtime()), first);
     engine::Scene& second = load(kSecondManager);
-    EXPECT_EQ(AudioManager::Instance(), first);
+    EXPECT_EQ(AudioManager::Instance(runtime()), first);
     EXPECT_EQ(second.find("Audio2"), nullptr);
     frames(1);
-    EXPECT_EQ(AudioManager::Instance(), first);
+    EXPECT_EQ(AudioManager::Instance(runtime()), first);
 }
 
 TEST_F(AudioManagerTest, TheSoundSwitchSetsBothVolumesTogether) {
     for (const bool on : {false, true, false}) {
-        UI::MusicToggle::OnMusicToggled.raise(on);
+        engine::EventProbe<UI::MusicToggle>::musicToggled(runtime(), on);
         EXPECT_FLOAT_EQ(effects().volume(), on ? 1 : 0);
         EXPECT_FLOAT_EQ(music().volume(), on ? 1 : 0);
     }
@@ -84,7 +85,7 @@ TEST_F(AudioManagerTest, EffectsPlayOnTopOfEachOther) {
 
 TEST_F(AudioManagerTest, ADestroyedInstanceReadsAsNoneAndAThrustGoesOnWithoutSound) {
     runtime().destroy(at("Audio"));
-    EXPECT_EQ(AudioManager::Instance(), nullptr);
+    EXPECT_EQ(AudioManager::Instance(runtime()), nullptr);
     frames(1);
     platform.audio().clearEvents();
     get<CharacterController>("Fish").AddUpwardForce();
@@ -94,10 +95,10 @@ TEST_F(AudioManagerTest, ADestroyedInstanceReadsAsNoneAndAThrustGoesOnWithoutSou
 
 TEST_F(AudioManagerTest, WhileDisabledItDoesNotFollowTheSwitch) {
     manager().setEnabled(false);
-    UI::MusicToggle::OnMusicToggled.raise(false);
+    engine::EventProbe<UI::MusicToggle>::musicToggled(runtime(), false);
     EXPECT_FLOAT_EQ(effects().volume(), 1);
     manager().setEnabled(true);
-    UI::MusicToggle::OnMusicToggled.raise(false);
+    engine::EventProbe<UI::MusicToggle>::musicToggled(runtime(), false);
     EXPECT_FLOAT_EQ(effects().volume(), 0);
 }
 

@@ -49,7 +49,7 @@ protected:
     // Glides to the start position and returns once the run has begun.
     void startRun() {
         int inPlace = 0;
-        Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+        Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
         controller().MoveCharacter();
         for (int i = 0; i < 600 && inPlace == 0; ++i) frames(1);
         ASSERT_EQ(inPlace, 1);
@@ -79,7 +79,7 @@ TEST_F(CharacterControllerTest, MoveCharacterShowsTheAliveSkinThenTellsTheSceneT
 TEST_F(CharacterControllerTest, TheGlideEasesInAndStartsTheRunOnArrival) {
     build();
     std::vector<std::string> order;
-    Listening<> inPlace(CharacterController::OnCharacterInPlace, [&] {
+    Listening<> inPlace(CharacterController::OnCharacterInPlace(runtime()), [&] {
         order.push_back("in place, gravity " + std::to_string(int(body().gravityScale())));
     });
     controller().OnGameStarted.addListener([&] { order.push_back("started"); });
@@ -107,7 +107,7 @@ TEST_F(CharacterControllerTest, TheGlideEasesInAndStartsTheRunOnArrival) {
 TEST_F(CharacterControllerTest, AlreadyInPlaceTheRunBeginsInsideTheCallWithoutTouchingZ) {
     build({-1.02f, 0.03f, 0.02f});
     int inPlace = 0, started = 0;
-    Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+    Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
     controller().OnGameStarted.addListener([&] { ++started; });
     controller().MoveCharacter();
     EXPECT_EQ(inPlace, 1);
@@ -120,7 +120,7 @@ TEST_F(CharacterControllerTest, AGlideThatCannotArriveStartsTheRunWhereTheFishIs
     build();
     at("Fish").addComponent<Current>();
     int inPlace = 0;
-    Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+    Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
     controller().MoveCharacter();
     // 7.5 s are 480 frames of 1/64 s; the step of frame 480 sees the limit reached.
     frames(479);
@@ -134,7 +134,7 @@ TEST_F(CharacterControllerTest, AGlideThatCannotArriveStartsTheRunWhereTheFishIs
 TEST_F(CharacterControllerTest, MoveCharacterDuringAGlideStartsItAfreshFromWhereTheFishIs) {
     build();
     int inPlace = 0;
-    Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+    Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
     controller().MoveCharacter();
     frames(30);
     const engine::Vec3 midway = position();
@@ -232,7 +232,7 @@ TEST_F(CharacterControllerTest, AnyControllerInPlaceTiltsEveryControllerBack) {
 TEST_F(CharacterControllerTest, ResetStopsEverythingAtTheOriginAndKeepsTheSkin) {
     build();
     int inPlace = 0;
-    Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+    Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
     controller().MoveCharacter();
     frames(50);
     controller().AddUpwardForce();  // a tilt-back running, a velocity
@@ -256,7 +256,7 @@ TEST_F(CharacterControllerTest, ReviveJumpsToTheOriginUntiltedThenGlidesAndStart
     frames(90);
     get<SkinCustomizer>("Fish").ChangeSkin(CharacterState::Dead);
     int inPlace = 0;
-    Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+    Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
     controller().ReviveCharacter();
     EXPECT_EQ(position(), engine::Vec3(0, 0, 0));
     EXPECT_FLOAT_EQ(tilt(), 0);

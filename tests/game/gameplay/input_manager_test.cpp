@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "../event_probes.hpp"
 #include "../game_test.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -33,8 +34,12 @@ protected:
         tapAt(frameCount() + 1);
         frames(2);
     }
-    static void runBegins() { CharacterController::OnCharacterInPlace.raise(); }
-    static void fatalContact() { ObstacleInteraction::OnCollision.raise(); }
+public:
+    // Public, so that a test's table can name them.
+    void runBegins() { engine::EventProbe<CharacterController>::characterInPlace(runtime()); }
+    void fatalContact() { engine::EventProbe<ObstacleInteraction>::collision(runtime()); }
+
+protected:
 
     std::vector<std::string> thrusts;
 };
@@ -55,19 +60,19 @@ TEST_F(InputManagerTest, OnePressDrivesEveryCharacterInTheOrderFound) {
 TEST_F(InputManagerTest, PressesCountOnlyBetweenARunStartAndAFatalContact) {
     ridersThenInput({"Fish"});
     struct Step {
-        void (*event)();
+        void (InputManagerTest::*event)();
         std::size_t thrustsAfterATap;
     };
     const Step steps[] = {
         {nullptr, 0},       // at creation taps are ignored
-        {runBegins, 1},
+        {&InputManagerTest::runBegins, 1},
         {nullptr, 2},
-        {fatalContact, 2},  // dead: ignored
+        {&InputManagerTest::fatalContact, 2},  // dead: ignored
         {nullptr, 2},
-        {runBegins, 3},     // revived
+        {&InputManagerTest::runBegins, 3},     // revived
     };
     for (const Step& s : steps) {
-        if (s.event) s.event();
+        if (s.event) (this->*s.event)();
         tapNextFrame();
         EXPECT_EQ(thrusts.size(), s.thrustsAfterATap);
     }
@@ -113,7 +118,7 @@ TEST_F(InputManagerTest, TheGlideIgnoresTapsAndTheRunTakesThem) {
     frames(1);
     get<CharacterController>("Fish").MoveCharacter();
     int inPlace = 0;
-    Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+    Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
     for (int i = 0; i < 600 && inPlace == 0; ++i) {
         if (i % 10 == 0) tapAt(frameCount() + 1);
         frames(1);

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "../event_probes.hpp"
 #include "../game_test.hpp"
 #include "engine/core/random.hpp"
 #include "engine/core/runtime.hpp"
@@ -56,7 +57,7 @@ protected:
         load(generatorScene(t));
         frames(1);  // so that a first step, run inside the call that starts it, counts one frame
     }
-    static void runBegins() { CharacterController::OnCharacterInPlace.raise(); }
+    void runBegins() { engine::EventProbe<CharacterController>::characterInPlace(runtime()); }
     ObstacleGenerator& generator() { return get<ObstacleGenerator>("Generator"); }
     Obstacle& obstacle(std::size_t i) { return *generator().obstacles().at(i); }
     engine::Vec3 positionOf(std::size_t i) { return obstacle(i).transform().position(); }
@@ -155,7 +156,7 @@ TEST_F(ObstacleGeneratorTest, RecyclingKeepsOneEvenRowAtRandomHeights) {
     std::vector<float> heights;
     std::vector<std::unique_ptr<Listening<Obstacle&>>> listeners;
     for (std::size_t i = 0; i < count(); ++i) {
-        listeners.push_back(std::make_unique<Listening<Obstacle&>>(obstacle(i).OnResetMarkPassed, [&](Obstacle& o) {
+        listeners.push_back(std::make_unique<Listening<Obstacle&>>(obstacle(i).OnResetMarkPassed(), [&](Obstacle& o) {
             ++recycled;
             heights.push_back(o.transform().position().y);
         }));
@@ -182,7 +183,7 @@ TEST_F(ObstacleGeneratorTest, ASingleObstacleIsPlacedOneSpacingRightOfItself) {
     runBegins();
     float lastX = positionOf(0).x;
     int recycled = 0;
-    Listening<Obstacle&> heard(obstacle(0).OnResetMarkPassed, [&](Obstacle&) { ++recycled; });
+    Listening<Obstacle&> heard(obstacle(0).OnResetMarkPassed(), [&](Obstacle&) { ++recycled; });
     while (recycled == 0) {
         lastX = positionOf(0).x;
         frames(1);

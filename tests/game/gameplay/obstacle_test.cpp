@@ -52,7 +52,7 @@ TEST_F(ObstacleTest, StartedAtOrLeftOfTheMarkReportsAtOnceAndStandsStill) {
         coral().Target = -2;
         coral().Speed = 3;
         int reports = 0;
-        Listening<Obstacle&> heard(coral().OnResetMarkPassed, [&](Obstacle&) { ++reports; });
+        Listening<Obstacle&> heard(coral().OnResetMarkPassed(), [&](Obstacle&) { ++reports; });
         coral().MoveObstacle();
         EXPECT_EQ(reports, 1) << "start " << startX;
         frames(10);
@@ -93,7 +93,7 @@ TEST_F(ObstacleTest, PlacingFromItsOwnEventLeavesExactlyOneMovement) {
     coral().Target = 0;
     coral().Speed = 3;
     int reports = 0;
-    Listening<Obstacle&> recycle(coral().OnResetMarkPassed, [&](Obstacle& o) {
+    Listening<Obstacle&> recycle(coral().OnResetMarkPassed(), [&](Obstacle& o) {
         ++reports;
         o.PlaceAt({5, -1, 0});
     });
@@ -115,7 +115,7 @@ TEST_F(ObstacleTest, PlacedAgainFromItsFirstStepItCanStillBeStopped) {
     at("Coral").transform().setPosition({-1, 1.5f, 0});
     coral().Target = 0;
     coral().Speed = 3;
-    Listening<Obstacle&> recycle(coral().OnResetMarkPassed, [](Obstacle& o) { o.PlaceAt({5, -1, 0}); });
+    Listening<Obstacle&> recycle(coral().OnResetMarkPassed(), [](Obstacle& o) { o.PlaceAt({5, -1, 0}); });
     coral().MoveObstacle();
     EXPECT_EQ(runtime().scheduler().runningCount(), 1u);
     coral().StopObstacle();
@@ -148,7 +148,7 @@ TEST_F(ObstacleTest, AHandlerThatDoesNothingLeavesItAtTheMark) {
     coral().Target = 2;
     coral().Speed = 6;
     int reports = 0;
-    Listening<Obstacle&> heard(coral().OnResetMarkPassed, [&](Obstacle&) { ++reports; });
+    Listening<Obstacle&> heard(coral().OnResetMarkPassed(), [&](Obstacle&) { ++reports; });
     coral().MoveObstacle();
     frames(30);
     EXPECT_EQ(reports, 1);
@@ -165,7 +165,7 @@ TEST_F(ObstacleTest, AtSpeedZeroItNeverMovesNorReports) {
     coral().Target = 0;
     coral().Speed = 0;
     int reports = 0;
-    Listening<Obstacle&> heard(coral().OnResetMarkPassed, [&](Obstacle&) { ++reports; });
+    Listening<Obstacle&> heard(coral().OnResetMarkPassed(), [&](Obstacle&) { ++reports; });
     coral().MoveObstacle();
     frames(120);
     EXPECT_EQ(reports, 0);

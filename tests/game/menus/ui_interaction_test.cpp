@@ -55,10 +55,10 @@ TEST_F(UIInteractionTest, DoActionCallsCodeListenersFirstThenTheScene) {
 }
 
 TEST_F(UIInteractionTest, TheBackgroundReachesTheClassWideListenersItHadWhenLastEnabled) {
-    EXPECT_FALSE(UI::InteractiveBackground::OnBackgroundInteracted.empty()) << "a do-nothing callback from the start";
+    EXPECT_FALSE(UI::InteractiveBackground::OnBackgroundInteracted(runtime()).empty()) << "a do-nothing callback from the start";
     build();
     int heard = 0;
-    Listening<> late(UI::InteractiveBackground::OnBackgroundInteracted, [&] { ++heard; });
+    Listening<> late(UI::InteractiveBackground::OnBackgroundInteracted(runtime()), [&] { ++heard; });
     background().DoAction();
     EXPECT_EQ(heard, 0) << "added after the background was enabled";
     background().setEnabled(false);

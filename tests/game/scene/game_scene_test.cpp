@@ -34,7 +34,7 @@ protected:
     // Taps the title and waits for the glide to end.
     void startRun() {
         int inPlace = 0;
-        Listening<> heard(CharacterController::OnCharacterInPlace, [&] { ++inPlace; });
+        Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
         tapAt(frameCount() + 1);
         for (int i = 0; i < 300 && inPlace == 0; ++i) frames(1);
         ASSERT_EQ(inPlace, 1);
