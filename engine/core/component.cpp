@@ -1,11 +1,7 @@
 #include "engine/core/component.hpp"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_name.hpp"
 #include "engine/core/type_registry.hpp"
 
 namespace engine {
@@ -26,13 +22,15 @@ bool Component::isActiveAndEnabled() const { return isAlive() && enabled_ && obj
 
 std::string Component::typeName() const {
     if (type_) return type_->name;
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(typeid(*this).name(), nullptr, nullptr, &status),
-                                                      std::free);
-    return status == 0 && demangled ? std::string(demangled.get()) : std::string(typeid(*this).name());
+    return readableTypeName(typeid(*this));
 }
 
 std::string Component::describe() const { return object_->path() + "/" + typeName(); }
+
+void Component::reportMissingReference(std::string_view field) const {
+    runtime().log().error(typeName() + " on '" + object_->path() + "': the reference '" + std::string(field) +
+                          "' is not set; what needs it is skipped");
+}
 
 RoutineHandle Component::startRoutine(Routine routine) {
     RoutineHandle handle;

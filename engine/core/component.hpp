@@ -43,6 +43,16 @@ public:
     template <class T>
     T* getComponent() const;
 
+    // For a reference a designer may leave empty (a handle or an asset): true when it is set;
+    // otherwise logs one error naming this object and `field`. Call it once (in Awake) and skip
+    // what needs the reference later.
+    template <class R>
+    bool checkReference(const R& reference, std::string_view field) const {
+        if (reference) return true;
+        reportMissingReference(field);
+        return false;
+    }
+
     // Starts a routine owned by this component (see routine.hpp). Refused, with a logged error,
     // when the object is inactive or the component destroyed; the handle is then empty.
     RoutineHandle startRoutine(Routine routine);
@@ -72,6 +82,8 @@ protected:
 private:
     friend class Runtime;
     friend class SceneObject;
+
+    void reportMissingReference(std::string_view field) const;
 
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/type_name.hpp"
+
 namespace engine::detail {
 
 namespace {
@@ -40,6 +42,11 @@ void releaseObjectId(ObjectId id) {
 bool isObjectIdAlive(ObjectId id) {
     const IdTable& t = table();
     return id.index != 0 && id.index < t.generations.size() && t.generations[id.index] == id.generation;
+}
+
+void throwMissingReference(const std::type_info& type) {
+    throw MissingReference("Missing reference: the " + readableTypeName(type) +
+                           " it names is not set or has been destroyed");
 }
 
 }  // namespace engine::detail

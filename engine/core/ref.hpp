@@ -4,11 +4,15 @@
 // Every scene object and component is an `Object` with a generation-checked id. A `Ref<T>` holds
 // the pointer together with that id and reads as empty once the target has been destroyed, so "a
 // destroyed component counts as absent" falls out of the handle itself. T may be an interface the
-// target implements. Main thread only.
+// target implements. Dereferencing an empty or dead handle throws MissingReference naming the
+// type, never undefined behaviour: the frame loop's isolation logs it and the game goes on. Main
+// thread only.
 
 #include <cstddef>
 #include <cstdint>
+#include <stdexcept>
 #include <type_traits>
+#include <typeinfo>
 
 namespace engine {
 
@@ -23,7 +27,13 @@ namespace detail {
 ObjectId acquireObjectId();
 void releaseObjectId(ObjectId id);
 bool isObjectIdAlive(ObjectId id);
+[[noreturn]] void throwMissingReference(const std::type_info& type);
 }  // namespace detail
+
+class MissingReference : public std::logic_error {
+public:
+    using std::logic_error::logic_error;
+};
 
 class Object {
 public:
@@ -67,8 +77,9 @@ public:
     Ref(const Ref<U>& other) : ptr_(other.rawPointer()), id_(other.id()) {}
 
     T* get() const { return ptr_ && detail::isObjectIdAlive(id_) ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Throw MissingReference when the handle reads empty.
+    T* operator->() const { return checked(); }
+    T& operator*() const { return *checked(); }
     explicit operator bool() const { return get() != nullptr; }
     void reset() { *this = Ref(); }
 
@@ -80,6 +91,12 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
+    T* checked() const {
+        T* target = get();
+        if (!target) detail::throwMissingReference(typeid(T));
+        return target;
+    }
+
     T* ptr_ = nullptr;
     ObjectId id_{};
 };

@@ -20,7 +20,12 @@ void AudioManager::Reflect(engine::TypeBuilder<AudioManager>& t) {
 // The first one created stays the instance; a later one takes its whole object away. The
 // instance is not kept across scenes: it lives and dies with its own.
 void AudioManager::Awake() {
-    if (!engine::SingleInstance<AudioManager>::claim(*this)) runtime().destroy(gameObject());
+    if (!engine::SingleInstance<AudioManager>::claim(*this)) {
+        runtime().destroy(gameObject());
+        return;
+    }
+    checkReference(_effects, "_effects");
+    checkReference(_loopSound, "_loopSound");
 }
 
 // One switch value sets both volumes: sound on means effects and music on.
@@ -34,12 +39,22 @@ void AudioManager::OnDisable() {
     UI::MusicToggle::OnMusicToggled(runtime()).remove(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
 }
 
-void AudioManager::Sound(bool toggle) { _effects->setVolume(toggle ? 1.0f : 0.0f); }
+void AudioManager::Sound(bool toggle) {
+    if (_effects) _effects->setVolume(toggle ? 1.0f : 0.0f);
+}
 
-void AudioManager::Music(bool toggle) { _loopSound->setVolume(toggle ? 1.0f : 0.0f); }
+void AudioManager::Music(bool toggle) {
+    if (_loopSound) _loopSound->setVolume(toggle ? 1.0f : 0.0f);
+}
 
-void AudioManager::PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) { _effects->playOneShot(clip); }
+void AudioManager::PlayEffect(const std::shared_ptr<engine::AudioClip>& clip) {
+    if (_effects) _effects->playOneShot(clip);
+}
 
-void AudioManager::PlayMusic() { _loopSound->play(); }
+void AudioManager::PlayMusic() {
+    if (_loopSound) _loopSound->play();
+}
 
-void AudioManager::StopMusic() { _loopSound->pause(); }
+void AudioManager::StopMusic() {
+    if (_loopSound) _loopSound->pause();
+}

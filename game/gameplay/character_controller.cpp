@@ -33,6 +33,8 @@ void CharacterController::Awake() {
     _transform = &transform();
     _skinCustomizer = engine::refAs<ISkinCustomizer>(dynamic_cast<engine::Component*>(getComponent<ISkinCustomizer>()));
     _rb2D = getComponent<engine::Rigidbody2D>();
+    // Without a skin changer the fish flies on with the sprite it has.
+    checkReference(_skinCustomizer, "_skinCustomizer");
     OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
 }
 
@@ -44,7 +46,7 @@ void CharacterController::OnDestroy() {
 void CharacterController::Start() { _rb2D->setGravityScale(0); }
 
 void CharacterController::MoveCharacter() {
-    _skinCustomizer->ChangeSkin(CharacterState::Alive);
+    if (_skinCustomizer) _skinCustomizer->ChangeSkin(CharacterState::Alive);
     OnGameStarting.invoke();
     // The velocity is left alone: the glide overrides the position every frame.
     _rb2D->setGravityScale(0);

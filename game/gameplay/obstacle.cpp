@@ -9,13 +9,16 @@ void Obstacle::Reflect(engine::TypeBuilder<Obstacle>& t) {
         .op<&Obstacle::StopObstacle>("StopObstacle");
 }
 
-void Obstacle::Awake() { _transform = &transform(); }
+void Obstacle::Awake() {
+    _transform = &transform();
+    checkReference(_boxTrigger, "_boxTrigger");
+}
 
 void Obstacle::OnDisable() { StopObstacle(); }
 
 void Obstacle::SetWaytrigger(bool on) {
     _wayTrigger = on;
-    _boxTrigger->setEnabled(on);
+    if (_boxTrigger) _boxTrigger->setEnabled(on);
 }
 
 void Obstacle::MoveObstacle() {

@@ -26,6 +26,12 @@ void ObstacleGenerator::Reflect(engine::TypeBuilder<ObstacleGenerator>& t) {
         .op<&ObstacleGenerator::MoveAllObstaclesToStart>("MoveAllObstaclesToStart");
 }
 
+// Without a spawn point or a template there is no row to make or line up; the rest still runs.
+void ObstacleGenerator::Awake() {
+    checkReference(_spawnPoint, "_spawnPoint");
+    checkReference(_obstacleToGenerate, "_obstacleToGenerate");
+}
+
 // Generation is added first, so on the first run the obstacles exist before they are set moving.
 void ObstacleGenerator::OnEnable() {
     CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
@@ -51,7 +57,7 @@ void ObstacleGenerator::SetCurrentSpeed(float speed) {
 }
 
 void ObstacleGenerator::GenerateObstacles() {
-    if (!_obstacles.empty()) return;
+    if (!_obstacles.empty() || !_spawnPoint || !_obstacleToGenerate) return;
     SetCurrentSpeed(_startSpeed);
     for (int i = 0; i < _numberOfObstaclesToSpawnAtStart; ++i) {
         const float r = _randomnessAtY.draw(runtime().random());
@@ -120,6 +126,7 @@ void ObstacleGenerator::MoveAllObstaclesToStart() {
 // One evenly spaced row from the spawn point, at its height; movements are neither stopped nor
 // started.
 void ObstacleGenerator::lineUpAtSpawnPoint(float firstSpeed, float otherSpeed) {
+    if (!_spawnPoint) return;
     for (std::size_t i = 0; i < _obstacles.size(); ++i) {
         Obstacle& obstacle = *_obstacles[i];
         const engine::Vec3 position = i == 0 ? _spawnPoint->transform().position()

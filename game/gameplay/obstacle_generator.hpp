@@ -36,6 +36,7 @@ public:
     const std::vector<engine::Ref<Obstacle>>& obstacles() const { return _obstacles; }
 
 protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;

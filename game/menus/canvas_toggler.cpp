@@ -15,13 +15,19 @@ void CanvasToggler::Reflect(engine::TypeBuilder<CanvasToggler>& t) {
         .op<&CanvasToggler::ToggleCanvas>("ToggleCanvas");
 }
 
+void CanvasToggler::Awake() {
+    checkReference(_canvas, "_canvas");
+    checkReference(_graphicRaycaster, "_graphicRaycaster");
+    if (_hasCanvasGroup) checkReference(_canvasGroup, "_canvasGroup");
+}
+
 void CanvasToggler::Toggle() { ToggleCanvas(!_toggle); }
 
 void CanvasToggler::ToggleCanvas(bool active) {
     _toggle = active;
-    _canvas->setEnabled(active);
-    _graphicRaycaster->setEnabled(active);
-    if (_hasCanvasGroup) {
+    if (_canvas) _canvas->setEnabled(active);
+    if (_graphicRaycaster) _graphicRaycaster->setEnabled(active);
+    if (_hasCanvasGroup && _canvasGroup) {
         _canvasGroup->setInteractable(active);
         _canvasGroup->setBlocksRaycasts(active);
     }

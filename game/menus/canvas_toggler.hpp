@@ -28,6 +28,9 @@ public:
     engine::BoundEvent OnCanvasOpened;
     engine::BoundEvent OnCanvasClosed;
 
+protected:
+    void Awake() override;
+
 private:
     bool _hasCanvasGroup = false;
     engine::Ref<engine::Canvas> _canvas;

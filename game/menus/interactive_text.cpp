@@ -9,13 +9,17 @@ void InteractiveText::Reflect(engine::TypeBuilder<InteractiveText>& t) {
         .field<&InteractiveText::_fontStylesOnHighlight>("_fontStylesOnHighlight");
 }
 
+void InteractiveText::Awake() { checkReference(_text, "_text"); }
+
 void InteractiveText::OnPointerEnter(engine::PointerEventData&) {
+    if (!_text) return;
     _text->setFontStyle(_fontStylesOnHighlight);
     _color = _text->color();
     _text->setColor(_colorOnHighlight);
 }
 
 void InteractiveText::OnPointerExit(engine::PointerEventData&) {
+    if (!_text) return;
     _text->setFontStyle(engine::FontStyle::Normal);
     _text->setColor(_color);
 }

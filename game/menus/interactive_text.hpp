@@ -18,6 +18,9 @@ public:
     // Back to the saved colour and to no style flags at all, whatever style the label had before.
     void OnPointerExit(engine::PointerEventData& data) override;
 
+protected:
+    void Awake() override;
+
 private:
     engine::Ref<engine::Text> _text;
     engine::Color _colorOnHighlight;

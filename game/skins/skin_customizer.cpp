@@ -13,19 +13,35 @@ void SkinCustomizer::Reflect(engine::TypeBuilder<SkinCustomizer>& t) {
         .op<&SkinCustomizer::ChangeSkin>("ChangeSkin");
 }
 
+void SkinCustomizer::Awake() {
+    checkReference(_renderer, "_renderer");
+    checkReference(_activeFishData, "_activeFishData");
+}
+
 void SkinCustomizer::ChangeToAliveSkin() { ChangeSkin(CharacterState::Alive); }
 
 void SkinCustomizer::ChangeToDeadSkin() { ChangeSkin(CharacterState::Dead); }
 
 void SkinCustomizer::ChangeSkin(CharacterState characterState) {
-    switch (characterState) {
-        case CharacterState::Alive: _renderer->setSprite(GetAliveSkin()); return;
-        case CharacterState::Dead: _renderer->setSprite(GetDeathSkin()); return;
+    if (characterState != CharacterState::Alive && characterState != CharacterState::Dead) {
+        throw std::out_of_range("characterState: " + std::to_string(static_cast<int>(characterState)) +
+                                " is not a character state");
     }
-    throw std::out_of_range("characterState: " + std::to_string(static_cast<int>(characterState)) +
-                            " is not a character state");
+    // With no renderer or no skin chosen the fish keeps the sprite it shows.
+    if (!_renderer || !activeSkin()) return;
+    _renderer->setSprite(characterState == CharacterState::Alive ? GetAliveSkin() : GetDeathSkin());
 }
 
-std::shared_ptr<engine::Sprite> SkinCustomizer::GetAliveSkin() const { return _activeFishData->Value->MainSprite; }
+const FishSkins::FishData* SkinCustomizer::activeSkin() const {
+    return _activeFishData ? _activeFishData->Value.get() : nullptr;
+}
 
-std::shared_ptr<engine::Sprite> SkinCustomizer::GetDeathSkin() const { return _activeFishData->Value->DeathSprite; }
+std::shared_ptr<engine::Sprite> SkinCustomizer::GetAliveSkin() const {
+    const FishSkins::FishData* skin = activeSkin();
+    return skin ? skin->MainSprite : nullptr;
+}
+
+std::shared_ptr<engine::Sprite> SkinCustomizer::GetDeathSkin() const {
+    const FishSkins::FishData* skin = activeSkin();
+    return skin ? skin->DeathSprite : nullptr;
+}

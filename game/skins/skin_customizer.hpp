@@ -26,7 +26,12 @@ public:
     std::shared_ptr<engine::Sprite> GetAliveSkin() const override;
     std::shared_ptr<engine::Sprite> GetDeathSkin() const override;
 
+protected:
+    void Awake() override;
+
 private:
+    const FishSkins::FishData* activeSkin() const;
+
     std::shared_ptr<FishSkins::ActiveFishData> _activeFishData;
     engine::Ref<engine::SpriteRenderer> _renderer;
 };

@@ -246,4 +246,50 @@ TEST_F(Handles, ADestroyedSingleInstanceCountsAsAbsentAndTheNextOneClaimsIt) {
     Solo::instance.reset();
 }
 
+// Dereferences its partner every frame, whether or not one is set.
+class Leaner : public engine::Component {
+public:
+    engine::Ref<Tracked> partner;
+    int updates = 0;
+
+protected:
+    void Update() override {
+        ++updates;
+        partner->gameObject();
+    }
+};
+
+TEST_F(Handles, DereferencingAnEmptyOrDeadHandleThrowsNamingTheType) {
+    const engine::Ref<Tracked> empty;
+    EXPECT_THROW(empty->gameObject(), engine::MissingReference);
+    auto& target = object("Target").addComponent<Tracked>();
+    const engine::Ref<Tracked> dead(target);
+    EXPECT_NO_THROW(dead->gameObject());
+    runtime().destroy(target);
+    try {
+        (*dead).gameObject();
+        ADD_FAILURE() << "a dead handle dereferenced";
+    } catch (const engine::MissingReference& e) {
+        EXPECT_NE(std::string(e.what()).find("Tracked"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(Handles, AnUpdateThroughAnEmptyHandleIsLoggedEveryFrameAndTheGameGoesOn) {
+    auto& leaner = object("Leaner").addComponent<Leaner>();
+    object("Witness").addComponent<Recorder>("W");
+    frames(3);
+    EXPECT_EQ(leaner.updates, 3);
+    int reports = 0;
+    for (const std::string& line : runtime().log().lines()) {
+        reports += line.find("Exception in Leaner/") != std::string::npos && line.find(".Update: Missing reference") != std::string::npos &&
+                   line.find("Tracked") != std::string::npos;
+    }
+    EXPECT_EQ(reports, 3);
+    Lines updates;
+    for (const std::string& line : takeJournal()) {
+        if (line == "W.Update") updates.push_back(line);
+    }
+    EXPECT_EQ(updates.size(), 3u);
+}
+
 }  // namespace

@@ -1,0 +1,206 @@
+// References a designer can leave empty never crash the game: every shipped scene with each of its
+// reference fields emptied in turn, and every game component alone on an object with all of its
+// references empty and each of its operations called. The scene loads (or refuses with a message),
+// frames run, and no dereference of an empty reference reaches the frame loop's isolation.
+
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "../game_test.hpp"
+#include "engine/core/type_name.hpp"
+#include "engine/core/type_registry.hpp"
+
+namespace reeftest {
+namespace {
+
+using Json = nlohmann::json;
+
+bool isReference(const engine::FieldInfo& field) {
+    const engine::FieldKind kind = field.type->kind;
+    return kind == engine::FieldKind::ObjectRef || kind == engine::FieldKind::ComponentRef ||
+           kind == engine::FieldKind::AssetRef;
+}
+
+struct EmptiedField {
+    std::filesystem::path scene;
+    std::string where;  // JSON pointer of the field
+};
+
+void collectReferenceFields(const Json& objects, const std::string& pointer, std::vector<std::string>& out) {
+    for (std::size_t i = 0; i < objects.size(); ++i) {
+        const Json& object = objects[i];
+        const std::string at = pointer + "/" + std::to_string(i);
+        if (object.contains("components")) {
+            const Json& components = object["components"];
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                const engine::TypeInfo* type = engine::TypeRegistry::global().find(components[c].value("type", ""));
+                if (!type || !components[c].contains("fields")) continue;
+                for (const auto& [name, value] : components[c]["fields"].items()) {
+                    const engine::FieldInfo* field = type->field(name);
+                    if (field && isReference(*field) && !value.is_null()) {
+                        out.push_back(at + "/components/" + std::to_string(c) + "/fields/" + name);
+                    }
+                }
+            }
+        }
+        if (object.contains("children")) collectReferenceFields(object["children"], at + "/children", out);
+    }
+}
+
+Json readJson(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    return Json::parse(in);
+}
+
+std::vector<EmptiedField> everyShippedReferenceField() {
+    registerEverything();
+    std::vector<EmptiedField> table;
+    for (const auto& entry : std::filesystem::directory_iterator(REEF_SOURCE_DIR "/assets/scenes")) {
+        if (entry.path().extension() != ".json") continue;
+        const Json scene = readJson(entry.path());
+        std::vector<std::string> fields;
+        for (const char* part : {"objects", "templates"}) {
+            if (scene.contains(part)) collectReferenceFields(scene[part], std::string("/") + part, fields);
+        }
+        for (std::string& f : fields) table.push_back({entry.path(), std::move(f)});
+    }
+    return table;
+}
+
+void PrintTo(const EmptiedField& field, std::ostream* out) { *out << field.scene.filename().string() << field.where; }
+
+int linesContaining(engine::Runtime& runtime, const std::string& text) {
+    int n = 0;
+    for (const std::string& line : runtime.log().lines()) n += line.find(text) != std::string::npos;
+    return n;
+}
+
+class ShippedScene : public GameTest {
+protected:
+    // Loads `scene` as its file `file`; on success plays the start tap, a glide, taps every third
+    // of a second and time enough to crash into a pillar.
+    engine::SceneLoadResult play(const Json& scene, const std::filesystem::path& file) {
+        engine::SceneLoadOptions options;
+        options.sceneName = "Edited";
+        options.assetRoot = REEF_SOURCE_DIR "/assets";
+        const auto loaded = engine::loadSceneText(runtime(), file.filename().string(), scene.dump(), options);
+        if (!loaded) return loaded;
+        const std::uint64_t start = frameCount();
+        for (std::uint64_t tap = 1; tap <= 40; ++tap) tapAt(start + 20 * tap);
+        frames(20 * 41);
+        return loaded;
+    }
+    std::string exceptions() {
+        std::string all;
+        for (const std::string& line : runtime().log().lines()) {
+            if (line.find("Exception in") != std::string::npos) all += line + "\n";
+        }
+        return all;
+    }
+};
+
+class ShippedSceneWithAnEmptyReference : public ShippedScene, public ::testing::WithParamInterface<EmptiedField> {};
+
+TEST_P(ShippedSceneWithAnEmptyReference, LoadsOrRefusesCleanlyAndPlaysWithoutAnEngineError) {
+    const EmptiedField& emptied = GetParam();
+    Json scene = readJson(emptied.scene);
+    scene[Json::json_pointer(emptied.where)] = nullptr;
+    const auto loaded = play(scene, emptied.scene);
+    if (!loaded) {
+        EXPECT_NE(loaded.error.find(emptied.where), std::string::npos) << loaded.error;
+    }
+    EXPECT_EQ(exceptions(), "");
+}
+
+// The two that ended in SIGSEGV: a fish without a skin changer, a generator without its spawn point.
+TEST_F(ShippedScene, AFishWithoutASkinChangerFliesOnAndSaysSoOnce) {
+    const std::filesystem::path file = REEF_SOURCE_DIR "/assets/scenes/game.json";
+    Json scene = readJson(file);
+    Json& fish = scene["objects"][3];
+    ASSERT_EQ(fish["name"], "Fish");
+    Json& components = fish["components"];
+    ASSERT_EQ(components[3]["type"], "SkinCustomizer");
+    components.erase(3);
+    ASSERT_TRUE(play(scene, file));
+    EXPECT_EQ(exceptions(), "");
+    EXPECT_EQ(linesContaining(runtime(), "CharacterController on 'Fish': the reference '_skinCustomizer' is not set"), 1);
+}
+
+TEST_F(ShippedScene, AGeneratorWithoutItsSpawnPointMakesNoRowAndSaysSoOnce) {
+    const std::filesystem::path file = REEF_SOURCE_DIR "/assets/scenes/game.json";
+    Json scene = readJson(file);
+    Json& generator = scene["objects"][6];
+    ASSERT_EQ(generator["name"], "Obstacles");
+    generator["components"][0]["fields"].erase("_spawnPoint");
+    ASSERT_TRUE(play(scene, file));
+    EXPECT_EQ(exceptions(), "");
+    EXPECT_EQ(linesContaining(runtime(), "ObstacleGenerator on 'Obstacles': the reference '_spawnPoint' is not set"), 1);
+}
+
+std::string fieldName(const ::testing::TestParamInfo<EmptiedField>& info) {
+    std::string name = info.param.scene.stem().string() + info.param.where;
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, ShippedSceneWithAnEmptyReference, ::testing::ValuesIn(everyShippedReferenceField()),
+                         fieldName);
+
+std::vector<const engine::TypeInfo*> everyGameComponentType() {
+    registerEverything();
+    std::vector<const engine::TypeInfo*> types;
+    for (const engine::TypeInfo* type : engine::TypeRegistry::global().components()) {
+        if (type->create && !engine::readableTypeName(type->type).starts_with("engine::")) types.push_back(type);
+    }
+    return types;
+}
+
+engine::BoundArgument plainArgument(engine::ArgKind kind) {
+    switch (kind) {
+        case engine::ArgKind::Bool: return false;
+        case engine::ArgKind::Int: return 0;
+        case engine::ArgKind::Float: return 0.0f;
+        case engine::ArgKind::String: return std::string();
+        case engine::ArgKind::Object: return engine::Ref<engine::SceneObject>();
+        case engine::ArgKind::Component: return engine::Ref<engine::Component>();
+        case engine::ArgKind::Asset: return std::shared_ptr<engine::Asset>();
+        case engine::ArgKind::None: break;
+    }
+    return std::monostate{};
+}
+
+class GameComponentWithEmptyReferences : public ShippedScene, public ::testing::WithParamInterface<const engine::TypeInfo*> {};
+
+TEST_P(GameComponentWithEmptyReferences, RunsAndTakesEveryOperationWithoutAnEngineError) {
+    const engine::TypeInfo& type = *GetParam();
+    engine::SceneObject& host = object(type.name);
+    for (const std::type_index required : type.requiredComponents) {
+        if (const engine::TypeInfo* needed = engine::TypeRegistry::global().find(required); needed && needed->create) {
+            host.attach(needed->create());
+        }
+    }
+    engine::Component& component = host.attach(type.create());
+    frames(3);
+    for (const engine::OperationInfo& operation : type.operations) {
+        SCOPED_TRACE(operation.name);
+        EXPECT_NO_THROW(operation.invoke(component, plainArgument(operation.arg)));
+        frames(3);
+    }
+    tapAt(frameCount() + 1);
+    frames(60);
+    runtime().destroy(host);
+    frames(1);
+    EXPECT_EQ(exceptions(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryType, GameComponentWithEmptyReferences, ::testing::ValuesIn(everyGameComponentType()),
+                         [](const auto& p) { return p.param->name; });
+
+}  // namespace
+}  // namespace reeftest
