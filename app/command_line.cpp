@@ -32,11 +32,12 @@ std::string usage() {
     return "Usage: reefrun [options]\n"
            "  --help                 show this help\n"
            "  --scene NAME           scene to load from assets/scenes/NAME.json (default: game)\n"
-           "  --headless             run without a window (needs --frames)\n"
+           "  --headless             run without a window (needs --frames or --scenario)\n"
            "  --frames N             run N frames, then exit\n"
            "  --fps F                frame rate of a headless run (default 60)\n"
            "  --seed S               seed of the random source\n"
            "  --tap-frames a,b,c     primary presses at those frames\n"
+           "  --scenario FILE        with --headless: actions at frames, JSON lines (see README)\n"
            "  --autoplay             a simple pilot taps to stay near the next gap\n"
            "  --settings DIR         folder of the stored settings\n"
            "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
@@ -102,6 +103,9 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
                 if (!parseNumber(item, n) || n < 0) return fail("--tap-frames: not a frame number: " + item);
                 o.tapFrames.push_back(n);
             }
+        } else if (a == "--scenario") {
+            if (!value(v) || v.empty()) return fail("--scenario needs a file");
+            o.scenario = v;
         } else if (a == "--settings") {
             if (!value(v) || v.empty()) return fail("--settings needs a folder");
             o.settingsDir = v;
@@ -127,7 +131,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return fail("unknown option: " + a);
         }
     }
-    if (o.headless && !o.frames) return fail("--headless needs --frames N");
+    if (!o.scenario.empty() && !o.headless) return fail("--scenario needs --headless");
+    if (o.headless && !o.frames && o.scenario.empty()) return fail("--headless needs --frames N or --scenario FILE");
     if (!o.screenshot.empty() && !o.frames) return fail("--screenshot needs --frames N");
     if (!o.traceObjects.empty() && o.trace.empty()) return fail("--trace-objects needs --trace");
     return result;

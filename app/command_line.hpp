@@ -16,6 +16,7 @@ struct Options {
     double fps = 60;             // frame rate of a headless run
     std::optional<std::uint64_t> seed;
     std::vector<long> tapFrames;
+    std::string scenario;  // a file of JSON lines, actions at frames (headless)
     bool autoplay = false;
     std::string settingsDir;  // empty: the user's data folder
     std::string trace;        // "-" is standard output

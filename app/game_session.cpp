@@ -1,10 +1,12 @@
 #include "app/game_session.hpp"
 
+#include <cmath>
 #include <cstdlib>
 #include <stdexcept>
 
 #include "app/autopilot.hpp"
 #include "app/game_event_trace.hpp"
+#include "app/scenario.hpp"
 #include "app/trace_writer.hpp"
 #include "app/traced_audio.hpp"
 #include "engine/audio/audio_backend.hpp"
@@ -79,6 +81,13 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     }
     if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_);
     services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options));
+    if (!options.scenario.empty()) {
+        if (!headless_) throw std::runtime_error("a scenario needs a headless run");
+        const Scenario scenario = Scenario::read(options.scenario);
+        scenario_ = std::make_unique<ScenarioTarget>(*runtime_, *headless_, *services_);
+        scenario.schedule(*scenario_);
+        scenarioEnd_ = scenario.lastFrame() + long(std::ceil(options.fps));
+    }
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
                                                             services_->rating());
@@ -123,6 +132,7 @@ GameSession::~GameSession() {
     ui_.reset();
     services_.reset();
     autopilot_.reset();
+    scenario_.reset();
     runtime_->settings().flush();
     window_.reset();
     headless_.reset();
@@ -130,7 +140,7 @@ GameSession::~GameSession() {
 }
 
 int GameSession::run() {
-    const long frames = options_.frames ? *options_.frames : -1;
+    const long frames = options_.frames ? *options_.frames : scenario_ ? scenarioEnd_ : -1;
     if (headless_) {
         if (!options_.screenshot.empty()) {
             runtime_->runFrames(int(frames - 1));
@@ -149,6 +159,7 @@ int GameSession::run() {
         }
     }
     runtime_->settings().flush();
+    if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());
     if (!options_.screenshot.empty()) {
         const bool ok = headless_ ? headless_->lastScreenshotSucceeded() : window_->lastScreenshotSucceeded();
         if (!ok) {

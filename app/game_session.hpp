@@ -28,18 +28,20 @@ class TraceWriter;
 class TracedAudio;
 class GameEventTrace;
 class Autopilot;
+class ScenarioTarget;
 
 class GameSession {
 public:
-    // Throws std::runtime_error with a message for the player (bad scene, no window, unwritable
-    // trace file).
+    // Throws std::runtime_error with a message for the player (bad scene or scenario, no window,
+    // unwritable trace file).
     GameSession(const Options& options, std::filesystem::path assetRoot);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 
-    // Runs until quit or the frame count of the options; writes the screenshot when asked.
-    // Returns the process exit status.
+    // Runs until quit or the frame count of the options (with a scenario and no count: one second
+    // past its last action); writes the screenshot when asked. Returns the process exit status;
+    // throws std::runtime_error when a scenario action found nothing to act on at its frame.
     int run();
 
     engine::Runtime& runtime() { return *runtime_; }
@@ -65,6 +67,8 @@ private:
     std::unique_ptr<TracedAudio> tracedAudio_;
     std::unique_ptr<GameEventTrace> gameEvents_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<ScenarioTarget> scenario_;
+    long scenarioEnd_ = 0;
 };
 
 }  // namespace reefrun

@@ -9,7 +9,10 @@
 
 namespace engine {
 
-enum class Key : std::uint8_t { None, Space, Escape, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Paste, F11 };
+enum class Key : std::uint8_t {
+    None, Space, Escape, Enter, Backspace, Delete, Left, Right, Home, End, Tab, Paste,
+    F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+};
 
 class Input {
 public:

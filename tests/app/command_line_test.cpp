@@ -19,7 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto r = parseCommandLine({"--headless", "--frames", "600", "--fps", "144", "--seed", "7", "--tap-frames",
                                      "30,45", "--autoplay", "--settings", "/tmp/s", "--trace", "-", "--trace-objects",
                                      "Fish,Camera", "--screenshot", "a.png", "--scene", "menu", "--no-ads",
-                                     "--ad-fill", "0.5", "--ad-load-seconds", "2"});
+                                     "--ad-fill", "0.5", "--ad-load-seconds", "2", "--scenario", "run.jsonl"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -36,6 +36,11 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_TRUE(o.noAds);
     EXPECT_FLOAT_EQ(*o.adFillRate, 0.5f);
     EXPECT_FLOAT_EQ(*o.adLoadSeconds, 2);
+    EXPECT_EQ(o.scenario, "run.jsonl");
+}
+
+TEST(CommandLine, AScenarioStandsInForTheFrameCountOfAHeadlessRun) {
+    EXPECT_EQ(parseCommandLine({"--headless", "--scenario", "run.jsonl"}).error, "");
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
@@ -50,7 +55,9 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--tap-frames", "3,,4"}, "--tap-frames needs"},
         {{"--tap-frames", "3,-4"}, "not a frame number: -4"},
         {{"--scene", "../etc/passwd"}, "not a path"},
-        {{"--headless"}, "--headless needs --frames"},
+        {{"--headless"}, "--headless needs --frames N or --scenario FILE"},
+        {{"--scenario"}, "--scenario needs a file"},
+        {{"--scenario", "run.jsonl"}, "--scenario needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--trace-objects", "Fish"}, "--trace-objects needs --trace"},
         {{"--ad-fill", "1.5"}, "--ad-fill needs"},

@@ -9,27 +9,17 @@
 #include <iterator>
 #include <stdexcept>
 
-#include <unistd.h>
-
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
+#include "support/test_folder.hpp"
 
 namespace {
 
 class GameSessionTest : public ::testing::Test {
 protected:
-    GameSessionTest() {
-        // One folder per process and test, so suites running side by side keep apart.
-        settings_ = std::filesystem::temp_directory_path() /
-                    ("reefrun-session-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(settings_);
-    }
-    ~GameSessionTest() override { std::filesystem::remove_all(settings_); }
-
     reefrun::Options headless(long frames) const {
         reefrun::Options o;
         o.headless = true;
@@ -46,7 +36,8 @@ protected:
         return n;
     }
 
-    std::filesystem::path settings_;
+    reeftest::TestFolder folder_{"reefrun-session"};
+    const std::filesystem::path& settings_ = folder_.path();
 };
 
 struct RunBegins {

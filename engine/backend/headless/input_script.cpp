@@ -60,6 +60,12 @@ void InputScript::appState(std::uint64_t frame, AppState state) {
     add(std::move(s));
 }
 
+void InputScript::call(std::uint64_t frame, std::function<void()> step) {
+    Step s = InputScript::step(frame, Kind::Call);
+    s.call = std::move(step);
+    add(std::move(s));
+}
+
 void InputScript::apply(std::uint64_t frame, Input& input, AppLifecycle& lifecycle) {
     for (; next_ < steps_.size() && steps_[next_].frame <= frame; ++next_) {
         const Step& s = steps_[next_];
@@ -74,6 +80,12 @@ void InputScript::apply(std::uint64_t frame, Input& input, AppLifecycle& lifecyc
             case Kind::ReleaseInPlace: input.releasePrimaryInPlace(); break;
             case Kind::Type: input.typeText(s.text); break;
             case Kind::State: lifecycle.set(s.state); break;
+            case Kind::Call: {
+                // What it scripts is inserted into steps_, which may move `s`.
+                const std::function<void()> run = std::move(steps_[next_].call);
+                run();
+                break;
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 // Time::frameCount reads during that frame. Positions are window pixels, origin top left.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,13 +23,15 @@ public:
     void key(std::uint64_t frame, Key key);
     void type(std::uint64_t frame, std::string text);
     void appState(std::uint64_t frame, AppState state);
+    // Runs `step` at `frame`, in order with the other steps of that frame; it may script more.
+    void call(std::uint64_t frame, std::function<void()> step);
 
     // Applies everything scripted for `frame` (and anything earlier not yet applied).
     void apply(std::uint64_t frame, Input& input, AppLifecycle& lifecycle);
     bool finished() const { return next_ >= steps_.size(); }
 
 private:
-    enum class Kind { Press, Release, Move, Key, ReleaseInPlace, Type, State };
+    enum class Kind { Press, Release, Move, Key, ReleaseInPlace, Type, State, Call };
     struct Step {
         std::uint64_t frame;
         Kind kind;
@@ -36,6 +39,7 @@ private:
         Key key = Key::None;
         std::string text;
         AppState state = AppState::Foreground;
+        std::function<void()> call;
     };
     static Step step(std::uint64_t frame, Kind kind);
     void add(Step step);

@@ -14,8 +14,8 @@ namespace engine {
 
 namespace {
 
-// Editing keys an input field needs; everything else reaches the game as text.
-Key editingKey(SDL_Keycode key) {
+// Editing keys an input field needs, and the function keys; everything else reaches the game as text.
+Key forwardedKey(SDL_Keycode key) {
     switch (key) {
         case SDLK_BACKSPACE: return Key::Backspace;
         case SDLK_DELETE: return Key::Delete;
@@ -26,8 +26,11 @@ Key editingKey(SDL_Keycode key) {
         case SDLK_TAB: return Key::Tab;
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return Key::Enter;
-        default: return Key::None;
+        default: break;
     }
+    // Function keys reach the game as keys too (F11 is handled before this).
+    if (key >= SDLK_F1 && key <= SDLK_F12) return Key(unsigned(Key::F1) + unsigned(key - SDLK_F1));
+    return Key::None;
 }
 
 SDL_Renderer* makeRenderer(SDL_Window* window) {
@@ -187,7 +190,7 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
                     input.typeText(text);
                     SDL_free(text);
                 }
-            } else if (const Key k = editingKey(key); k != Key::None) {
+            } else if (const Key k = forwardedKey(key); k != Key::None) {
                 input.pressKey(k);
             }
             break;

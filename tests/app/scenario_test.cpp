@@ -1,0 +1,155 @@
+// Scenario files as `reefrun --headless --scenario FILE` runs them: the real command line, session,
+// scene and trace.
+
+#include "app/scenario.hpp"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/command_line.hpp"
+#include "app/game_session.hpp"
+#include "engine/core/runtime.hpp"
+#include "support/test_folder.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& lines) const {
+        const auto file = folder_ / "scenario.jsonl";
+        std::ofstream(file) << lines;
+        return file.string();
+    }
+    // Runs reefrun's arguments; the trace's lines by frame.
+    std::map<long, json> run(const std::string& scenarioLines) const {
+        EXPECT_EQ(session(scenarioLines, {"--seed", "3", "--trace", (folder_ / "trace.jsonl").string()})->run(), 0);
+        std::map<long, json> frames;
+        std::ifstream in(folder_ / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const json j = json::parse(line);
+            frames[j["frame"].get<long>()] = j;
+        }
+        return frames;
+    }
+    // The message a scenario stops with, from reading it or from running it.
+    std::string failureOf(const std::string& scenarioLines) const {
+        try {
+            session(scenarioLines)->run();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    // A session of reefrun's arguments for these scenario lines and `more`.
+    std::unique_ptr<reefrun::GameSession> session(const std::string& scenarioLines,
+                                                  std::vector<std::string> more = {}) const {
+        std::vector<std::string> args = {"--headless", "--scenario", write(scenarioLines), "--settings", folder_.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto parsed = reefrun::parseCommandLine(args);
+        EXPECT_EQ(parsed.error, "");
+        auto made = std::make_unique<reefrun::GameSession>(parsed.options, reefrun::GameSession::defaultAssetRoot());
+        made->runtime().log().setEcho(false);
+        return made;
+    }
+
+    reeftest::TestFolder made_{"reefrun-scenario"};
+    const std::filesystem::path& folder_ = made_.path();
+};
+
+bool hasSound(const json& frame, const std::string& clip) {
+    for (const json& s : frame.value("sounds", json::array())) {
+        if (s["clip"] == clip) return true;
+    }
+    return false;
+}
+
+bool hasEvent(const std::map<long, json>& frames, const std::string& event) {
+    for (const auto& [n, f] : frames) {
+        for (const json& e : f.value("events", json::array())) {
+            if (e == event) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ScenarioTest, ATapOrAClickStartsTheRunAndLaterTapsThrustInTheirFrames) {
+    for (const std::string start : {R"("tap": [270, 480])", R"("click": "Title/TapSurface")"}) {
+        const auto frames = run("{\"frame\": 30, " + start + "}\n"
+                                "\n"
+                                "{\"frame\": 200, \"tap\": [100, 700]}\n"
+                                "{\"frame\": 260, \"tap\": [400, 100]}\n"
+                                "{\"frame\": 230, \"tap\": [270, 480]}\n");
+        ASSERT_TRUE(frames.contains(30)) << start;
+        EXPECT_EQ(frames.at(30)["ui"][0], (json{{"object", "Title"}, {"canvasEnabled", false}})) << start;
+        EXPECT_TRUE(hasEvent(frames, "OnCharacterInPlace")) << start;
+        for (long tap : {200, 230, 260}) {
+            ASSERT_TRUE(frames.contains(tap)) << start << " " << tap;
+            EXPECT_TRUE(hasSound(frames.at(tap), "thrust")) << start << " " << tap;
+        }
+        int thrusts = 0;
+        for (const auto& [n, f] : frames) thrusts += hasSound(f, "thrust");
+        EXPECT_EQ(thrusts, 3) << start << ": the start is no thrust";
+    }
+}
+
+TEST_F(ScenarioTest, KeysAndTextReachTheInputInTheirFrame) {
+    const auto game = session("{\"frame\": 12, \"key\": \"F2\"}\n"
+                              "{\"frame\": 14, \"text\": \"abc\"}\n");
+    engine::Runtime& runtime = game->runtime();
+    std::map<long, std::string> seen;
+    runtime.addHook(engine::Phase::Physics, [&] {
+        const engine::Input& input = runtime.input();
+        if (input.keyPressed(engine::Key::F2)) seen[long(runtime.time().frameCount())] += "F2";
+        if (!input.text().empty()) seen[long(runtime.time().frameCount())] += input.text();
+    });
+    EXPECT_EQ(game->run(), 0);
+    EXPECT_EQ(seen, (std::map<long, std::string>{{12, "F2"}, {14, "abc"}}));
+    EXPECT_EQ(runtime.time().frameCount(), 14u + 60u) << "a second past the last action";
+}
+
+TEST_F(ScenarioTest, EachKindOfBadLineStopsWithItsOwnMessageAndLine) {
+    const std::string good = "{\"frame\": 30, \"tap\": [270, 480]}\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not json", "line 2: not a JSON object"},
+        {"[1, 2]", "line 2: not a JSON object"},
+        {R"({"tap": [1, 2]})", "line 2: no \"frame\""},
+        {R"({"frame": 0, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number from 1 to 2147483647, not 0"},
+        {R"({"frame": 1.5, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
+        {R"({"frame": "soon", "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
+        {R"({"frame": 3000000000, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
+        {R"({"frame": 40})", "line 2: no action (one of tap, click, key, text)"},
+        {R"({"frame": 40, "jump": true})", "line 2: unknown action \"jump\" (the actions are tap, click, key, text)"},
+        {R"({"frame": 40, "tap": [1, 2], "key": "F2"})", "line 2: one action per line"},
+        {R"({"frame": 40, "tap": [1]})", "line 2: \"tap\" needs [x, y] in view pixels"},
+        {R"({"frame": 40, "tap": "middle"})", "line 2: \"tap\" needs [x, y]"},
+        {R"({"frame": 40, "key": "F13"})", "line 2: \"key\" needs one of Space,"},
+        {R"({"frame": 40, "text": 5})", "line 2: \"text\" needs a string"},
+        {R"({"frame": 40, "click": ""})", "line 2: \"click\" needs the path of an interface element"},
+        {R"({"frame": 40, "click": "Title/Nothing"})", "line 2: \"Title/Nothing\" names no interface element at frame 40"},
+        {R"({"frame": 40, "click": "Fish"})", "line 2: \"Fish\" names no interface element at frame 40"},
+        {R"({"frame": 90, "click": "Title/TapSurface"})",
+         "line 2: the interface element \"Title/TapSurface\" is not shown at frame 90"},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string failure = failureOf(good + line + "\n");
+        EXPECT_NE(failure.find("scenario.jsonl " + message), std::string::npos) << line << "\n gave: " << failure;
+    }
+}
+
+TEST_F(ScenarioTest, AClickThatFailsEndsTheRunInItsFrame) {
+    const auto game = session("{\"frame\": 20, \"click\": \"Nothing\"}\n"
+                              "{\"frame\": 50, \"tap\": [1, 1]}\n");
+    EXPECT_THROW(game->run(), reefrun::ScenarioError);
+    EXPECT_EQ(game->runtime().time().frameCount(), 20u);
+}
+
+}  // namespace
