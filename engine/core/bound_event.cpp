@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void BoundEvent::invoke() const {
+void BoundEvent::invoke(const Component& owner) const {
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const BoundCall& call = calls_[i];
         Component* target = call.target.get();
@@ -30,7 +30,7 @@ void BoundEvent::invoke() const {
         try {
             listener.call();
         } catch (...) {
-            if (Runtime* r = Runtime::current()) r->reportException("a bound event listener", std::current_exception());
+            owner.runtime().reportException(owner.describe() + " (a bound event listener)", std::current_exception());
         }
     }
     if (--invoking_ == 0 && needsCompaction_) {

@@ -39,8 +39,9 @@ public:
     }
 
     // Makes the scene's calls, then the code-added listeners. A call whose target is gone is
-    // skipped; an exception escaping one call is logged and the next call still runs.
-    void invoke() const;
+    // skipped; an exception escaping one call is logged (a listener's under `owner`, the component
+    // that holds the list) and the next call still runs.
+    void invoke(const Component& owner) const;
 
     void addCall(BoundCall call) { calls_.push_back(std::move(call)); }
     const std::vector<BoundCall>& calls() const { return calls_; }

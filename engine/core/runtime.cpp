@@ -9,8 +9,6 @@
 namespace engine {
 
 namespace {
-Runtime* g_current = nullptr;
-
 std::string describeException(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
@@ -33,8 +31,6 @@ Runtime::Runtime(RuntimeOptions options)
       scheduler_(time_, log_) {
     log_.setEcho(options.echoLog);
     settings_ = std::make_unique<SettingsStore>(options.settingsFile, &log_);
-    previousCurrent_ = g_current;
-    g_current = this;
     kept_ = &createScene("DontDestroyOnLoad", SceneKind::Kept);
     kept_->running_ = true;
 }
@@ -45,10 +41,7 @@ Runtime::~Runtime() {
     scenes_.clear();
     // Newest first: a later local may refer to an earlier one.
     while (!locals_.empty()) locals_.pop_back();
-    if (g_current == this) g_current = previousCurrent_;
 }
-
-Runtime* Runtime::current() { return g_current; }
 
 void Runtime::destroyAllObjects() {
     for (auto it = scenes_.rbegin(); it != scenes_.rend(); ++it) {
@@ -442,23 +435,6 @@ void Runtime::runHooks(Phase phase) {
 
 void Runtime::reportException(std::string_view where, std::exception_ptr error) {
     log_.error("Exception in " + std::string(where) + ": " + describeException(error));
-}
-
-void Runtime::setServiceSlot(std::type_index type, void* service) {
-    for (auto& [t, s] : services_) {
-        if (t == type) {
-            s = service;
-            return;
-        }
-    }
-    services_.emplace_back(type, service);
-}
-
-void* Runtime::serviceSlot(std::type_index type) const {
-    for (const auto& [t, s] : services_) {
-        if (t == type) return s;
-    }
-    return nullptr;
 }
 
 }  // namespace engine

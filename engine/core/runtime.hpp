@@ -50,9 +50,6 @@ public:
     Runtime(const Runtime&) = delete;
     Runtime& operator=(const Runtime&) = delete;
 
-    // The runtime of this process, for static helpers that have no component at hand.
-    static Runtime* current();
-
     Time& time() { return time_; }
     Log& log() { return log_; }
     Random& random() { return random_; }
@@ -101,9 +98,15 @@ public:
     }
     template <class T>
     T* findObjectOfType() const {
+        return findObjectOfType<T>([](const T&) { return true; });
+    }
+    // The first one that `accept` takes.
+    template <class T, class Accept>
+    T* findObjectOfType(Accept&& accept) const {
         T* found = nullptr;
-        forEachSearchedComponent([&found](Component& c) {
-            found = dynamic_cast<T*>(&c);
+        forEachSearchedComponent([&found, &accept](Component& c) {
+            T* t = dynamic_cast<T*>(&c);
+            if (t && accept(*t)) found = t;
             return found == nullptr;
         });
         return found;
@@ -141,24 +144,32 @@ public:
     // destroyed with the runtime after its objects. T is default-constructible.
     template <class T>
     T& local() {
-        const std::type_index key(typeid(T));
-        for (auto& [type, slot] : locals_) {
-            if (type == key) return static_cast<LocalSlot<T>&>(*slot).value;
-        }
+        if (T* known = findLocal<T>()) return *known;
         auto slot = std::make_unique<LocalSlot<T>>();
         T& value = slot->value;
-        locals_.emplace_back(key, std::move(slot));
+        locals_.emplace_back(typeid(T), std::move(slot));
         return value;
+    }
+    // The one T of this runtime, or null when none was made yet.
+    template <class T>
+    T* findLocal() const {
+        const std::type_index key(typeid(T));
+        for (const auto& [type, slot] : locals_) {
+            if (type == key) return &static_cast<LocalSlot<T>&>(*slot).value;
+        }
+        return nullptr;
     }
 
     // ---- Services of the platform (physics world, audio, ads, ...), looked up by type ----
+    // One T* per T; null takes it away.
     template <class T>
     void setService(T* service) {
-        setServiceSlot(typeid(T), service);
+        local<ServiceSlot<T>>().service = service;
     }
     template <class T>
     T* service() const {
-        return static_cast<T*>(serviceSlot(typeid(T)));
+        const ServiceSlot<T>* slot = findLocal<ServiceSlot<T>>();
+        return slot ? slot->service : nullptr;
     }
 
     // ---- Lifecycle, for the scene loader and engine modules ----
@@ -197,8 +208,6 @@ private:
     void runInvokes();
     void freeDestroyed();
     void runHooks(Phase phase);
-    void setServiceSlot(std::type_index type, void* service);
-    void* serviceSlot(std::type_index type) const;
 
     Time time_;
     Log log_;
@@ -239,7 +248,6 @@ private:
     int hookPasses_ = 0;
     bool hooksRemoved_ = false;
 
-    std::vector<std::pair<std::type_index, void*>> services_;
     struct LocalSlotBase {
         virtual ~LocalSlotBase() = default;
     };
@@ -248,9 +256,12 @@ private:
         T value{};
     };
     std::vector<std::pair<std::type_index, std::unique_ptr<LocalSlotBase>>> locals_;
+    template <class T>
+    struct ServiceSlot {
+        T* service = nullptr;
+    };
     int lifecycleHolds_ = 0;
     bool quitRequested_ = false;
-    Runtime* previousCurrent_ = nullptr;
 };
 
 template <class F>

@@ -9,21 +9,8 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
     t.field<&Camera::orthographicSize_>("orthographicSize").field<&Camera::backgroundColor_>("backgroundColor");
 }
 
-Camera* Camera::main() {
-    Runtime* runtime = Runtime::current();
-    if (!runtime) return nullptr;
-    Camera* found = nullptr;
-    // Kept between calls: drawing asks every frame and must not allocate.
-    static std::vector<Camera*> cameras;
-    cameras.clear();
-    runtime->findObjectsOfType(cameras);
-    for (Camera* c : cameras) {
-        if (c->enabled()) {
-            found = c;
-            break;
-        }
-    }
-    return found;
+Camera* Camera::main(const Runtime& runtime) {
+    return runtime.findObjectOfType<Camera>([](const Camera& c) { return c.enabled(); });
 }
 
 const Screen& Camera::screen() const {

@@ -16,7 +16,7 @@ public:
     static void Reflect(TypeBuilder<Camera>& t);
 
     // The first enabled camera on an active object of the running scenes, or null.
-    static Camera* main();
+    static Camera* main(const Runtime& runtime);
 
     // Half the visible world height, in units. Usually 5; a size of 0 or less from scene data
     // reads as 5, and the setter ignores one.

@@ -20,7 +20,7 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    const Camera* camera = Camera::main();
+    const Camera* camera = Camera::main(runtime_);
     if (!camera) return;
 
     const PixelRect view = screen.drawableViewport();

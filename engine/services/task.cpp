@@ -60,8 +60,7 @@ std::coroutine_handle<> Task::promise_type::FinalAwaiter::await_suspend(std::cor
 }
 
 void Task::promise_type::YieldAwaiter::await_suspend(std::coroutine_handle<> self) const {
-    Runtime* runtime = Runtime::current();
-    TaskScheduler* scheduler = runtime ? runtime->service<TaskScheduler>() : nullptr;
+    TaskScheduler* scheduler = runtime.service<TaskScheduler>();
     if (!scheduler) throw std::logic_error("a task yielded, but the runtime has no TaskScheduler");
     scheduler->post(self);
 }

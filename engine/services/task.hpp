@@ -1,11 +1,11 @@
 #pragma once
 // Tasks for the main thread: coroutines with a true/false result that start running inside the
-// call that makes them, give way to a later frame with `co_await engine::YieldOnce{}`, await other
+// call that makes them, give way to a later frame with `co_await engine::YieldOnce{runtime}`, await other
 // tasks with `co_await task` (which gives the result or rethrows the failure), and carry any
 // exception that escapes them as their failure instead of letting it out.
 //
 //   engine::Task SaveThenCheck() {
-//       while (!writer.idle()) co_await engine::YieldOnce{};
+//       while (!writer.idle()) co_await engine::YieldOnce{runtime};
 //       co_return writer.ok();
 //   }
 //
@@ -51,8 +51,10 @@ private:
     std::vector<Entry> running_;
 };
 
-// Inside a task: continue on a later frame.
-struct YieldOnce {};
+// Inside a task: continue on a later frame of `runtime`.
+struct YieldOnce {
+    Runtime& runtime;
+};
 
 namespace detail {
 struct TaskState {
@@ -106,12 +108,13 @@ public:
         }
 
         struct YieldAwaiter {
+            Runtime& runtime;
             bool await_ready() const noexcept { return false; }
             // Throws std::logic_error (failing the task) when the runtime has no TaskScheduler.
             void await_suspend(std::coroutine_handle<> self) const;
             void await_resume() const noexcept {}
         };
-        YieldAwaiter await_transform(YieldOnce) const noexcept { return {}; }
+        YieldAwaiter await_transform(YieldOnce yield) const noexcept { return {yield.runtime}; }
         Awaiter await_transform(const Task& task) const noexcept { return {task.state_}; }
     };
 

@@ -9,7 +9,7 @@ void Button::Reflect(TypeBuilder<Button>& t) {
 
 void Button::OnPointerClick(PointerEventData& data) {
     if (data.button != PointerButton::Left || !isInteractable()) return;
-    onClick_.invoke();
+    onClick_.invoke(*this);
 }
 
 }  // namespace engine

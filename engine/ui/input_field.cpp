@@ -103,7 +103,7 @@ void InputField::OnDeselect() {
     focused_ = false;
     setPlatformTextInput(false);
     refresh();
-    onEndEdit_.invoke();
+    onEndEdit_.invoke(*this);
 }
 
 void InputField::Update() {
@@ -132,7 +132,7 @@ void InputField::edit() {
 
 void InputField::changed() {
     text_ = buffer_.text();
-    onValueChanged_.invoke();
+    onValueChanged_.invoke(*this);
 }
 
 void InputField::refresh() {

@@ -50,7 +50,7 @@ void Slider::setValue(float value) {
     if (value == value_) return;
     value_ = value;
     place();
-    onValueChanged_.invoke();
+    onValueChanged_.invoke(*this);
 }
 
 float Slider::normalizedValue() const {

@@ -112,9 +112,8 @@ void Text::releaseRaster() {
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = nullptr;
     if (texture_.store == nullptr) return;
-    if (Runtime* r = Runtime::current()) {
-        if (UiSystem* ui = r->service<UiSystem>()) ui->textures().release(texture_);
-    }
+    // The store is asked for through the runtime: it may have gone before this text.
+    if (UiSystem* ui = runtime().service<UiSystem>()) ui->textures().release(texture_);
     texture_ = {};
 }
 

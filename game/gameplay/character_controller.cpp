@@ -47,7 +47,7 @@ void CharacterController::Start() { _rb2D->setGravityScale(0); }
 
 void CharacterController::MoveCharacter() {
     if (_skinCustomizer) _skinCustomizer->ChangeSkin(CharacterState::Alive);
-    OnGameStarting.invoke();
+    OnGameStarting.invoke(*this);
     // The velocity is left alone: the glide overrides the position every frame.
     _rb2D->setGravityScale(0);
     if (_moveCo) stopRoutine(_moveCo);
@@ -72,7 +72,7 @@ engine::Routine CharacterController::MovingCharacterTo(engine::Vec3 position, fl
 
 void CharacterController::StartGame() {
     runtime().local<Events>().characterInPlace.raise();
-    OnGameStarted.invoke();
+    OnGameStarted.invoke(*this);
     _rb2D->setGravityScale(1);
 }
 

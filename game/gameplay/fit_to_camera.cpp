@@ -18,7 +18,7 @@ void FitToCamera::Start() {
 
 void FitToCamera::ResizeSpriteToScreen() {
     if (!_sr || !_sr->sprite()) return;
-    if (!_camera) _camera = engine::Camera::main();
+    if (!_camera) _camera = engine::Camera::main(runtime());
     if (!_camera) return;
     const engine::Vec2 extents = _sr->sprite()->extents();
     const float visibleHeight = 2 * _camera->orthographicSize();

@@ -31,7 +31,7 @@ void CanvasToggler::ToggleCanvas(bool active) {
         _canvasGroup->setInteractable(active);
         _canvasGroup->setBlocksRaycasts(active);
     }
-    (active ? OnCanvasOpened : OnCanvasClosed).invoke();
+    (active ? OnCanvasOpened : OnCanvasClosed).invoke(*this);
 }
 
 }  // namespace UI

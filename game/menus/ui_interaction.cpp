@@ -4,7 +4,7 @@ namespace UI {
 
 void UIInteraction::DoAction() {
     OnInteracted.raise();
-    OnSceneInteracted.invoke();
+    OnSceneInteracted.invoke(*this);
 }
 
 void UIInteraction::OnPointerUp(engine::PointerEventData&) {

@@ -68,7 +68,7 @@ TEST_F(BoundEvents, CallsAreMadeInOrderWithTheirArguments) {
     list.addCall(call(receiver, "TakeObject", engine::Ref<engine::SceneObject>(other.gameObject())));
     list.addCall(call(receiver, "TakeReceiver", engine::Ref<engine::Component>(other)));
     list.addCall(call(receiver, "TakeFloat", 0.5f));
-    list.invoke();
+    list.invoke(receiver);
     EXPECT_EQ(receiver.calls, (Lines{"7", "Ping", "true", "Other", "Other", std::to_string(0.5f)}));
     EXPECT_EQ(other.calls, Lines{"hello"});
 }
@@ -76,15 +76,15 @@ TEST_F(BoundEvents, CallsAreMadeInOrderWithTheirArguments) {
 TEST_F(BoundEvents, RemovingAllListenersKeepsTheScenesCallsAndAnEmptyListCallsNothing) {
     engine::BoundEvent list;
     EXPECT_TRUE(list.empty());
-    list.invoke();
+    list.invoke(receiver);
     int heard = 0;
     list.addListener([&] { ++heard; });
     list.addListener([&] { heard += 10; });
     list.addCall(call(receiver, "Ping"));
     EXPECT_FALSE(list.empty());
-    list.invoke();
+    list.invoke(receiver);
     list.removeAllListeners();
-    list.invoke();
+    list.invoke(receiver);
     EXPECT_EQ(heard, 11);
     EXPECT_EQ(receiver.calls, (Lines{"Ping", "Ping"}));
     EXPECT_EQ(list.listenerCount(), 0u);
@@ -96,7 +96,7 @@ TEST_F(BoundEvents, ACopyCarriesTheScenesCallsButNotTheCodeListeners) {
     list.addCall(call(receiver, "Ping"));
     list.addListener([&] { ++heard; });
     const engine::BoundEvent copy = list;
-    copy.invoke();
+    copy.invoke(receiver);
     EXPECT_EQ(heard, 0);
     EXPECT_EQ(receiver.calls, Lines{"Ping"});
 }
@@ -111,7 +111,7 @@ TEST_F(BoundEvents, ACallToADestroyedTargetIsSkippedAndAFailingCallDoesNotStopTh
     list.addListener([] { throw std::runtime_error("listener refused"); });
     list.addListener([&] { ++heard; });
     runtime().destroy(doomed.gameObject());
-    list.invoke();
+    list.invoke(receiver);
     EXPECT_EQ(receiver.calls, Lines{"Ping"});
     EXPECT_EQ(heard, 1);
     EXPECT_TRUE(logged("Exception in Receiver/Receiver.Fail: refused"));
@@ -127,8 +127,8 @@ TEST_F(BoundEvents, AListenerMayRemoveEveryListenerIncludingItselfWhileTheListRu
         heard.push_back(int(name.size()));  // still safe to use what it captured
     });
     list.addListener([&heard] { heard.push_back(-1); });
-    list.invoke();
-    list.invoke();
+    list.invoke(receiver);
+    list.invoke(receiver);
     EXPECT_EQ(heard, std::vector<int>{int(name.size())});  // removed ones are not called from then on
     EXPECT_EQ(list.listenerCount(), 0u);
 }
@@ -142,12 +142,12 @@ TEST_F(BoundEvents, AListenerAddedWhileTheListRunsIsCalledFromTheNextInvocationO
         for (int i = 0; i < 8; ++i) list.addListener([&lateCalls] { ++lateCalls; });
         added += int(name.size());
     });
-    list.invoke();
+    list.invoke(receiver);
     EXPECT_EQ(lateCalls, 0);
     EXPECT_EQ(added, int(name.size()));
     list.removeAllListeners();
     list.addListener([&lateCalls] { ++lateCalls; });
-    list.invoke();
+    list.invoke(receiver);
     EXPECT_EQ(lateCalls, 1);
 }
 

@@ -204,7 +204,7 @@ TEST_F(TemplateCopy, RegisteredFieldsAreCopiedAndInternalReferencesPointAtTheCop
     EXPECT_EQ(p->outside.get(), &outsider);
     EXPECT_EQ(p->outsidePeer.get(), &outsiderProbe);
 
-    p->onPoke.invoke();
+    p->onPoke.invoke(*p);
     EXPECT_EQ(q->heard, Lines{"Leaf"});
     EXPECT_EQ(outsiderProbe.heard, Lines{"Hear"});
     EXPECT_TRUE(leafProbe.heard.empty());

@@ -57,9 +57,9 @@ TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
 
 TEST_F(CameraTest, MainCameraIsTheFirstEnabledOne) {
     auto& second = object("Second").addComponent<engine::Camera>();
-    EXPECT_EQ(engine::Camera::main(), &camera);
+    EXPECT_EQ(engine::Camera::main(runtime()), &camera);
     camera.setEnabled(false);
-    EXPECT_EQ(engine::Camera::main(), &second);
+    EXPECT_EQ(engine::Camera::main(runtime()), &second);
 }
 
 TEST_F(CameraTest, OrthographicSizeSetsTheVisibleHeight) {

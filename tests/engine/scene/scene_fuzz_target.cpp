@@ -40,7 +40,7 @@ FuzzOutcome loadAndCheck(std::string_view text) {
     }
     // What loaded must also run: bound calls, template copies, a few frames, unloading.
     result.scene->forEachObject([](engine::SceneObject& o) {
-        if (auto* t = o.getComponent<Tuning>()) t->OnFire.invoke();
+        if (auto* t = o.getComponent<Tuning>()) t->OnFire.invoke(*t);
     });
     std::vector<engine::SceneObject*> templates;
     result.templates->forEachObject([&](engine::SceneObject& o) {

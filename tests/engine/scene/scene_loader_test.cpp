@@ -133,7 +133,8 @@ TEST_F(SceneLoaderTest, BoundEventListCallsOperationsInOrderWithArguments) {
     auto r = load("events.json");
     ASSERT_TRUE(r) << r.error;
     calls().clear();
-    in(r, "Button").getComponent<Tuning>()->OnFire.invoke();
+    Tuning& button = *in(r, "Button").getComponent<Tuning>();
+    button.OnFire.invoke(button);
     EXPECT_EQ(calls(), (std::vector<std::string>{"Second.Ping", "First.SetFlag true", "First.SetCount 7",
                                                  "First.SetMood 1", "First.SetSpeed 0.500000", "First.Say ahoy",
                                                  "First.PointAt Holder/Child", "First.Link Second",
@@ -165,7 +166,7 @@ TEST_F(SceneLoaderTest, TemplateCopiesPointInsideReferencesAtTheCopy) {
     EXPECT_EQ(t._path[0].marker.get(), tip);
     EXPECT_EQ(t._path[1].marker.get(), &in(r, "Score"));
     calls().clear();
-    t.OnFire.invoke();
+    t.OnFire.invoke(t);
     EXPECT_EQ(calls(), (std::vector<std::string>{"Tip.Ping", "Score.PointAt Bullet"}));
     EXPECT_EQ(t.OnFire.calls()[0].target.get(), tip->getComponent<Recorder>());
     EXPECT_EQ(std::get<engine::Ref<SceneObject>>(t.OnFire.calls()[1].argument).get(), &copy);

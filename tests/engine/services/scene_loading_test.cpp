@@ -159,10 +159,11 @@ TEST_F(SlowSceneLoadingTest, ProgressClimbsToNineTenthsAndWaitsForActivation) {
 }
 
 // The shape the scene helpers build on: a task that asks for a load and gives way until it is done.
-engine::Task loadAndReport(engine::SceneLoading& loading, const char* name, std::vector<std::string>& log) {
+engine::Task loadAndReport(engine::Runtime& runtime, engine::SceneLoading& loading, const char* name,
+                           std::vector<std::string>& log) {
     auto op = loading.loadAsync(name, engine::LoadSceneMode::Additive);
     if (!op) throw std::invalid_argument(std::string("no scene ") + name);
-    while (!op->isDone()) co_await engine::YieldOnce{};
+    while (!op->isDone()) co_await engine::YieldOnce{runtime};
     log.push_back("loaded " + std::string(name));
     co_return op->error().empty();
 }
@@ -170,14 +171,14 @@ engine::Task loadAndReport(engine::SceneLoading& loading, const char* name, std:
 TEST_F(SceneLoadingTest, TaskWaitsForABackgroundLoad) {
     engine::TaskScheduler tasks(runtime());
     std::vector<std::string> log;
-    engine::Task task = loadAndReport(loading(), "level", log);
+    engine::Task task = loadAndReport(runtime(), loading(), "level", log);
     EXPECT_FALSE(task.isDone()) << "the call returns when the task first gives way";
     frames(3);
     ASSERT_TRUE(task.isDone());
     EXPECT_TRUE(task.result());
     EXPECT_EQ(log, std::vector<std::string>{"loaded level"});
 
-    engine::Task unknown = loadAndReport(loading(), "nowhere", log);
+    engine::Task unknown = loadAndReport(runtime(), loading(), "nowhere", log);
     ASSERT_TRUE(unknown.isFaulted()) << "a failure before the first yield completes the task at once";
     EXPECT_THROW(unknown.result(), std::invalid_argument);
 }

@@ -18,14 +18,14 @@ engine::Task immediate(bool value) { co_return value; }
 engine::Task yieldingTimes(int times, std::vector<std::uint64_t>& frames, engine::Runtime& r) {
     for (int i = 0; i < times; ++i) {
         frames.push_back(r.time().frameCount());
-        co_await engine::YieldOnce{};
+        co_await engine::YieldOnce{r};
     }
     frames.push_back(r.time().frameCount());
     co_return true;
 }
 
-engine::Task failingAfterYield() {
-    co_await engine::YieldOnce{};
+engine::Task failingAfterYield(engine::Runtime& r) {
+    co_await engine::YieldOnce{r};
     throw std::runtime_error("the platform said no");
 }
 
@@ -71,7 +71,7 @@ TEST_F(TaskTest, YieldFromInsideAFrameWaitsForTheNextOne) {
 }
 
 TEST_F(TaskTest, FailureIsCarriedInTheTask) {
-    engine::Task t = failingAfterYield();
+    engine::Task t = failingAfterYield(runtime());
     frames(1);
     ASSERT_TRUE(t.isFaulted());
     EXPECT_THROW(t.result(), std::runtime_error);
@@ -94,7 +94,7 @@ TEST_F(TaskTest, AwaitingATaskGivesItsResultOrItsFailure) {
 
     EXPECT_TRUE(awaiting(immediate(false), log).result()) << "awaiting a finished task goes on at once";
 
-    engine::Task failed = awaiting(failingAfterYield(), log);
+    engine::Task failed = awaiting(failingAfterYield(runtime()), log);
     frames(1);
     ASSERT_TRUE(failed.isFaulted());
     EXPECT_THROW(failed.result(), std::runtime_error);

@@ -55,7 +55,7 @@ TEST_F(GameSceneTest, TheTitleWaitsWithTheFishAfloatAndTheMusicPlaying) {
 }
 
 TEST_F(GameSceneTest, TheBackgroundFillsTheView) {
-    const auto* camera = engine::Camera::main();
+    const auto* camera = engine::Camera::main(runtime());
     const engine::Vec2 half = game_->find("Background")->getComponent<engine::SpriteRenderer>()->boundsExtents();
     EXPECT_FLOAT_EQ(half.y, camera->orthographicSize());
     EXPECT_FLOAT_EQ(half.x, camera->orthographicSize() * 9 / 16);
