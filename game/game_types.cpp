@@ -12,6 +12,7 @@
 #include "game/menus/canvas_toggler.hpp"
 #include "game/menus/interactive_background.hpp"
 #include "game/menus/interactive_text.hpp"
+#include "game/menus/menu_control_types.hpp"
 #include "game/skins/active_fish_data.hpp"
 #include "game/skins/change_fish_data.hpp"
 #include "game/skins/fish_data.hpp"
@@ -40,6 +41,7 @@ void registerGameTypes() {
     r.component<UI::InteractiveBackground>("InteractiveBackground");
     r.component<UI::InteractiveText>("InteractiveText");
     r.component<UI::CanvasToggler>("CanvasToggler");
+    registerMenuControlTypes();
 }
 
 }  // namespace game

@@ -1,0 +1,15 @@
+#include "game/menus/menu_control_types.hpp"
+
+#include "engine/core/type_registry.hpp"
+#include "game/menus/menu_wait_checker.hpp"
+#include "game/menus/music_toggle.hpp"
+
+namespace game {
+
+void registerMenuControlTypes() {
+    engine::TypeRegistry& r = engine::TypeRegistry::global();
+    r.component<UI::MusicToggle>("MusicToggle");
+    r.component<UI::MenuWaitChecker>("MenuWaitChecker");
+}
+
+}  // namespace game

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace game {
+
+// Registers the menus' switches, the settings fan-out and its actions, the wait timer and the
+// radial loading indicator.
+void registerMenuControlTypes();
+
+}  // namespace game
