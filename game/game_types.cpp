@@ -13,6 +13,7 @@
 #include "game/menus/interactive_background.hpp"
 #include "game/menus/interactive_text.hpp"
 #include "game/menus/menu_control_types.hpp"
+#include "game/notifications/notification_types.hpp"
 #include "game/skins/active_fish_data.hpp"
 #include "game/skins/change_fish_data.hpp"
 #include "game/skins/fish_data.hpp"
@@ -42,6 +43,7 @@ void registerGameTypes() {
     r.component<UI::InteractiveText>("InteractiveText");
     r.component<UI::CanvasToggler>("CanvasToggler");
     registerMenuControlTypes();
+    Notifications::registerNotificationTypes(r);
 }
 
 }  // namespace game
