@@ -14,6 +14,11 @@ void NotificationHandler::Reflect(engine::TypeBuilder<NotificationHandler>& t) {
         .field<&NotificationHandler::_waitCallTimeout>("_waitCallTimeout");
 }
 
+void NotificationHandler::Awake() {
+    Singleton::Awake();
+    if (isAlive()) checkReference(_canvasGroup, "_canvasGroup");
+}
+
 void NotificationHandler::OnEnable() {
     if (_notificationsCo) stopRoutine(_notificationsCo);
     startRoutine(_notificationsCo, PlayNotifications());
@@ -122,7 +127,6 @@ engine::Routine NotificationHandler::DequeueNotification() {
 engine::Routine NotificationHandler::LinkPanels() {
     co_await engine::NextFrame{};
     if (_canvasGroup) _canvasGroup->setAlpha(1);
-    else runtime().log().error(describe() + ": _canvasGroup is not set");
     for (const engine::Ref<LobbyNotification>& panel : _notifications) {
         if (panel) panel->SetHandler(*this);
     }

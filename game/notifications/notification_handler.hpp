@@ -39,6 +39,8 @@ public:
     const std::deque<NotificationData>& CloseQueue() const { return _notifyQueue; }
     const std::deque<NotificationData>& WaitingQueue() const { return _bufferQueue; }
 
+    void Awake() override;
+
 protected:
     void OnEnable() override;
     void Start() override;
