@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <ctime>
 #include <exception>
 #include <system_error>
 
@@ -90,21 +91,29 @@ std::string splitEntry(std::string_view line, std::string& key, std::string_view
     return "no '=' between key and value";
 }
 
-// Fills `table` from the file text; returns what is wrong with it, or "" for a good file.
+// Reads every whole, well-formed "key=value" line of the file text into `table` (the first line of
+// a key wins); returns the first thing wrong with the file, or "" for a good file.
 std::string parse(std::string_view text, std::map<std::string, int, std::less<>>& table) {
+    std::string firstProblem;
+    const auto problem = [&firstProblem](std::string what) {
+        if (firstProblem.empty()) firstProblem = std::move(what);
+    };
     int lineNumber = 0;
     bool ended = false;
     while (!text.empty()) {
         const auto newline = text.find('\n');
         ++lineNumber;
         const std::string where = "line " + std::to_string(lineNumber) + ": ";
-        if (newline == std::string_view::npos) return where + "cut off";
+        if (newline == std::string_view::npos) {
+            problem(where + "cut off");  // its value may be cut short too: not read
+            break;
+        }
         const std::string_view line = text.substr(0, newline);
         text.remove_prefix(newline + 1);
-        if (ended) return where + "data after the end line";
+        if (ended) problem(where + "data after the end line");
         if (lineNumber == 1) {
-            if (line != kHeader) return where + "not a settings header";
-            continue;
+            if (line == kHeader) continue;
+            problem(where + "not a settings header");
         }
         if (line == kEndLine) {
             ended = true;
@@ -112,16 +121,39 @@ std::string parse(std::string_view text, std::map<std::string, int, std::less<>>
         }
         std::string key;
         std::string_view valueText;
-        if (auto problem = splitEntry(line, key, valueText); !problem.empty()) return where + problem;
+        if (auto bad = splitEntry(line, key, valueText); !bad.empty()) {
+            problem(where + bad);
+            continue;
+        }
         int value = 0;
         const char* last = valueText.data() + valueText.size();
         const auto [stop, error] = std::from_chars(valueText.data(), last, value);
-        if (valueText.empty() || error != std::errc{} || stop != last) return where + "value is not a 32-bit integer";
-        if (!table.emplace(std::move(key), value).second) return where + "key appears twice";
+        if (valueText.empty() || error != std::errc{} || stop != last) {
+            problem(where + "value is not a 32-bit integer");
+            continue;
+        }
+        if (!table.emplace(std::move(key), value).second) problem(where + "key appears twice");
     }
-    if (lineNumber == 0) return "the file is empty";
-    if (!ended) return "the end line is missing";
-    return {};
+    if (lineNumber == 0) problem("the file is empty");
+    if (!ended) problem("the end line is missing");
+    return firstProblem;
+}
+
+// A name beside `file` for a damaged copy of it, with the time (UTC), that no file has yet.
+std::filesystem::path damagedCopyName(const std::filesystem::path& file) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    ::gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
+    std::filesystem::path name = file;
+    name += std::string(".damaged-") + stamp;
+    std::error_code error;
+    for (int n = 2; std::filesystem::exists(name, error); ++n) {
+        name = file;
+        name += std::string(".damaged-") + stamp + "-" + std::to_string(n);
+    }
+    return name;
 }
 
 // Returns a problem or "".
@@ -247,11 +279,20 @@ void SettingsStore::load() {
         return;
     }
     Table table;
-    if (const auto problem = parse(text, table); !problem.empty()) {
-        if (log_) log_->warning("Settings file " + file_.string() + " is damaged (" + problem + "); starting with empty settings");
-        return;
-    }
+    const std::string problem = parse(text, table);
     values_ = std::move(table);
+    if (problem.empty()) return;
+    // The damaged file stays beside the new one, which is written at once with what could be read.
+    const std::filesystem::path copy = damagedCopyName(file_);
+    const std::string kept = ::rename(file_.c_str(), copy.c_str()) == 0
+                                 ? "kept it as " + copy.string()
+                                 : "could not keep a copy (" + errnoText() + ")";
+    ++changeVersion_;
+    const std::size_t read = values_.size();
+    if (log_) {
+        log_->warning("Settings file " + file_.string() + " is damaged (" + problem + "); " + kept + " and read the " +
+                      std::to_string(read) + (read == 1 ? " value" : " values") + " still readable");
+    }
 }
 
 // Called with mutex_ held.

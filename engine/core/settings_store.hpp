@@ -6,7 +6,9 @@
 // temporary file, flushing it and renaming it over the old one, so the file on disk is always a
 // whole old or a whole new version. `flush` waits for the current values to be on disk; the engine
 // calls it when the game goes to the background and when it quits. A damaged file is reported once
-// through the log and read as empty; a failed save is logged once until a save succeeds again, and
+// through the log: its whole, well-formed lines are read, it is kept beside the new file under a
+// name with the time ("settings.txt.damaged-20250101T120000Z"), and the new file is written at once
+// with what was read. A failed save is logged once until a save succeeds again, and
 // is delivered from the main thread by the next change or flush. All calls come from the main thread.
 
 #include <condition_variable>

@@ -123,6 +123,7 @@ struct AssetRefType : FieldType {
     AssetRefType(std::type_index t) : FieldType(FieldKind::AssetRef), target(t) {}
     std::type_index target;
     virtual bool set(void* field, std::shared_ptr<Asset> asset) const = 0;
+    virtual const Asset* get(const void* field) const = 0;
     std::string describe() const override;
 };
 
@@ -490,6 +491,7 @@ struct AssetRefTypeOf final : AssetRefType {
         *static_cast<std::shared_ptr<A>*>(f) = std::move(typed);
         return true;
     }
+    const Asset* get(const void* f) const override { return static_cast<const std::shared_ptr<A>*>(f)->get(); }
 };
 
 template <class T> struct IsVector : std::false_type {};

@@ -7,6 +7,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/scene/asset_cycles.hpp"
 #include "engine/scene/asset_loaders.hpp"
 #include "engine/scene/load_context.hpp"
 
@@ -42,6 +43,7 @@ public:
             const auto* info = TypeRegistry::global().findAsset(typeid(*p.asset));
             sceneload::readFields(context_, *p.values, p.pointer, info->fields, static_cast<void*>(p.asset),
                                   info->name);
+            assetCycles_.add(*p.asset, *info, p.pointer);
         }
         for (const Pending& p : pendingComponents_) {
             const TypeInfo& info = *p.component->typeInfo();
@@ -276,6 +278,7 @@ private:
     std::set<std::string, std::less<>> rootNames_;
     std::vector<Pending> pendingAssets_;
     std::vector<Pending> pendingComponents_;
+    sceneload::AssetCycleCheck assetCycles_;
 };
 
 // nlohmann's parse messages start with "[json.exception.parse_error.101] parse error at line 1,

@@ -165,49 +165,69 @@ TEST_F(SettingsStoreTest, CreatesMissingFolders) {
 struct Damage {
     const char* name;
     std::string text;
+    std::optional<int> highScore;   // read from the whole "HighScore=3" line, when it is one
+    std::optional<int> deathCount;  // its good, whole line is read too
 };
 
-TEST_F(SettingsStoreTest, DamagedFileIsReportedOnceReadAsEmptyAndReplacedByTheNextWrite) {
-    // Every case holds a good "HighScore" line, so a partly read file would show.
+TEST_F(SettingsStoreTest, DamagedFileIsKeptBesideTheNewOneWhichHoldsWhatCouldBeReadSaidInOneWarning) {
     const std::vector<Damage> damages = {
-        {"binary garbage", "\x89PNG\r\n\x1a\n\0\0HighScore=3\n\xff\xfe"s},
-        {"empty", ""},
-        {"other version", "reefrun-settings 2\nHighScore=3\nend\n"},
-        {"no header", "HighScore=3\nend\n"},
-        {"windows line ends", "reefrun-settings 1\r\nHighScore=3\r\nend\r\n"},
-        {"cut after a line", "reefrun-settings 1\nHighScore=3\n"},
-        {"cut inside a line", "reefrun-settings 1\nHighScore=3\nDeathCount=1"},
-        {"word for a number", "reefrun-settings 1\nHighScore=3\nDeathCount=three\nend\n"},
-        {"number too big", "reefrun-settings 1\nHighScore=3\nDeathCount=2147483648\nend\n"},
-        {"number too small", "reefrun-settings 1\nHighScore=3\nDeathCount=-2147483649\nend\n"},
-        {"junk after a number", "reefrun-settings 1\nHighScore=3\nDeathCount=12abc\nend\n"},
-        {"no number", "reefrun-settings 1\nHighScore=3\nDeathCount=\nend\n"},
-        {"plus sign", "reefrun-settings 1\nHighScore=3\nDeathCount=+1\nend\n"},
-        {"no equals sign", "reefrun-settings 1\nHighScore=3\nDeathCount 1\nend\n"},
-        {"key twice", "reefrun-settings 1\nHighScore=3\nHighScore=4\nend\n"},
-        {"unknown escape", "reefrun-settings 1\nHighScore=3\nDeath\\qCount=1\nend\n"},
-        {"short hex escape", "reefrun-settings 1\nHighScore=3\nDeath\\x4=1\nend\n"},
-        {"raw control byte", "reefrun-settings 1\nHighScore=3\nDe\0ath=1\nend\n"s},
-        {"lines after the end", "reefrun-settings 1\nHighScore=3\nend\nDeathCount=1\n"},
+        {"binary garbage", "\x89PNG\r\n\x1a\n\0\0HighScore=3\n\xff\xfe"s, {}, {}},
+        {"empty", "", {}, {}},
+        {"other version", "reefrun-settings 2\nHighScore=3\nend\n", 3, {}},
+        {"no header", "HighScore=3\nend\n", 3, {}},
+        {"windows line ends", "reefrun-settings 1\r\nHighScore=3\r\nend\r\n", {}, {}},
+        {"cut after a line", "reefrun-settings 1\nHighScore=3\n", 3, {}},
+        {"cut inside a line", "reefrun-settings 1\nHighScore=3\nDeathCount=1", 3, {}},
+        {"word for a number", "reefrun-settings 1\nHighScore=3\nDeathCount=three\nend\n", 3, {}},
+        {"number too big", "reefrun-settings 1\nHighScore=3\nDeathCount=2147483648\nend\n", 3, {}},
+        {"number too small", "reefrun-settings 1\nHighScore=3\nDeathCount=-2147483649\nend\n", 3, {}},
+        {"junk after a number", "reefrun-settings 1\nHighScore=3\nDeathCount=12abc\nend\n", 3, {}},
+        {"no number", "reefrun-settings 1\nHighScore=3\nDeathCount=\nend\n", 3, {}},
+        {"plus sign", "reefrun-settings 1\nHighScore=3\nDeathCount=+1\nend\n", 3, {}},
+        {"no equals sign", "reefrun-settings 1\nHighScore=3\nDeathCount 1\nend\n", 3, {}},
+        {"key twice", "reefrun-settings 1\nHighScore=3\nHighScore=4\nDeathCount=2\nend\n", 3, 2},
+        {"unknown escape", "reefrun-settings 1\nHighScore=3\nDeath\\qCount=1\nend\n", 3, {}},
+        {"short hex escape", "reefrun-settings 1\nHighScore=3\nDeath\\x4=1\nend\n", 3, {}},
+        {"raw control byte", "reefrun-settings 1\nHighScore=3\nDe\0ath=1\nend\n"s, 3, {}},
+        {"lines after the end", "reefrun-settings 1\nHighScore=3\nend\nDeathCount=1\n", 3, 1},
     };
     for (const auto& damage : damages) {
         SCOPED_TRACE(damage.name);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
         writeText(file_, damage.text);
         log_.clearLines();
         {
             SettingsStore store(file_, &log_);
-            EXPECT_FALSE(store.hasKey("HighScore"));
-            EXPECT_FALSE(store.hasKey("DeathCount"));
+            EXPECT_EQ(store.hasKey("HighScore") ? std::optional(store.getInt("HighScore")) : std::nullopt, damage.highScore);
+            EXPECT_EQ(store.hasKey("DeathCount") ? std::optional(store.getInt("DeathCount")) : std::nullopt,
+                      damage.deathCount);
             ASSERT_EQ(log_.lines().size(), 1u);
-            EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string()));
-            store.setInt("MusicToggle", 1);
+            const std::size_t read = std::size_t(damage.highScore.has_value() + damage.deathCount.has_value());
+            EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string() + " is damaged ("));
+            EXPECT_THAT(log_.lines()[0], HasSubstr("kept it as " + file_.string() + ".damaged-"));
+            EXPECT_THAT(log_.lines()[0], HasSubstr("read the " + std::to_string(read) + (read == 1 ? " value" : " values")));
         }
         EXPECT_EQ(log_.lines().size(), 1u);
-        const Reopened next = reopen("MusicToggle");
-        EXPECT_TRUE(next.logLines.empty());
-        EXPECT_EQ(next.value, 1);
-        EXPECT_EQ(reopen("HighScore").value, std::nullopt);
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().starts_with("settings.txt.damaged-2")) copies.push_back(entry.path());
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(readText(copies[0]), damage.text) << "the damaged file is kept as it was";
+        const Reopened next = reopen("HighScore");
+        EXPECT_TRUE(next.logLines.empty()) << "the new file is whole, even with nothing written since";
+        EXPECT_EQ(next.value, damage.highScore);
     }
+}
+
+TEST_F(SettingsStoreTest, TwoDamagedFilesInOneSecondKeepTwoCopies) {
+    for (int i = 0; i < 2; ++i) {
+        writeText(file_, "garbage\n");
+        SettingsStore store(file_, &log_);
+    }
+    int copies = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) copies += entry.path().filename().string().starts_with("settings.txt.damaged-");
+    EXPECT_EQ(copies, 2);
 }
 
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedOnceAndReadAsEmpty) {
