@@ -2,10 +2,12 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
 #include "engine/render/color_byte.hpp"
+#include "engine/render/material.hpp"
 
 namespace engine {
 
@@ -36,6 +38,18 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
         return;
     }
     drawSliced(texture, {1, 1}, {}, 0, toCanvas, rect, color);
+}
+
+void UiPainter::drawMaterial(const Material& material, const Affine2& toCanvas, const Rect& rect, Color color) {
+    Vec2 low{}, high{};
+    bool first = true;
+    for (const Vec2 corner : {rect.min(), Vec2{rect.x, rect.y + rect.height}, rect.max(), Vec2{rect.x + rect.width, rect.y}}) {
+        const Vec2 p = toDrawable(toCanvas.apply(corner));
+        low = first ? p : Vec2{std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = first ? p : Vec2{std::max(high.x, p.x), std::max(high.y, p.y)};
+        first = false;
+    }
+    material.draw(renderer_, {low.x, low.y, high.x - low.x, high.y - low.y}, color);
 }
 
 void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft,

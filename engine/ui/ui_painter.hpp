@@ -14,6 +14,7 @@ struct SDL_Texture;
 namespace engine {
 
 class UiTextureStore;
+class Material;
 
 // Insets of a nine-sliced texture, in texture pixels: the corners keep their size.
 struct SliceBorder {
@@ -51,6 +52,10 @@ public:
     // centre stretched. Borders wider than the rectangle shrink to fit.
     void drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale, const Affine2& toCanvas,
                     const Rect& rect, Color color);
+
+    // Runs the material's draw procedure over the drawable pixels the rectangle covers (its bounds,
+    // when it is turned: procedures draw upright).
+    void drawMaterial(const Material& material, const Affine2& toCanvas, const Rect& rect, Color color);
 
 private:
     Vec2 toDrawable(Vec2 canvasPoint) const { return viewport_.toWindow(canvasPoint) * viewport_.density; }

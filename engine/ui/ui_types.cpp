@@ -11,6 +11,7 @@
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/input_field.hpp"
+#include "engine/ui/material_graphic.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/slider.hpp"
 #include "engine/ui/text.hpp"
@@ -57,6 +58,7 @@ void registerUiTypes() {
     r.component<CanvasGroup>("CanvasGroup");
     r.component<GraphicRaycaster>("GraphicRaycaster");
     r.component<Image>("Image");
+    r.component<MaterialGraphic>("MaterialGraphic");
     r.component<Text>("Text");
     r.component<Button>("Button");
     r.component<InputField>("InputField");

@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.hpp"
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
+#include "game/menus/radial_loading.hpp"
 
 namespace game {
 
@@ -10,6 +11,7 @@ void registerMenuControlTypes() {
     engine::TypeRegistry& r = engine::TypeRegistry::global();
     r.component<UI::MusicToggle>("MusicToggle");
     r.component<UI::MenuWaitChecker>("MenuWaitChecker");
+    r.component<UI::RadialLoading>("RadialLoading");
 }
 
 }  // namespace game
