@@ -1,32 +1,31 @@
 #pragma once
 // Object identity and handles.
 //
-// Every scene object and component is an `Object` with a generation-checked id. A `Ref<T>` holds
-// the pointer together with that id and reads as empty once the target has been destroyed, so "a
-// destroyed component counts as absent" falls out of the handle itself. T may be an interface the
-// target implements. Dereferencing an empty or dead handle throws MissingReference naming the
-// type, never undefined behaviour: the frame loop's isolation logs it and the game goes on. Main
-// thread only.
+// Every scene object and component is an `Object` with a generation-checked id among its
+// runtime's objects (it gets one when it enters a scene: an object when made, a component when
+// attached). A `Ref<T>` holds the pointer together with that id and the runtime's id table, and
+// reads as empty once the target has been destroyed, so "a destroyed component counts as absent"
+// falls out of the handle itself; the table is shared, so a handle that outlives its runtime
+// reads empty too. T may be an interface the target implements. Dereferencing an empty or dead
+// handle throws MissingReference naming the type, never undefined behaviour: the frame loop's
+// isolation logs it and the game goes on. Main thread only.
 
 #include <cstddef>
-#include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
+
+#include "engine/core/slot_table.hpp"
 
 namespace engine {
 
-struct ObjectId {
-    std::uint32_t index = 0;  // 0 is "no object"
-    std::uint32_t generation = 0;
-    constexpr bool operator==(const ObjectId&) const = default;
-};
+using ObjectId = SlotId;
+// The ids of one runtime's objects.
+using ObjectTable = SlotIds;
 
 namespace detail {
-// The process-wide table of live ids. acquire() never hands out index 0.
-ObjectId acquireObjectId();
-void releaseObjectId(ObjectId id);
-bool isObjectIdAlive(ObjectId id);
 [[noreturn]] void throwMissingReference(const std::type_info& type);
 }  // namespace detail
 
@@ -37,12 +36,14 @@ public:
 
 class Object {
 public:
-    Object() : id_(detail::acquireObjectId()) {}
+    Object() = default;
     virtual ~Object() { markDestroyed(); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
     ObjectId id() const { return id_; }
+    // The id table of the runtime the object belongs to; null before it entered one.
+    const std::shared_ptr<ObjectTable>& idTable() const { return table_; }
     // False from the moment the object is destroyed (before its memory is freed).
     bool isAlive() const { return alive_; }
 
@@ -50,16 +51,23 @@ protected:
     void markDestroyed() {
         if (!alive_) return;
         alive_ = false;
-        detail::releaseObjectId(id_);
+        if (table_) table_->remove(id_);
+    }
+    // Takes an id in `table`; handles made before read empty.
+    void enterTable(std::shared_ptr<ObjectTable> table) {
+        table_ = std::move(table);
+        id_ = table_->add();
     }
 
 private:
+    std::shared_ptr<ObjectTable> table_;
     ObjectId id_;
     bool alive_ = true;
 };
 
 // Through the base, so that a component with a member of its own named `id` still has a handle.
 inline ObjectId objectIdOf(const Object& object) { return object.id(); }
+inline const std::shared_ptr<ObjectTable>& objectTableOf(const Object& object) { return object.idTable(); }
 
 template <class T>
 class Ref {
@@ -68,15 +76,17 @@ public:
     Ref(std::nullptr_t) {}
     // From an object that is (or implements) T.
     template <class U, std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>, int> = 0>
-    Ref(U* target) : ptr_(target), id_(target ? objectIdOf(*target) : ObjectId{}) {}
+    Ref(U* target)
+        : ptr_(target), id_(target ? objectIdOf(*target) : ObjectId{}), table_(target ? objectTableOf(*target) : nullptr) {}
     template <class U, std::enable_if_t<std::is_base_of_v<Object, U> && std::is_convertible_v<U*, T*>, int> = 0>
     Ref(U& target) : Ref(&target) {}
-    // From a pointer to T that lives inside the object with `owner` id (an interface of a component).
-    Ref(T* ptr, ObjectId owner) : ptr_(ptr), id_(ptr ? owner : ObjectId{}) {}
+    // From a pointer to T that lives inside `owner` (an interface of a component, a transform).
+    Ref(T* ptr, const Object& owner)
+        : ptr_(ptr), id_(ptr ? objectIdOf(owner) : ObjectId{}), table_(ptr ? objectTableOf(owner) : nullptr) {}
     template <class U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
-    Ref(const Ref<U>& other) : ptr_(other.rawPointer()), id_(other.id()) {}
+    Ref(const Ref<U>& other) : ptr_(other.rawPointer()), id_(other.id()), table_(other.table()) {}
 
-    T* get() const { return ptr_ && detail::isObjectIdAlive(id_) ? ptr_ : nullptr; }
+    T* get() const { return ptr_ && table_ && table_->contains(id_) ? ptr_ : nullptr; }
     // Throw MissingReference when the handle reads empty.
     T* operator->() const { return checked(); }
     T& operator*() const { return *checked(); }
@@ -84,10 +94,11 @@ public:
     void reset() { *this = Ref(); }
 
     ObjectId id() const { return id_; }
+    const std::shared_ptr<ObjectTable>& table() const { return table_; }
     // The stored pointer without the liveness check: for comparisons and remapping only.
     T* rawPointer() const { return ptr_; }
     template <class U>
-    bool operator==(const Ref<U>& other) const { return id_ == other.id(); }
+    bool operator==(const Ref<U>& other) const { return id_ == other.id() && table_ == other.table(); }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
 private:
@@ -99,13 +110,14 @@ private:
 
     T* ptr_ = nullptr;
     ObjectId id_{};
+    std::shared_ptr<ObjectTable> table_;
 };
 
 // A handle to the T that `object` implements, or an empty handle.
 template <class T, class U>
 Ref<T> refAs(U* object) {
     if (!object) return {};
-    return Ref<T>(dynamic_cast<T*>(object), objectIdOf(*object));
+    return Ref<T>(dynamic_cast<T*>(object), *object);
 }
 
 }  // namespace engine

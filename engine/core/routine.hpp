@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "engine/core/routine_frame_pool.hpp"
+#include "engine/core/slot_table.hpp"
 
 namespace engine {
 
@@ -51,13 +52,12 @@ class RoutineHandle {
 public:
     RoutineHandle() = default;
     // True when this handle was ever given a routine (not whether it still runs).
-    explicit operator bool() const { return index_ != 0; }
+    explicit operator bool() const { return bool(id_); }
 
 private:
     friend class Scheduler;
-    RoutineHandle(std::uint32_t index, std::uint32_t generation) : index_(index), generation_(generation) {}
-    std::uint32_t index_ = 0;
-    std::uint32_t generation_ = 0;
+    explicit RoutineHandle(SlotId id) : id_(id) {}
+    SlotId id_;
 };
 
 namespace detail {
@@ -193,14 +193,8 @@ private:
         Routine::Handle root;
         Routine::Handle leaf;
         const Component* owner = nullptr;
-        std::uint32_t generation = 0;
-        bool active = false;
         bool running = false;
         bool stopRequested = false;
-    };
-    struct Entry {
-        std::uint32_t slot;
-        std::uint32_t generation;
     };
 
     bool ready(const Routine::promise_type& p) const;
@@ -210,9 +204,8 @@ private:
 
     const Time& time_;
     Log& log_;
-    std::vector<Slot> slots_;  // index 0 unused
-    std::vector<std::uint32_t> free_;
-    std::vector<Entry> order_;
+    SlotTable<Slot> slots_;
+    std::vector<SlotId> order_;
     std::size_t running_ = 0;
 };
 

@@ -209,6 +209,8 @@ private:
     void freeDestroyed();
     void runHooks(Phase phase);
 
+    // First, so that it goes last: every object gives its id back on the way out.
+    std::shared_ptr<ObjectTable> objectIds_ = std::make_shared<ObjectTable>();
     Time time_;
     Log log_;
     Random random_;

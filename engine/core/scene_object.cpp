@@ -8,7 +8,9 @@
 
 namespace engine {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {}
+SceneObject::SceneObject(Scene& scene, std::string name) : scene_(&scene), name_(std::move(name)), transform_(*this) {
+    enterTable(runtime().objectIds_);
+}
 
 SceneObject::~SceneObject() {
     // Children are owned by the scene, not by their parent: unlink both ways.
@@ -69,6 +71,7 @@ SceneObject* SceneObject::findChild(std::string_view name) const {
 Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
+    c.enterTable(runtime().objectIds_);
     if (!c.type_) c.type_ = TypeRegistry::global().find(typeid(c));
     components_.push_back(std::move(component));
     runtime().onComponentAttached(c);

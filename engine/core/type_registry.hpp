@@ -457,7 +457,7 @@ struct ComponentRefTypeOf final : ComponentRefType {
         }
         T* t = dynamic_cast<T*>(c);
         if (!t) return false;
-        *static_cast<Ref<T>*>(f) = Ref<T>(t, c->id());
+        *static_cast<Ref<T>*>(f) = Ref<T>(t, *c);
         return true;
     }
     Component* get(const void* f) const override {

@@ -11,7 +11,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/tween/pool_id.hpp"
+#include "engine/core/slot_table.hpp"
 
 namespace engine {
 
@@ -58,12 +58,12 @@ public:
 
 protected:
     PlaybackHandle() = default;
-    PlaybackHandle(TweenManager* manager, PoolId id) : manager_(manager), id_(id) {}
+    PlaybackHandle(TweenManager* manager, SlotId id) : manager_(manager), id_(id) {}
 
     const Handle& self() const { return static_cast<const Handle&>(*this); }
 
     TweenManager* manager_ = nullptr;
-    PoolId id_;
+    SlotId id_;
 
     friend class TweenManager;
 };

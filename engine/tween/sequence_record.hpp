@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/tween/playback.hpp"
-#include "engine/tween/pool_id.hpp"
+#include "engine/core/slot_table.hpp"
 
 namespace engine {
 
 struct SequenceChild {
-    PoolId tween;
+    SlotId tween;
     double begin = 0;  // seconds on the sequence's timeline (after its own delay)
     double length = 0; // the child's delay plus all its loops
 };

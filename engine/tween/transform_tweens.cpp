@@ -14,7 +14,7 @@ using TransformRef = Ref<Transform>;
 
 template <class T, T (Transform::*Get)() const, void (Transform::*Set)(T)>
 Accessor<T> transformAccessor(Transform& transform) {
-    const TransformRef ref(&transform, transform.gameObject().id());
+    const TransformRef ref(&transform, transform.gameObject());
     // The getter and setter run only after the liveness check passed in the same step.
     return {[ref] { return (ref.get()->*Get)(); }, [ref](T value) { (ref.get()->*Set)(value); },
             [ref] { return bool(ref); }};

@@ -78,14 +78,14 @@ void TweenManager::update(float scaledDt, float unscaledDt) {
     // Slots retired during the last pass are released here, where nothing runs inside them.
     for (std::uint32_t i = 0; i < tweens_.slotCount(); ++i) {
         if (tweens_.isRetired(i)) tweens_.release(i);
-        const PoolId id = tweens_.idAt(i);
+        const SlotId id = tweens_.idAt(i);
         TweenRecord* record = tweens_.find(id);
         if (!record || record->sequence || !advancesNow(record->playback)) continue;
         stepTween(id, record->playback.position + (record->playback.unscaledTime ? unscaled : scaled));
     }
     for (std::uint32_t i = 0; i < sequences_.slotCount(); ++i) {
         if (sequences_.isRetired(i)) sequences_.release(i);
-        const PoolId id = sequences_.idAt(i);
+        const SlotId id = sequences_.idAt(i);
         SequenceRecord* record = sequences_.find(id);
         if (!record || !advancesNow(record->playback)) continue;
         stepSequence(id, record->playback.position + (record->playback.unscaledTime ? unscaled : scaled));
@@ -148,7 +148,7 @@ void TweenManager::append(const TweenSequence& sequence, const Tween& tween) {
     record->length += length;
 }
 
-void TweenManager::stepTween(PoolId id, double position) {
+void TweenManager::stepTween(SlotId id, double position) {
     TweenRecord* record = tweens_.find(id);
     if (!record) return;
     if (!driverTargetAlive(record->driver)) return killTween(id);
@@ -174,7 +174,7 @@ void TweenManager::stepTween(PoolId id, double position) {
     driverApply(record->driver, point.eased, point.increments);
 }
 
-void TweenManager::stepSequence(PoolId id, double position) {
+void TweenManager::stepSequence(SlotId id, double position) {
     SequenceRecord* record = sequences_.find(id);
     if (!record) return;
     record->playback.position = position;
@@ -208,13 +208,13 @@ void TweenManager::rewindTween(TweenRecord& record) {
     if (driverTargetAlive(record.driver)) driverApply(record.driver, 0.0f, 0);
 }
 
-void TweenManager::killTween(PoolId id) {
+void TweenManager::killTween(SlotId id) {
     if (!tweens_.find(id)) return;
     tweens_.retire(id);
     if (!updating_) tweens_.release(id.index);
 }
 
-void TweenManager::killSequence(PoolId id) {
+void TweenManager::killSequence(SlotId id) {
     SequenceRecord* record = sequences_.find(id);
     if (!record) return;
     for (const SequenceChild& child : record->children) killTween(child.tween);
@@ -229,7 +229,7 @@ bool TweenManager::advancesNow(const Playback& playback) const {
 }
 
 template <class Record>
-bool TweenManager::runCallback(SlotPool<Record>& pool, PoolId id, std::function<void()> Playback::*callback,
+bool TweenManager::runCallback(SlotTable<Record>& pool, SlotId id, std::function<void()> Playback::*callback,
                                const char* what) {
     Record* record = pool.find(id);
     if (!record) return false;

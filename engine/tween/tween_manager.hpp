@@ -16,11 +16,11 @@
 #include "engine/core/log.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/slot_table.hpp"
 #include "engine/tween/accessor.hpp"
 #include "engine/tween/rotate_mode.hpp"
 #include "engine/tween/sequence_record.hpp"
 #include "engine/tween/shake_settings.hpp"
-#include "engine/tween/slot_pool.hpp"
 #include "engine/tween/tween.hpp"
 #include "engine/tween/tween_record.hpp"
 #include "engine/tween/tween_sequence.hpp"
@@ -94,22 +94,22 @@ private:
     void kill(const TweenSequence& sequence);
     void append(const TweenSequence& sequence, const Tween& tween);
 
-    void stepTween(PoolId id, double position);
-    void stepSequence(PoolId id, double position);
+    void stepTween(SlotId id, double position);
+    void stepSequence(SlotId id, double position);
     void rewindTween(TweenRecord& record);
-    void killTween(PoolId id);
-    void killSequence(PoolId id);
+    void killTween(SlotId id);
+    void killSequence(SlotId id);
     void hold(Playback& playback) const;
     bool advancesNow(const Playback& playback) const;
     // Runs one callback of a live record. False when the record was killed or restarted from
     // inside it, so the caller must not go on with the step it was in.
     template <class Record>
-    bool runCallback(SlotPool<Record>& pool, PoolId id, std::function<void()> Playback::*callback, const char* what);
+    bool runCallback(SlotTable<Record>& pool, SlotId id, std::function<void()> Playback::*callback, const char* what);
 
     Random& random_;
     Log& log_;
-    SlotPool<TweenRecord> tweens_;
-    SlotPool<SequenceRecord> sequences_;
+    SlotTable<TweenRecord> tweens_;
+    SlotTable<SequenceRecord> sequences_;
     bool updating_ = false;
     std::uint64_t updateCount_ = 0;
 };

@@ -4,7 +4,7 @@
 #include "engine/tween/ease.hpp"
 #include "engine/tween/loop_type.hpp"
 #include "engine/tween/playback.hpp"
-#include "engine/tween/pool_id.hpp"
+#include "engine/core/slot_table.hpp"
 #include "engine/tween/tween_driver.hpp"
 
 namespace engine {
@@ -16,7 +16,7 @@ struct TweenRecord {
     int loops = 1;  // negative: endless
     LoopType loopType = LoopType::Restart;
     TweenDriver driver;
-    PoolId sequence;  // the sequence that took this tween in, if any
+    SlotId sequence;  // the sequence that took this tween in, if any
 
     // Loops as run: endless inside a sequence plays once, so the sequence can go on.
     int effectiveLoops() const { return loops < 0 && sequence ? 1 : loops; }

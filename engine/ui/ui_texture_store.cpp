@@ -6,44 +6,30 @@ namespace engine {
 
 UiTextureStore::Handle UiTextureStore::put(SDL_Texture* texture) {
     if (!texture) return {};
-    if (slots_.empty()) slots_.emplace_back();
-    std::uint32_t index;
-    if (!free_.empty()) {
-        index = free_.back();
-        free_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    slots_[index].texture = texture;
-    return {index, slots_[index].generation, this};
+    return {textures_.add(std::move(texture)), this};
 }
 
 SDL_Texture* UiTextureStore::get(Handle handle) const {
-    if (handle.store != this || handle.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[handle.index];
-    return s.generation == handle.generation ? s.texture : nullptr;
+    if (handle.store != this) return nullptr;
+    SDL_Texture* const* texture = textures_.find(handle.id);
+    return texture ? *texture : nullptr;
 }
 
 void UiTextureStore::release(Handle& handle) {
-    if (get(handle)) {
-        Slot& s = slots_[handle.index];
-        SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-        ++s.generation;
-        free_.push_back(handle.index);
+    if (SDL_Texture* texture = get(handle)) {
+        SDL_DestroyTexture(texture);
+        textures_.remove(handle.id);
     }
     handle = {};
 }
 
 void UiTextureStore::clear() {
-    free_.clear();
-    for (std::uint32_t i = 1; i < slots_.size(); ++i) {
-        Slot& s = slots_[i];
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = nullptr;
-        ++s.generation;
-        free_.push_back(i);
+    for (std::uint32_t i = 0; i < textures_.slotCount(); ++i) {
+        const SlotId id = textures_.idAt(i);
+        if (SDL_Texture* const* texture = textures_.find(id)) {
+            SDL_DestroyTexture(*texture);
+            textures_.remove(id);
+        }
     }
 }
 

@@ -3,8 +3,7 @@
 // once the renderer changes or the texture is released, so nothing ever touches a texture of a
 // renderer that is gone.
 
-#include <cstdint>
-#include <vector>
+#include "engine/core/slot_table.hpp"
 
 struct SDL_Texture;
 
@@ -13,8 +12,7 @@ namespace engine {
 class UiTextureStore {
 public:
     struct Handle {
-        std::uint32_t index = 0;  // 0 is "none"
-        std::uint32_t generation = 0;
+        SlotId id;
         const UiTextureStore* store = nullptr;
     };
 
@@ -33,12 +31,7 @@ public:
     void clear();
 
 private:
-    struct Slot {
-        SDL_Texture* texture = nullptr;
-        std::uint32_t generation = 1;
-    };
-    std::vector<Slot> slots_;  // slot 0 unused
-    std::vector<std::uint32_t> free_;
+    SlotTable<SDL_Texture*> textures_;
 };
 
 }  // namespace engine

@@ -69,4 +69,24 @@ TEST(PerRuntimeState, TheFirstLiveComponentHoldsTheSingleInstanceOfItsOwnRuntime
     EXPECT_TRUE(next.claimed);
 }
 
+TEST(ObjectIds, EachRuntimeHasItsOwnAndAHandleOutlivingItsRuntimeReadsEmpty) {
+    auto first = quietRuntime();
+    auto second = quietRuntime();
+    engine::SceneObject& mine = first->createScene("A").createObject("Same");
+    engine::SceneObject& theirs = second->createScene("B").createObject("Same");
+    ASSERT_EQ(mine.id(), theirs.id()) << "equal ids, in different tables";
+    const engine::Ref<engine::SceneObject> toMine(mine);
+    const engine::Ref<engine::SceneObject> toTheirs(theirs);
+    EXPECT_FALSE(toMine == toTheirs);
+
+    first->destroy(mine);
+    EXPECT_FALSE(toMine) << "dead in its own runtime, whatever lives under that id in another";
+    EXPECT_EQ(toTheirs.get(), &theirs);
+
+    first.reset();
+    second.reset();
+    EXPECT_FALSE(toTheirs);
+    EXPECT_THROW(toTheirs->name(), engine::MissingReference);
+}
+
 }  // namespace
