@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Sets up the machine, builds Release and starts the game. Arguments go to the game.
+# Sets up the machine, builds the game (Release) and starts it. Arguments go to the game.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
-dir=$("$root/scripts/build.sh" -DREEF_BUILD_TESTS=OFF -DREEF_BUILD_BENCH=OFF | tail -n 1)
+dir=$(TARGET=reefrun "$root/scripts/build.sh" | tail -n 1)
 exec "$dir/reefrun" "$@"
