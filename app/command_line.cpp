@@ -3,7 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sstream>
+#include <utility>
+
+#include "app/build_info.hpp"
 
 namespace reefrun {
 
@@ -29,9 +33,10 @@ bool parseList(const std::string& text, std::vector<std::string>& out) {
 }  // namespace
 
 std::string usage() {
-    return "Usage: reefrun [options]\n"
+    return "Usage: reefrun [options]   (--name value or --name=value)\n"
            "  --help                 show this help\n"
-           "  --scene NAME           scene to load from assets/scenes/NAME.json (default: game)\n"
+           "  --version              show the version\n"
+           "  --scene NAME           scene to load from the game's scenes folder (default: game)\n"
            "  --headless             run without a window (needs --frames or --scenario)\n"
            "  --frames N             run N frames, then exit\n"
            "  --fps F                frame rate of a headless run (default 60)\n"
@@ -45,8 +50,19 @@ std::string usage() {
            "  --screenshot PATH      with --frames: write the last frame to PATH (PNG)\n"
            "  --no-ads               the simulated ad network shows nothing\n"
            "  --ad-fill RATE         chance 0..1 that an advertisement loads (default 1)\n"
-           "  --ad-load-seconds S    time an advertisement takes to load\n";
+           "  --ad-load-seconds S    time an advertisement takes to load\n"
+           "Keys:\n"
+           "  tap                    left mouse button, a touch, or Space\n"
+           "  F11                    fullscreen on and off\n"
+           "  Escape                 quit\n"
+           "Environment:\n"
+           "  REEFRUN_ASSETS         folder of the game's assets (scenes, sprites, sounds)\n"
+           "  XDG_DATA_HOME          settings go to $XDG_DATA_HOME/reefrun (default ~/.local/share/reefrun)\n"
+           "  SDL_VIDEODRIVER        SDL's video driver (x11, wayland, ...)\n"
+           "  SDL_AUDIODRIVER        SDL's audio driver (pulseaudio, alsa, dummy for none, ...)\n";
 }
+
+std::string versionText() { return std::string("reefrun ") + kVersion + "\n"; }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
@@ -56,15 +72,30 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         return result;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
+        // Both `--name value` and `--name=value`.
+        std::string a = args[i];
+        std::optional<std::string> attached;
+        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
+            attached = a.substr(eq + 1);
+            a.resize(eq);
+        }
         auto value = [&](std::string& out) {
+            if (attached) {
+                out = *std::exchange(attached, std::nullopt);
+                return true;
+            }
             if (i + 1 >= args.size()) return false;
             out = args[++i];
             return true;
         };
+        const bool isFlag = a == "--help" || a == "-h" || a == "--version" || a == "--headless" || a == "--autoplay" ||
+                            a == "--no-ads";
+        if (isFlag && attached) return fail(a + " takes no value");
         std::string v;
         if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
         } else if (a == "--autoplay") {

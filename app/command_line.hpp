@@ -10,6 +10,7 @@ namespace reefrun {
 
 struct Options {
     bool help = false;
+    bool version = false;
     std::string scene = "game";
     bool headless = false;
     std::optional<long> frames;  // run this many frames, then exit
@@ -35,5 +36,7 @@ struct ParseResult {
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
 std::string usage();
+// "reefrun 1.2.3" and a newline.
+std::string versionText();
 
 }  // namespace reefrun

@@ -1,7 +1,6 @@
 #include "app/game_session.hpp"
 
 #include <cmath>
-#include <cstdlib>
 #include <stdexcept>
 
 #include "app/autopilot.hpp"
@@ -45,12 +44,29 @@ std::filesystem::path settingsFile(const Options& o) {
     return folder / engine::SettingsStore::kFileName;
 }
 
-}  // namespace
+// The window remembers its size and fullscreen state between launches, in the stored settings.
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
+constexpr const char* kFullscreenKey = "WindowFullscreen";
 
-std::filesystem::path GameSession::defaultAssetRoot() {
-    if (const char* env = std::getenv("REEFRUN_ASSETS"); env && *env) return env;
-    return std::filesystem::path(REEF_SOURCE_DIR) / "assets";
+engine::SdlOptions windowOptions(const engine::SettingsStore& settings, const std::filesystem::path& assetRoot) {
+    engine::SdlOptions window;
+    window.title = "Reef Run";
+    window.icon = assetRoot / "icons" / "reefrun.svg";
+    window.fit = {.aspectWidth = 9, .aspectHeight = 16, .minimumWidth = 270, .minimumHeight = 480};
+    window.remembered.width = settings.getInt(kWindowWidthKey, 0);
+    window.remembered.height = settings.getInt(kWindowHeightKey, 0);
+    window.fullscreen = settings.getInt(kFullscreenKey, 0) == 1;
+    return window;
 }
+
+void rememberWindow(engine::SettingsStore& settings, const engine::SdlPlatform& window) {
+    settings.setInt(kWindowWidthKey, window.windowedWidth());
+    settings.setInt(kWindowHeightKey, window.windowedHeight());
+    settings.setInt(kFullscreenKey, window.fullscreen() ? 1 : 0);
+}
+
+}  // namespace
 
 GameSession::GameSession(const Options& options, std::filesystem::path assetRoot) : options_(options) {
     engine::registerPlatformTypes();
@@ -76,7 +92,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
         }
         renderer = headless_->screen().renderer();
     } else {
-        window_ = std::make_unique<engine::SdlPlatform>(*runtime_);
+        window_ = std::make_unique<engine::SdlPlatform>(*runtime_, windowOptions(runtime_->settings(), assetRoot));
         renderer = window_->screen().renderer();
     }
     if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_);
@@ -157,6 +173,7 @@ int GameSession::run() {
         } else {
             window_->run(frames);
         }
+        rememberWindow(runtime_->settings(), *window_);
     }
     runtime_->settings().flush();
     if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());

@@ -47,9 +47,8 @@ public:
     engine::Runtime& runtime() { return *runtime_; }
     // Null in a window.
     engine::HeadlessPlatform* headless() { return headless_.get(); }
-
-    // Where the game's assets are: REEFRUN_ASSETS, else next to the executable's source tree.
-    static std::filesystem::path defaultAssetRoot();
+    // Null headless.
+    engine::SdlPlatform* window() { return window_.get(); }
 
 private:
     Options options_;

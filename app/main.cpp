@@ -1,10 +1,14 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/asset_location.hpp"
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
 
 int main(int argc, char** argv) {
     const reefrun::ParseResult parsed = reefrun::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -16,9 +20,18 @@ int main(int argc, char** argv) {
         std::fputs(reefrun::usage().c_str(), stdout);
         return 0;
     }
+    if (parsed.options.version) {
+        std::fputs(reefrun::versionText().c_str(), stdout);
+        return 0;
+    }
     try {
-        reefrun::GameSession session(parsed.options, reefrun::GameSession::defaultAssetRoot());
+        const std::filesystem::path assets =
+            reefrun::findAssetRoot(reefrun::executableFolder(), std::getenv("REEFRUN_ASSETS"));
+        reefrun::GameSession session(parsed.options, assets);
         return session.run();
+    } catch (const engine::NoDisplayError&) {
+        std::fputs("reefrun: no display: run with --headless, or under a display server\n", stderr);
+        return 1;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "reefrun: %s\n", e.what());
         return 1;

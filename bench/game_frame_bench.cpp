@@ -24,7 +24,7 @@ void steadyFrame(benchmark::State& state, bool draw) {
     options.seed = 7;
     options.settingsDir = (std::filesystem::temp_directory_path() / "reefrun-bench").string();
     if (draw) options.screenshot = "unused.png";  // asks the headless platform to draw
-    reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+    reefrun::GameSession session(options, std::filesystem::path(REEF_SOURCE_DIR) / "assets");
     engine::Runtime& runtime = session.runtime();
     runtime.log().setEcho(false);
     runtime.log().setRecording(false);

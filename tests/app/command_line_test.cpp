@@ -43,6 +43,41 @@ TEST(CommandLine, AScenarioStandsInForTheFrameCountOfAHeadlessRun) {
     EXPECT_EQ(parseCommandLine({"--headless", "--scenario", "run.jsonl"}).error, "");
 }
 
+TEST(CommandLine, TakesValuesAfterAnEqualsSignToo) {
+    const auto r = parseCommandLine({"--headless", "--frames=600", "--fps=144", "--seed=7", "--tap-frames=30,45",
+                                     "--settings=/tmp/a=b", "--trace=-", "--trace-objects=Fish", "--screenshot=a.png",
+                                     "--scene=menu", "--ad-fill=0.5", "--ad-load-seconds=2"});
+    ASSERT_EQ(r.error, "");
+    const auto& o = r.options;
+    EXPECT_EQ(*o.frames, 600);
+    EXPECT_DOUBLE_EQ(o.fps, 144);
+    EXPECT_EQ(*o.seed, 7u);
+    EXPECT_EQ(o.tapFrames, (std::vector<long>{30, 45}));
+    EXPECT_EQ(o.settingsDir, "/tmp/a=b");  // only the first '=' splits
+    EXPECT_EQ(o.trace, "-");
+    EXPECT_EQ(o.traceObjects, (std::vector<std::string>{"Fish"}));
+    EXPECT_EQ(o.screenshot, "a.png");
+    EXPECT_EQ(o.scene, "menu");
+    EXPECT_FLOAT_EQ(*o.adFillRate, 0.5f);
+    EXPECT_FLOAT_EQ(*o.adLoadSeconds, 2);
+}
+
+TEST(CommandLine, VersionAndHelpAreFlags) {
+    EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
+    EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
+    EXPECT_FALSE(parseCommandLine({}).options.version);
+}
+
+TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
+    const std::string help = reefrun::usage();
+    for (const char* item : {"--help", "--version", "--scene", "--headless", "--frames", "--fps", "--seed",
+                             "--tap-frames", "--autoplay", "--settings", "--trace ", "--trace-objects",
+                             "--screenshot", "--no-ads", "--ad-fill", "--ad-load-seconds", "Space", "F11", "Escape",
+                             "REEFRUN_ASSETS", "XDG_DATA_HOME"}) {
+        EXPECT_NE(help.find(item), std::string::npos) << item;
+    }
+}
+
 TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frames"}, "--frames needs"},
@@ -62,6 +97,13 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--trace-objects", "Fish"}, "--trace-objects needs --trace"},
         {{"--ad-fill", "1.5"}, "--ad-fill needs"},
         {{"--bogus"}, "unknown option: --bogus"},
+        {{"--bogus=1"}, "unknown option: --bogus"},
+        {{"--frames="}, "--frames needs"},
+        {{"--scene="}, "--scene needs"},
+        {{"--fps=0"}, "--fps needs"},
+        {{"--headless=yes", "--frames=1"}, "--headless takes no value"},
+        {{"--version=2"}, "--version takes no value"},
+        {{"--no-ads="}, "--no-ads takes no value"},
     };
     for (const auto& [args, message] : cases) {
         const auto r = parseCommandLine(args);

@@ -9,7 +9,10 @@
 #include <iterator>
 #include <stdexcept>
 
+#include <SDL.h>
+
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
@@ -17,6 +20,8 @@
 #include "support/test_folder.hpp"
 
 namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(REEF_SOURCE_DIR) / "assets";
 
 class GameSessionTest : public ::testing::Test {
 protected:
@@ -48,7 +53,7 @@ struct RunBegins {
 TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     reefrun::Options options = headless(600);
     options.tapFrames = {30, 200};
-    reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+    reefrun::GameSession session(options, kAssets);
     session.runtime().log().setEcho(false);
     RunBegins begins;
     const auto listener = engine::Delegate<>::bind<&RunBegins::onInPlace>(&begins);
@@ -78,7 +83,7 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
 TEST_F(GameSessionTest, TenMinutesOfAutoplayRampTheSpeedToItsMaximumAndRecycleTheSameObstacles) {
     reefrun::Options options = headless(36000);
     options.autoplay = true;
-    reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+    reefrun::GameSession session(options, kAssets);
     session.runtime().log().setEcho(false);
     engine::Runtime& runtime = session.runtime();
     runtime.runFrames(600);
@@ -107,7 +112,7 @@ TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps
         options.trace = (settings_ / name).string();
         options.traceObjects = {"Fish", "Coral"};
         {
-            reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+            reefrun::GameSession session(options, kAssets);
             session.runtime().log().setEcho(false);
             EXPECT_EQ(session.run(), 0);
         }
@@ -123,17 +128,46 @@ TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps
 
 TEST_F(GameSessionTest, EverySceneWeShipLoadsAndRuns) {
     int scenes = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(reefrun::GameSession::defaultAssetRoot() / "scenes")) {
+    for (const auto& entry : std::filesystem::directory_iterator(kAssets / "scenes")) {
         if (entry.path().extension() != ".json") continue;
         reefrun::Options options = headless(30);
         options.scene = entry.path().stem().string();
-        reefrun::GameSession session(options, reefrun::GameSession::defaultAssetRoot());
+        reefrun::GameSession session(options, kAssets);
         session.runtime().log().setEcho(false);
         EXPECT_EQ(session.run(), 0) << options.scene;
         for (const auto& line : session.runtime().log().lines()) ADD_FAILURE() << options.scene << ": " << line;
         ++scenes;
     }
     EXPECT_GE(scenes, 2);
+}
+
+TEST_F(GameSessionTest, TheWindowRemembersItsSizeAndFullscreenBetweenLaunches) {
+    reefrun::Options options = headless(3);
+    options.headless = false;  // a window on SDL's dummy video driver
+    {
+        reefrun::GameSession session(options, kAssets);
+        session.runtime().log().setEcho(false);
+        engine::SdlPlatform& window = *session.window();
+        EXPECT_EQ(window.screen().windowSize(), (engine::Vec2{432, 768})) << "the first launch fits the screen";
+        SDL_SetWindowSize(window.window(), 360, 640);
+        session.runtime().runFrames(1);
+        window.setFullscreen(true);
+        EXPECT_EQ(session.run(), 0);
+    }
+    {
+        reefrun::GameSession session(options, kAssets);
+        session.runtime().log().setEcho(false);
+        engine::SdlPlatform& window = *session.window();
+        EXPECT_TRUE(window.fullscreen());
+        EXPECT_EQ(window.windowedWidth(), 360);
+        EXPECT_EQ(window.windowedHeight(), 640);
+        window.setFullscreen(false);
+        EXPECT_EQ(session.run(), 0);
+    }
+    reefrun::GameSession session(options, kAssets);
+    session.runtime().log().setEcho(false);
+    EXPECT_FALSE(session.window()->fullscreen());
+    EXPECT_EQ(session.window()->screen().windowSize(), (engine::Vec2{360, 640}));
 }
 
 TEST_F(GameSessionTest, ABadSceneStopsTheStartWithOneClearMessage) {

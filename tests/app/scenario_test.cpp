@@ -56,7 +56,7 @@ protected:
         args.insert(args.end(), more.begin(), more.end());
         const auto parsed = reefrun::parseCommandLine(args);
         EXPECT_EQ(parsed.error, "");
-        auto made = std::make_unique<reefrun::GameSession>(parsed.options, reefrun::GameSession::defaultAssetRoot());
+        auto made = std::make_unique<reefrun::GameSession>(parsed.options, std::filesystem::path(REEF_SOURCE_DIR) / "assets");
         made->runtime().log().setEcho(false);
         return made;
     }

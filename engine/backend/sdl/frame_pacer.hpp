@@ -1,7 +1,9 @@
 #pragma once
-// Holds the loop to a frame rate by sleeping away what is left of each frame, so an idle game
-// does not keep a core busy. Deadlines follow one another, so short sleeps even out; after a
-// stall the pacer starts afresh instead of rushing to catch up.
+// Holds the loop to a frame rate. By sleeping away what is left of each frame, so an idle game
+// does not keep a core busy: deadlines follow one another, so short sleeps even out; after a stall
+// the pacer starts afresh instead of rushing to catch up. Or, with vsync, by letting presenting
+// wait for the display; the pacer then only checks that it really waits, since some drivers take
+// vsync and present at once, and falls back to sleeping when frames keep coming too fast.
 
 #include <cstdint>
 
@@ -9,11 +11,26 @@ namespace engine {
 
 class FramePacer {
 public:
+    explicit FramePacer(bool vsync = false) : vsync_(vsync) {}
+
     // Waits until the current frame's time at `framesPerSecond` is over (60 when 0 or less).
-    void waitForNextFrame(int framesPerSecond);
+    // Returns true on the one call where it stops trusting vsync.
+    bool waitForNextFrame(int framesPerSecond);
+    bool vsync() const { return vsync_; }
+
+    // Frames checked at a time, and the share of their time that vsync must at least take.
+    static constexpr int kVsyncCheckFrames = 30;
+    static constexpr double kVsyncLeastShare = 0.75;
 
 private:
-    std::uint64_t deadline_ = 0;  // performance counter ticks
+    void sleepToDeadline(std::uint64_t now, std::uint64_t period, std::uint64_t frequency);
+    // True when the frames since the last check came faster than vsync would allow.
+    bool vsyncFailing(std::uint64_t now, std::uint64_t period);
+
+    bool vsync_;
+    std::uint64_t deadline_ = 0;     // performance counter ticks
+    std::uint64_t checkStart_ = 0;   // start of the frames being checked
+    int checkedFrames_ = 0;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/backend/sdl/sdl_platform.hpp"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <stdexcept>
 
@@ -33,13 +36,32 @@ Key forwardedKey(SDL_Keycode key) {
     return Key::None;
 }
 
-SDL_Renderer* makeRenderer(SDL_Window* window) {
+SDL_Renderer* makeRenderer(SDL_Window* window, bool vsync) {
     // The dummy video driver has only the software renderer, which refuses any flags.
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::strcmp(driver, "dummy") == 0) return SDL_CreateRenderer(window, -1, 0);
-    if (SDL_Renderer* gpu = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return gpu;
+    const Uint32 sync = vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    if (SDL_Renderer* gpu = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | sync)) return gpu;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
 }
+
+// SDL falls back to these when there is no display server.
+bool standInDriver(const char* driver) {
+    return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+bool driverAskedFor() {
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return asked && *asked;
+}
+
+// Vsync at another refresh rate would run the game at the display's pace (120 or 144 Hz), not its
+// own; 0 is a display that does not say.
+bool runsAt(int refreshRate, int framesPerSecond) {
+    return refreshRate > 0 && std::abs(refreshRate - framesPerSecond) <= 1;
+}
+
+WindowBox boxOf(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
 }  // namespace
 
@@ -54,20 +76,29 @@ protected:
 SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtime), world_(runtime) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        throw std::runtime_error(std::string("cannot start video: ") + SDL_GetError());
+        const std::string error = std::string("cannot start video: ") + SDL_GetError();
+        if (driverAskedFor()) throw std::runtime_error(error);
+        throw NoDisplayError(error);
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
-    renderer_ = window_ ? makeRenderer(window_) : nullptr;
+    if (!driverAskedFor() && standInDriver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw NoDisplayError("no display server");
+    }
+    openWindow(options);
+    SDL_DisplayMode mode{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) refreshRate_ = mode.refresh_rate;
+    renderer_ = makeRenderer(window_, runsAt(refreshRate_, runtime_.time().targetFrameRate()));
     if (!renderer_) {
         const std::string error = SDL_GetError();
-        if (window_) SDL_DestroyWindow(window_);
+        SDL_DestroyWindow(window_);
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw std::runtime_error("cannot open the game window: " + error);
     }
-    SDL_SetWindowMinimumSize(window_, 90, 160);
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    pacer_ = FramePacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    if (!options.icon.empty()) setIcon(options.icon);
     screen_.setRenderer(renderer_);
     updateScreenSize();
     // Desktop keyboards type at any time; on a phone this would raise the on-screen keyboard.
@@ -93,6 +124,59 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     });
 }
 
+void SdlPlatform::openWindow(const SdlOptions& options) {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    const bool sizeGiven = options.width > 0 && options.height > 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    WindowBox box = sizeGiven ? WindowBox{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width,
+                                          options.height}
+                              : fitWindow(boxOf(usable), {}, options.fit, options.remembered);
+    window_ = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height, flags);
+    if (!window_) {
+        const std::string error = SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        throw std::runtime_error("cannot open the game window: " + error);
+    }
+    SDL_SetWindowMinimumSize(window_, std::min(options.fit.minimumWidth, box.width),
+                             std::min(options.fit.minimumHeight, box.height));
+    windowed_ = {0, 0, box.width, box.height};
+    // Made windowed first, so that leaving fullscreen has a size to go back to.
+    if (options.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    SDL_ShowWindow(window_);
+    // The window manager's title bar and borders are known only once the window is shown; the
+    // window then moves and shrinks so that they too are on the screen.
+    WindowFrame frame;
+    if (!sizeGiven && !options.fullscreen &&
+        SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        (frame.top > 0 || frame.left > 0 || frame.bottom > 0 || frame.right > 0)) {
+        box = fitWindow(boxOf(usable), frame, options.fit, options.remembered);
+        SDL_SetWindowSize(window_, box.width, box.height);
+        SDL_SetWindowPosition(window_, box.x, box.y);
+        windowed_ = {0, 0, box.width, box.height};
+    }
+}
+
+void SdlPlatform::setIcon(const std::filesystem::path& file) {
+    // X11 refuses an icon property much over 64K pixels, so an SVG is drawn at 128 px.
+    constexpr int kSvgIconPixels = 128;
+    SDL_Surface* icon = nullptr;
+    if (file.extension() == ".svg") {
+        if (SDL_RWops* source = SDL_RWFromFile(file.c_str(), "rb")) {
+            icon = IMG_LoadSizedSVG_RW(source, kSvgIconPixels, kSvgIconPixels);
+            SDL_RWclose(source);
+        }
+    } else {
+        icon = IMG_Load(file.c_str());
+    }
+    if (!icon) {
+        runtime_.log().warning("no window icon: " + file.string() + ": " + IMG_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
 SdlPlatform::~SdlPlatform() {
     runtime_.removeHook(eventsHook_);
     runtime_.removeHook(drawHook_);
@@ -115,13 +199,23 @@ long SdlPlatform::run(long frames) {
     while (!runtime_.quitRequested() && (frames < 0 || done < frames)) {
         runtime_.runFrame();
         ++done;
-        pacer_.waitForNextFrame(runtime_.time().targetFrameRate());
+        const int framesPerSecond = runtime_.time().targetFrameRate();
+        if (pacer_.vsync() && !runsAt(refreshRate_, framesPerSecond)) stopVsync("the frame rate is not the display's");
+        if (pacer_.waitForNextFrame(framesPerSecond)) stopVsync("frames came faster than the display refreshes");
     }
     return done;
 }
 
+void SdlPlatform::stopVsync(const char* reason) {
+    SDL_RenderSetVSync(renderer_, 0);
+    pacer_ = FramePacer(false);
+    runtime_.log().info(std::string("vsync off, paced by the timer: ") + reason);
+}
+
 void SdlPlatform::setFullscreen(bool fullscreen) {
     SDL_SetWindowFullscreen(window_, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // Not every window manager gives the window its size back.
+    if (!fullscreen) SDL_SetWindowSize(window_, windowed_.width, windowed_.height);
     updateScreenSize();
 }
 
@@ -206,7 +300,12 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle_.set(AppState::Background); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle_.set(AppState::Foreground); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: updateScreenSize(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    updateScreenSize();
+                    if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
+                        SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);
+                    }
+                    break;
                 case SDL_WINDOWEVENT_LEAVE: input.setPointerPresent(false); break;
                 default: break;
             }

@@ -1,16 +1,19 @@
 #pragma once
-// The desktop (and phone) platform on SDL2: a resizable portrait window, high-density aware, with
-// the GPU renderer (the software one when there is none); sound through SDL2_mixer; the player's
-// mouse, touch and keys fed to the runtime's Input; window and app lifecycle events turned into
-// foreground and background; web addresses opened in the browser. Escape or closing the window
-// asks the runtime to quit; F11 toggles fullscreen. Installs its services on the runtime and hooks
-// into its frame; lives no longer than the runtime.
+// The desktop (and phone) platform on SDL2: a resizable portrait window, high-density aware, placed
+// to fit the usable screen area, with the GPU renderer (the software one when there is none),
+// presenting with vsync when the display runs at the game's frame rate; sound through SDL2_mixer;
+// the player's mouse, touch and keys fed to the runtime's Input; window and app lifecycle events
+// turned into foreground and background; web addresses opened in the browser. Escape or closing the
+// window asks the runtime to quit; F11 toggles fullscreen. Installs its services on the runtime and
+// hooks into its frame; lives no longer than the runtime.
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "engine/backend/app_state.hpp"
+#include "engine/backend/window_fit.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/url_opener.hpp"
 #include "engine/render/frame_capture.hpp"
@@ -27,16 +30,30 @@ class SdlAudio;
 
 struct SdlOptions {
     std::string title = "Reef Run";
-    int width = 540;
-    int height = 960;
+    // The window's size in window pixels, as given. 0 × 0: the remembered size below while it fits
+    // the usable screen area, else the largest window of the rules' shape that does.
+    int width = 0;
+    int height = 0;
     bool fullscreen = false;
     // Open the audio device (off: no sound at all, as with a failed device).
     bool sound = true;
+    // The window's icon (any image SDL2_image reads); none when empty.
+    std::filesystem::path icon{};
+    WindowBox remembered{};  // only its width and height count
+    WindowFitRules fit{};
+};
+
+// Only SDL's stand-in drivers were there: no display server to open a window on. A driver chosen
+// through SDL_VIDEODRIVER (the dummy one of the tests) is taken as asked for.
+class NoDisplayError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
 };
 
 class SdlPlatform {
 public:
-    // Throws std::runtime_error when no window or renderer can be made.
+    // Throws NoDisplayError without a display, std::runtime_error when no window or renderer can be
+    // made.
     explicit SdlPlatform(Runtime& runtime, SdlOptions options = {});
     ~SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
@@ -52,6 +69,11 @@ public:
 
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
+    // The window's size the last time it was neither fullscreen nor maximised (what to remember).
+    int windowedWidth() const { return windowed_.width; }
+    int windowedHeight() const { return windowed_.height; }
+    // Whether presenting waits for the display (false once the pacer stopped trusting it).
+    bool vsync() const { return pacer_.vsync(); }
 
     Screen& screen() { return screen_; }
     AppLifecycle& lifecycle() { return lifecycle_; }
@@ -67,6 +89,9 @@ private:
     class BrowserOpener;
     void pumpEvents();
     void updateScreenSize();
+    void openWindow(const SdlOptions& options);
+    void setIcon(const std::filesystem::path& file);
+    void stopVsync(const char* reason);
 
     Runtime& runtime_;
     SDL_Window* window_ = nullptr;
@@ -78,6 +103,8 @@ private:
     WorldRenderer world_;
     FrameCapture capture_;
     FramePacer pacer_;
+    WindowBox windowed_;
+    int refreshRate_ = 0;  // of the window's display; 0 when it does not say
     Delegate<AppState> muteInBackground_;
     std::int64_t primaryFinger_ = -1;  // the touch that acts as the primary pointer
     int eventsHook_ = 0;

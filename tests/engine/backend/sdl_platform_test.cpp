@@ -57,7 +57,8 @@ protected:
 };
 
 TEST_F(SdlPlatformTest, PortraitWindowWithSoundOnTheDummyDevice) {
-    EXPECT_EQ(platform->screen().windowSize(), (engine::Vec2{540, 960}));
+    // The largest 9:16 window on the dummy driver's 1024x768 display.
+    EXPECT_EQ(platform->screen().windowSize(), (engine::Vec2{432, 768}));
     EXPECT_NE(runtime().service<engine::AudioBackend>(), nullptr);
     EXPECT_EQ(runtime().service<engine::Screen>(), &platform->screen());
 }
@@ -114,6 +115,43 @@ TEST_F(SdlPlatformTest, LoopIsPacedToTheTargetFrameRate) {
     const double seconds = double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
     EXPECT_GT(seconds, 0.15);
     EXPECT_LT(seconds, 1.0);
+}
+
+TEST_F(SdlPlatformTest, TheWindowIsCentredOnTheScreen) {
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(platform->window(), &x, &y);
+    EXPECT_EQ(x, (1024 - 432) / 2);
+    EXPECT_EQ(y, 0);
+    EXPECT_EQ(platform->windowedWidth(), 432);
+    EXPECT_EQ(platform->windowedHeight(), 768);
+}
+
+TEST_F(SdlPlatformTest, ARememberedSizeIsKeptWhileItFitsAndTheIconLoads) {
+    platform.reset();
+    engine::SdlOptions options;
+    options.remembered = {0, 0, 300, 600};
+    options.icon = std::filesystem::path(REEF_SOURCE_DIR) / "assets/icons/reefrun.svg";
+    platform = std::make_unique<engine::SdlPlatform>(runtime(), options);
+    EXPECT_EQ(platform->screen().windowSize(), (engine::Vec2{300, 600}));
+    EXPECT_FALSE(logged("no window icon"));
+
+    platform.reset();
+    options.remembered = {0, 0, 2000, 600};
+    options.icon = "no_such_icon.svg";
+    platform = std::make_unique<engine::SdlPlatform>(runtime(), options);
+    EXPECT_EQ(platform->screen().windowSize(), (engine::Vec2{432, 768})) << "too wide for this screen";
+    EXPECT_TRUE(logged("no window icon: no_such_icon.svg"));
+}
+
+TEST_F(SdlPlatformTest, ResizingIsRememberedButNotTheFullscreenSize) {
+    SDL_SetWindowSize(platform->window(), 360, 640);
+    platform->run(1);
+    EXPECT_EQ(platform->windowedWidth(), 360);
+    platform->setFullscreen(true);
+    platform->run(1);
+    EXPECT_TRUE(platform->fullscreen());
+    EXPECT_EQ(platform->windowedWidth(), 360);
+    EXPECT_EQ(platform->windowedHeight(), 640);
 }
 
 TEST_F(SdlPlatformTest, ScreenshotOfTheWindow) {

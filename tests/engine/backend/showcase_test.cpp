@@ -42,7 +42,7 @@ TEST_F(ShowcaseTest, WorldWithArtRingAndBackgroundIsWrittenToPng) {
     const char* named = std::getenv("REEF_SHOWCASE_PNG");
     const std::filesystem::path file = named ? named : (std::filesystem::temp_directory_path() / "reef_showcase.png");
     std::filesystem::remove(file);
-    engine::SdlPlatform platform(runtime(), {"Reef Run showcase", 540, 960, false, false});
+    engine::SdlPlatform platform(runtime(), {.title = "Reef Run showcase", .width = 540, .height = 960, .sound = false});
 
     auto& camera = object("Camera").addComponent<engine::Camera>();
     camera.setBackgroundColor({0.85f, 0.75f, 0.5f, 1});  // sand, below the water picture

@@ -46,7 +46,7 @@ TEST_F(CanvasPictureTest, RewardPanelDrawsEveryElement) {
     engine::registerUiTypes();
     std::unique_ptr<engine::SdlPlatform> platform;
     try {
-        platform = std::make_unique<engine::SdlPlatform>(runtime(), engine::SdlOptions{"UI picture", 1080, 1920, false, false});
+        platform = std::make_unique<engine::SdlPlatform>(runtime(), engine::SdlOptions{.title = "UI picture", .width = 1080, .height = 1920, .sound = false});
     } catch (const std::exception& e) {
         GTEST_SKIP() << e.what();
     }

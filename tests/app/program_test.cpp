@@ -1,0 +1,81 @@
+// The reefrun program as a player starts it: its exit status and what it prints.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include <unistd.h>
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string output;  // standard output and error together
+};
+
+// Runs `program` with `arguments` (shell words) as from a terminal without a display and with its
+// settings kept apart.
+Outcome runProgram(const std::string& arguments, const std::filesystem::path& program = REEFRUN_EXECUTABLE) {
+    const std::filesystem::path settings =
+        std::filesystem::temp_directory_path() / ("reefrun-program-" + std::to_string(::getpid()));
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u REEFRUN_ASSETS SDL_AUDIODRIVER=dummy '" +
+        program.string() + "' --settings '" + settings.string() + "' " + arguments + " 2>&1";
+    Outcome outcome;
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
+    const int status = ::pclose(pipe);
+    outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::filesystem::remove_all(settings);
+    return outcome;
+}
+
+TEST(Program, WithoutADisplayItSaysSoAndFails) {
+    const Outcome o = runProgram("--frames 5");
+    EXPECT_NE(o.status, 0);
+    // Before it, libwayland may say that it found no Wayland session either.
+    const std::string message = "reefrun: no display: run with --headless, or under a display server\n";
+    EXPECT_TRUE(o.output.ends_with(message)) << o.output;
+    EXPECT_EQ(o.output.find("reefrun:"), o.output.size() - message.size()) << "one line of ours";
+}
+
+TEST(Program, HeadlessNeedsNoDisplay) {
+    const Outcome o = runProgram("--headless --frames=5");
+    EXPECT_EQ(o.status, 0) << o.output;
+}
+
+TEST(Program, VersionHelpAndBadArguments) {
+    const Outcome version = runProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(std::regex_match(version.output, std::regex("reefrun [0-9]+\\.[0-9]+\\.[0-9]+\n"))) << version.output;
+
+    const Outcome help = runProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.output.find("Keys:"), std::string::npos) << help.output;
+
+    const Outcome bad = runProgram("--frames=0");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.output.find("--frames needs"), std::string::npos) << bad.output;
+}
+
+TEST(Program, ACopiedProgramWithoutAssetsNamesWhereItLooked) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("reefrun-copied-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(REEFRUN_EXECUTABLE, folder / "reefrun", std::filesystem::copy_options::overwrite_existing);
+    const Outcome o = runProgram("--headless --frames 1", folder / "reefrun");
+    std::filesystem::remove_all(folder);
+    EXPECT_EQ(o.status, 1);
+    EXPECT_NE(o.output.find("assets are not installed"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find((folder / "assets").string()), std::string::npos) << o.output;
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#include "engine/backend/sdl/frame_pacer.hpp"
+
+#include <SDL_timer.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+double secondsSince(Uint64 start) {
+    return double(SDL_GetPerformanceCounter() - start) / double(SDL_GetPerformanceFrequency());
+}
+
+TEST(FramePacer, VsyncThatDoesNotWaitIsDroppedAfterOneCheckAndTheTimerPacesFromThen) {
+    engine::FramePacer pacer(true);
+    int calls = 0;
+    bool dropped = false;
+    while (!dropped && calls < 1000) {
+        dropped = pacer.waitForNextFrame(100);
+        ++calls;
+    }
+    EXPECT_TRUE(dropped);
+    EXPECT_EQ(calls, engine::FramePacer::kVsyncCheckFrames + 1);
+    EXPECT_FALSE(pacer.vsync());
+
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < 20; ++i) EXPECT_FALSE(pacer.waitForNextFrame(100));
+    EXPECT_GT(secondsSince(start), 0.15) << "20 frames at 100 per second";
+}
+
+TEST(FramePacer, VsyncThatWaitsIsTrustedAndAddsNoSleep) {
+    engine::FramePacer pacer(true);
+    double insidePacer = 0;
+    for (int i = 0; i < 3 * engine::FramePacer::kVsyncCheckFrames; ++i) {
+        SDL_Delay(9);  // a present that waits for the display, a little short of the 10 ms frame
+        const Uint64 start = SDL_GetPerformanceCounter();
+        EXPECT_FALSE(pacer.waitForNextFrame(100)) << i;
+        insidePacer += secondsSince(start);
+    }
+    EXPECT_TRUE(pacer.vsync());
+    EXPECT_LT(insidePacer, 0.02) << "a timer pacer would have slept about 1 ms a frame";
+}
+
+}  // namespace
