@@ -21,7 +21,7 @@ const std::filesystem::path& assetRoot() {
         std::filesystem::remove_all(at);
         std::filesystem::create_directories(at / "scenes");
         for (const char* folder : {"sprites", "sounds"}) {
-            std::filesystem::create_directory_symlink(reefrun::GameSession::defaultAssetRoot() / folder, at / folder);
+            std::filesystem::create_directory_symlink(std::filesystem::path(REEF_SOURCE_DIR) / "assets" / folder, at / folder);
         }
         return at;
     }();
