@@ -4,6 +4,8 @@
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
 #include "game/menus/radial_loading.hpp"
+#include "game/menus/setting_button_option_menu.hpp"
+#include "game/menus/setting_button_resource.hpp"
 
 namespace game {
 
@@ -12,6 +14,8 @@ void registerMenuControlTypes() {
     r.component<UI::MusicToggle>("MusicToggle");
     r.component<UI::MenuWaitChecker>("MenuWaitChecker");
     r.component<UI::RadialLoading>("RadialLoading");
+    r.component<UI::SettingButtonOptionMenu>("SettingButtonOptionMenu");
+    r.component<UI::SettingButtonResource>("SettingButtonResource");
 }
 
 }  // namespace game
