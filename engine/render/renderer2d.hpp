@@ -25,6 +25,9 @@ public:
 
     // Draws this renderer's share of the frame.
     virtual void draw(const WorldView& view) = 0;
+    // True when the next draw paints every pixel of the view with no transparency, so nothing drawn
+    // before it (the clear, the background colour) would be seen.
+    virtual bool coversViewOpaquely(const WorldView&) const { return false; }
 
 protected:
     int sortingOrder_ = 0;

@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -31,6 +33,28 @@ SDL_Surface* rasterise(const std::string& svg, int width, int height) {
     SDL_Surface* surface = IMG_LoadSizedSVG_RW(source, width, height);
     SDL_RWclose(source);
     return surface;
+}
+
+// Every alpha byte 255, read through the surface's own format.
+bool surfaceIsOpaque(SDL_Surface* surface) {
+    if (!surface || !surface->format->Amask) return surface != nullptr;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const std::uint32_t mask = surface->format->Amask;
+    const int bytes = surface->format->BytesPerPixel;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, row + std::ptrdiff_t(x) * bytes, std::size_t(bytes));
+            if ((pixel & mask) != mask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
 }
 
 // The largest raster we make; anything drawn bigger is scaled up by the renderer.
@@ -102,7 +126,13 @@ SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height) {
         surface = rasterise(svg_, std::max(width, 1), std::max(height, 1));
         ++rasterCount_;
     }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, surface ? surface : bitmap_);
+    SDL_Surface* pixels = surface ? surface : bitmap_;
+    // Once is enough: the art's coverage does not change with the size it is drawn at.
+    if (!opacityKnown_) {
+        opaque_ = surfaceIsOpaque(pixels);
+        opacityKnown_ = true;
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, pixels);
     if (surface) SDL_FreeSurface(surface);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);

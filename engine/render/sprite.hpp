@@ -45,6 +45,9 @@ public:
     SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);
     // How many times the vector art was rasterised for drawing.
     int rasterCount() const { return rasterCount_; }
+    // True once a raster of the art showed no transparent pixel: it can be drawn without blending,
+    // and it hides whatever lies under it. False until a texture was made.
+    bool isOpaque() const { return opaque_; }
 
     // Drops every texture made for `renderer`; the platform calls it before destroying a renderer.
     static void releaseTextures(SDL_Renderer* renderer);
@@ -69,6 +72,8 @@ private:
     std::array<Raster, kCachedSizes> rasters_{};
     unsigned uses_ = 0;
     int rasterCount_ = 0;
+    bool opaque_ = false;
+    bool opacityKnown_ = false;
 };
 
 }  // namespace engine

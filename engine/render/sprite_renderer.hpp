@@ -3,6 +3,7 @@
 // (a negative scale mirrors, as flipX and flipY do), tinted by a colour.
 
 #include <memory>
+#include <optional>
 
 #include "engine/render/renderer2d.hpp"
 #include "engine/render/sprite.hpp"
@@ -30,8 +31,18 @@ public:
     Vec2 boundsExtents() const;
 
     void draw(const WorldView& view) override;
+    bool coversViewOpaquely(const WorldView& view) const override;
 
 private:
+    // Where the sprite lands on the frame, in drawable pixels; nothing when it is too small to see.
+    struct Placement {
+        SDL_FRect rect;
+        SDL_FPoint centre;  // the pivot, from the rectangle's top left
+        SDL_RendererFlip flip;
+        double angle;       // clockwise degrees on screen
+    };
+    std::optional<Placement> placement(const WorldView& view) const;
+
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white();
     bool flipX_ = false;

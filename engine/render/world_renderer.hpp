@@ -1,7 +1,8 @@
 #pragma once
 // Draws the world part of a frame: the window cleared black (the letterbox bars), the main
 // camera's view filled with its background colour, then every enabled Renderer2D on an active
-// object, by sorting order, clipped to the view. The interface draws after it; the platform
+// object, by sorting order, clipped to the view. The clear and the colour are left out where the
+// view fills the window or the first renderer covers the view with opaque art. The interface draws after it; the platform
 // presents. A steady frame allocates nothing.
 
 #include <vector>
@@ -20,6 +21,9 @@ public:
     void draw(SDL_Renderer* renderer, const Screen& screen);
     // Renderers drawn in the last frame.
     int drawnLastFrame() const { return drawn_; }
+    // Full-view passes (the clear, the background colour) left out in the last frame because what
+    // was drawn over them covers every pixel.
+    int skippedPassesLastFrame() const { return skippedPasses_; }
 
 private:
     struct Entry {
@@ -31,6 +35,7 @@ private:
     std::vector<Renderer2D*> found_;
     std::vector<Entry> sorted_;
     int drawn_ = 0;
+    int skippedPasses_ = 0;
 };
 
 }  // namespace engine
