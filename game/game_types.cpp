@@ -1,6 +1,7 @@
 #include "game/game_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/animations/animation_types.hpp"
 #include "game/gameplay/audio_manager.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/character_state.hpp"
@@ -44,6 +45,7 @@ void registerGameTypes() {
     r.component<UI::CanvasToggler>("CanvasToggler");
     registerMenuControlTypes();
     Notifications::registerNotificationTypes(r);
+    UI::AnimationsHandlers::registerAnimationTypes(r);
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_types.hpp"
 #include "engine/physics/physics_types.hpp"
 #include "engine/render/render_types.hpp"
+#include "engine/tween/tween_types.hpp"
 
 namespace engine {
 
@@ -10,6 +11,7 @@ void registerPlatformTypes() {
     registerPhysicsTypes();
     registerRenderTypes();
     registerAudioTypes();
+    registerTweenTypes();
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/tween/runtime_tweens.hpp"
 
+#include <stdexcept>
+
 namespace engine {
 
 RuntimeTweens::RuntimeTweens(Runtime& runtime)
@@ -14,6 +16,12 @@ RuntimeTweens::RuntimeTweens(Runtime& runtime)
 RuntimeTweens::~RuntimeTweens() {
     runtime_.removeHook(hook_);
     if (runtime_.service<TweenManager>() == &manager_) runtime_.setService<TweenManager>(nullptr);
+}
+
+TweenManager& tweenManagerOf(Runtime& runtime) {
+    TweenManager* manager = runtime.service<TweenManager>();
+    if (!manager) throw std::logic_error("no tween manager runs in this runtime (make a RuntimeTweens for it)");
+    return *manager;
 }
 
 }  // namespace engine

@@ -23,4 +23,8 @@ private:
     int hook_;
 };
 
+// The tween manager serving `runtime`; throws std::logic_error when none does, so a component
+// that animates without one fails with a clear message.
+TweenManager& tweenManagerOf(Runtime& runtime);
+
 }  // namespace engine

@@ -27,6 +27,7 @@
 
 namespace engine {
 
+class RectTransform;
 class Transform;
 
 class TweenManager {
@@ -58,6 +59,8 @@ public:
     Tween localRotation(Transform& transform, Vec3 to, float duration, RotateMode mode = RotateMode::Fast);
     Tween shakeLocalScale(Transform& transform, float duration, const ShakeSettings& settings);
     Tween shakeLocalRotation(Transform& transform, float duration, const ShakeSettings& settings);
+    // An interface element's anchored position, killed quietly once the element is destroyed.
+    Tween anchoredPosition(RectTransform& rect, Vec2 to, float duration, bool snapping = false);
 
     TweenSequence sequence();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The fixture of the game's suites: the real engine running headless (scripted input, recorded
-// sound, physics, the interface toolkit) with every engine and game type registered, and small
-// scenes written as JSON in the tests themselves. Also a listener of events that takes its
+// sound, physics, the interface toolkit, tweens) with every engine and game type registered, and
+// small scenes written as JSON in the tests themselves. Also a listener of events that takes its
 // callback out again when the test ends.
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "engine/core/event.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/tween/runtime_tweens.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
@@ -65,6 +66,7 @@ protected:
     engine::HeadlessPlatform platform{runtime()};
     engine::PhysicsWorld physics{runtime()};
     engine::UiSystem ui{runtime()};
+    engine::RuntimeTweens tweens{runtime()};
 
 private:
     engine::Scene* loaded_ = nullptr;

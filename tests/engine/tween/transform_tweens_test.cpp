@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/tween/runtime_tweens.hpp"
+#include "engine/tween/tween_types.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "tween_fixture.hpp"
 
 namespace {
@@ -110,6 +113,38 @@ TEST_F(TransformTweens, TheRuntimeAdvancesItsTweensEveryFrame) {
     frames(15);
     EXPECT_NEAR(fish.transform().localScale().x, 2.0f, 0.05f);
     EXPECT_NEAR(real, 0.75f, 0.03f);
+}
+
+TEST_F(TransformTweens, ComponentsFindTheRuntimesTweenManagerOrAClearError) {
+    EXPECT_THROW(engine::tweenManagerOf(runtime()), std::logic_error);
+    engine::RuntimeTweens runtimeTweens(runtime());
+    EXPECT_EQ(&engine::tweenManagerOf(runtime()), &runtimeTweens.manager());
+}
+
+TEST_F(TransformTweens, SlideAnInterfaceElementUntilItIsDestroyed) {
+    engine::SceneObject& panel = object("Panel");
+    engine::RectTransform& rect = engine::RectTransform::of(panel);
+    rect.setAnchoredPosition({0, -400});
+    const auto slide = tweens.anchoredPosition(rect, {0, 0}, 1.0f, true).setEase(engine::Ease::Linear);
+    advance(0.375f);
+    EXPECT_EQ(rect.anchoredPosition(), engine::Vec2(0, -250));
+    runtime().destroy(rect);
+    frames(1);  // frees the rectangle; the object lives on
+    advance(1.0f);
+    EXPECT_FALSE(slide.isAlive());
+}
+
+// Scene files choose easings and rotation modes by their enumerator names.
+TEST_F(TransformTweens, EasingsAndRotationModesAreRegisteredByName) {
+    engine::registerTweenTypes();
+    const engine::EnumInfo& eases = engine::enumInfoOf<engine::Ease>();
+    EXPECT_EQ(eases.values.size(), std::size_t(engine::kEaseCount));
+    EXPECT_EQ(eases.byName("OutBack")->second, int(engine::Ease::OutBack));
+    EXPECT_EQ(eases.byName("InOutFlash")->second, int(engine::Ease::InOutFlash));
+    const engine::EnumInfo& modes = engine::enumInfoOf<engine::RotateMode>();
+    ASSERT_EQ(modes.values.size(), 4u);
+    EXPECT_EQ(modes.byName("FastBeyond360")->second, int(engine::RotateMode::FastBeyond360));
+    EXPECT_EQ(modes.byName("LocalAxisAdd")->second, int(engine::RotateMode::LocalAxisAdd));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -175,6 +176,11 @@ engine::BoundArgument plainArgument(engine::ArgKind kind) {
     return std::monostate{};
 }
 
+// Operations whose documented answer to a call on a component with empty lists is a range error.
+bool refusesPlainCall(const engine::TypeInfo& type, const engine::OperationInfo& operation) {
+    return type.name == "AnimationSequence" && operation.name == "PlaySequence";
+}
+
 class GameComponentWithEmptyReferences : public ShippedScene, public ::testing::WithParamInterface<const engine::TypeInfo*> {};
 
 TEST_P(GameComponentWithEmptyReferences, RunsAndTakesEveryOperationWithoutAnEngineError) {
@@ -189,7 +195,11 @@ TEST_P(GameComponentWithEmptyReferences, RunsAndTakesEveryOperationWithoutAnEngi
     frames(3);
     for (const engine::OperationInfo& operation : type.operations) {
         SCOPED_TRACE(operation.name);
-        EXPECT_NO_THROW(operation.invoke(component, plainArgument(operation.arg)));
+        if (refusesPlainCall(type, operation)) {
+            EXPECT_THROW(operation.invoke(component, plainArgument(operation.arg)), std::out_of_range);
+        } else {
+            EXPECT_NO_THROW(operation.invoke(component, plainArgument(operation.arg)));
+        }
         frames(3);
     }
     tapAt(frameCount() + 1);

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Registers the easing and rotation-mode enumerations with the type registry, under their
+// enumerator names ("OutBack", "FastBeyond360"), so scene fields can choose them.
+void registerTweenTypes();
+
+}  // namespace engine

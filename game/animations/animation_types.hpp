@@ -1,0 +1,13 @@
+#pragma once
+
+namespace engine {
+class TypeRegistry;
+}
+
+namespace UI::AnimationsHandlers {
+
+// Registers the interface's tween components, their sequences and their records with the type
+// registry, under their class names.
+void registerAnimationTypes(engine::TypeRegistry& registry);
+
+}  // namespace UI::AnimationsHandlers
