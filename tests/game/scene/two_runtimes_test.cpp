@@ -36,6 +36,7 @@ struct HeadlessGame {
     engine::HeadlessPlatform platform{runtime};
     engine::PhysicsWorld physics{runtime};
     engine::UiSystem ui{runtime};
+    engine::RuntimeTweens tweens{runtime};
     engine::Scene* scene = nullptr;
 };
 
