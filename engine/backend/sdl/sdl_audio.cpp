@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/backend/sdl/alsa_errors.hpp"
 #include "engine/core/log.hpp"
 
 namespace engine {
@@ -23,6 +24,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open(Log& log) {
         log.warning(std::string("Sound is off: ") + SDL_GetError());
         return nullptr;
     }
+    silenceAlsaErrors();
     Mix_Init(MIX_INIT_OGG);
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log.warning(std::string("Sound is off: ") + Mix_GetError());

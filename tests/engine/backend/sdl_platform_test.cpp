@@ -173,5 +173,18 @@ TEST(SdlAudio, NoDeviceMeansOneLogLineAndSilence) {
     EXPECT_NE(log.lines()[0].find("Sound is off"), std::string::npos);
 }
 
+TEST(SdlAudio, WithoutASoundCardAlsaAddsNoLinesOfItsOwn) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
+    engine::Log log;
+    log.setEcho(false);
+    ::testing::internal::CaptureStderr();
+    auto audio = engine::SdlAudio::open(log);
+    const std::string printed = ::testing::internal::GetCapturedStderr();
+    if (audio) GTEST_SKIP() << "this machine has a sound card";
+    if (log.lines().empty() || log.lines()[0].find("ALSA") == std::string::npos) GTEST_SKIP() << "no ALSA here";
+    EXPECT_EQ(printed, "");
+    EXPECT_EQ(log.lines().size(), 1u);
+}
+
 }  // namespace
 }  // namespace reeftest
