@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <vector>
 
 #include "../game_test.hpp"
@@ -6,6 +7,7 @@
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
@@ -25,6 +27,7 @@ protected:
         frames(1);
     }
     engine::SceneObject& fish() { return *game_->find("Fish"); }
+    float scale(const char* path) { return game_->find(path)->getComponent<engine::RectTransform>()->localScale().x; }
     ObstacleGenerator& generator() { return *game_->find("Obstacles")->getComponent<ObstacleGenerator>(); }
     int thrusts() {
         int n = 0;
@@ -108,6 +111,42 @@ TEST_F(GameSceneTest, AFishHeldAtAGapsHeightPassesItUntouched) {
     fish().transform().setPosition({-1, next.transform().position().y, 0});
     while (next.transform().position().x > -2) frames(1);
     EXPECT_FLOAT_EQ(fish().transform().position().x, -1);
+}
+
+// The title: the logo pops in, the hint pulses until the start tap.
+TEST_F(GameSceneTest, TheLogoPopsInPastItsSizeAndSettles) {
+    EXPECT_EQ(scale("Title/Logo"), 0);
+    float largest = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        frames(1);
+        largest = std::max(largest, scale("Title/Logo"));
+    }
+    EXPECT_GT(largest, 1.05f);
+    EXPECT_EQ(scale("Title/Logo"), 1);
+}
+
+TEST_F(GameSceneTest, TheHintPulsesUntilTheStartTapAndThenRests) {
+    float smallest = 2, largest = 0;
+    int peaks = 0;
+    bool growing = true;
+    float last = scale("Title/Hint");
+    for (int frame = 0; frame < 6 * 60; ++frame) {
+        frames(1);
+        const float now = scale("Title/Hint");
+        smallest = std::min(smallest, now);
+        largest = std::max(largest, now);
+        if (growing && now < last) ++peaks;
+        if (now != last) growing = now > last;
+        last = now;
+    }
+    EXPECT_EQ(smallest, 1);
+    EXPECT_NEAR(largest, 1.1f, 1e-4f);
+    EXPECT_GE(peaks, 3);  // a pulse every 1.6 s
+    tapAt(frameCount() + 1);
+    frames(2);
+    EXPECT_EQ(scale("Title/Hint"), 1);
+    frames(120);
+    EXPECT_EQ(scale("Title/Hint"), 1);
 }
 
 }  // namespace
