@@ -2,7 +2,31 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.hpp"
+
 namespace engine {
+
+bool Transform::accepts(bool finite, const char* what) {
+    if (finite) return true;
+    if (!refusedNonFinite_) {
+        refusedNonFinite_ = true;
+        owner_.runtime().log().error(owner_.path() + ": a " + what +
+                                     " that is not a finite number was refused; the object stays where it was");
+    }
+    return false;
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    if (accepts(isFinite(p), "position")) localPosition_ = p;
+}
+
+void Transform::setLocalRotation(Quat q) {
+    if (accepts(isFinite(q), "rotation")) localRotation_ = q;
+}
+
+void Transform::setLocalScale(Vec3 s) {
+    if (accepts(isFinite(s), "scale")) localScale_ = s;
+}
 
 Vec3 Transform::transformPoint(Vec3 local) const {
     Vec3 p = localRotation_.rotate(local.scaled(localScale_)) + localPosition_;
@@ -19,12 +43,12 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 
 Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
 
-void Transform::setPosition(Vec3 p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Transform::setRotation(Quat q) {
-    localRotation_ = parent_ ? (parent_->rotation().inverse() * q).normalized() : q;
+    setLocalRotation(parent_ ? (parent_->rotation().inverse() * q).normalized() : q);
 }
 
 Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
@@ -49,7 +73,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
         setRotation(worldRotation);
         const Vec3 ps = parent_ ? parent_->lossyScale() : Vec3::one();
         auto safeDiv = [](float a, float b) { return b != 0 ? a / b : a; };
-        localScale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+        setLocalScale({safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
     }
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // Position, rotation and scale of a scene object, relative to its parent. Part of the scene object
 // (not a component); the parent and children links live here.
+//
+// A value that is not finite (an overflow or a NaN from somewhere) is refused: the transform keeps
+// what it had, and the first refusal is logged with the object's path, so one bad number stops
+// the object instead of spreading through everything placed relative to it.
 
 #include <vector>
 
@@ -19,13 +23,13 @@ public:
     SceneObject& gameObject() const { return owner_; }
 
     Vec3 localPosition() const { return localPosition_; }
-    void setLocalPosition(Vec3 p) { localPosition_ = p; }
+    void setLocalPosition(Vec3 p);
     Quat localRotation() const { return localRotation_; }
-    void setLocalRotation(Quat q) { localRotation_ = q; }
+    void setLocalRotation(Quat q);
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s);
     Vec3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-    void setLocalEulerAngles(Vec3 deg) { localRotation_ = Quat::euler(deg); }
+    void setLocalEulerAngles(Vec3 deg) { setLocalRotation(Quat::euler(deg)); }
 
     // World space.
     Vec3 position() const;
@@ -48,12 +52,16 @@ public:
     bool isChildOf(const Transform& ancestor) const;
 
 private:
+    // False (and logged, the first time) when the value is not finite.
+    bool accepts(bool finite, const char* what);
+
     SceneObject& owner_;
     Vec3 localPosition_{};
     Quat localRotation_{};
     Vec3 localScale_ = Vec3::one();
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    bool refusedNonFinite_ = false;
 };
 
 }  // namespace engine

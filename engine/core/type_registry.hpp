@@ -1,8 +1,9 @@
 #pragma once
 // What the scene loader, template copies and delayed invocations know about our types.
 //
-// Each component type registers, in one chain next to its class, its editor-set fields and the
-// operations that bound event lists may call:
+// Each component type registers, in one chain next to its class, its editor-set fields (numbers
+// with the range scene data may give them, kDefaultNumberRange unless said) and the operations that
+// bound event lists may call:
 //
 //   void Obstacle::Reflect(engine::TypeBuilder<Obstacle>& t) {
 //       t.field<&Obstacle::_boxTrigger>("_boxTrigger")
@@ -56,10 +57,21 @@ struct EnumInfo {
 
 struct FieldType;
 
+// The numbers a field accepts from scene data, both ends included; a vector's parts and a list's
+// elements each keep to it.
+struct NumberRange {
+    double min;
+    double max;
+};
+// Lengths, speeds, masses, counts and positions of a game on a float world: far beyond any real
+// scene, and far from where a sum overflows or a frame's step is lost in a float's precision.
+inline constexpr NumberRange kDefaultNumberRange{-1e6, 1e6};
+
 struct FieldInfo {
     std::string name;
     const FieldType* type = nullptr;
     void* (*address)(void* owner) = nullptr;  // owner: the component (as Component*) or the record
+    NumberRange range = kDefaultNumberRange;
 };
 
 struct RecordInfo {
@@ -237,11 +249,11 @@ class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
     template <auto M>
-    TypeBuilder& field(std::string name) {
+    TypeBuilder& field(std::string name, NumberRange range = kDefaultNumberRange) {
         using V = std::remove_cvref_t<decltype(std::declval<T&>().*M)>;
-        info_.fields.push_back({std::move(name), &fieldTypeOf<V>(), [](void* o) -> void* {
-                                    return &(static_cast<T*>(static_cast<Component*>(o))->*M);
-                                }});
+        info_.fields.push_back({std::move(name), &fieldTypeOf<V>(),
+                                [](void* o) -> void* { return &(static_cast<T*>(static_cast<Component*>(o))->*M); },
+                                range});
         return *this;
     }
     template <auto M>
@@ -287,9 +299,10 @@ class RecordBuilder {
 public:
     explicit RecordBuilder(RecordInfo& info) : info_(info) {}
     template <auto M>
-    RecordBuilder& field(std::string name) {
+    RecordBuilder& field(std::string name, NumberRange range = kDefaultNumberRange) {
         using V = std::remove_cvref_t<decltype(std::declval<R&>().*M)>;
-        info_.fields.push_back({std::move(name), &fieldTypeOf<V>(), [](void* o) -> void* { return &(static_cast<R*>(o)->*M); }});
+        info_.fields.push_back(
+            {std::move(name), &fieldTypeOf<V>(), [](void* o) -> void* { return &(static_cast<R*>(o)->*M); }, range});
         return *this;
     }
 
@@ -302,11 +315,11 @@ class AssetTypeBuilder {
 public:
     explicit AssetTypeBuilder(AssetTypeInfo& info) : info_(info) {}
     template <auto M>
-    AssetTypeBuilder& field(std::string name) {
+    AssetTypeBuilder& field(std::string name, NumberRange range = kDefaultNumberRange) {
         using V = std::remove_cvref_t<decltype(std::declval<A&>().*M)>;
-        info_.fields.push_back({std::move(name), &fieldTypeOf<V>(), [](void* o) -> void* {
-                                    return &(static_cast<A*>(static_cast<Asset*>(o))->*M);
-                                }});
+        info_.fields.push_back({std::move(name), &fieldTypeOf<V>(),
+                                [](void* o) -> void* { return &(static_cast<A*>(static_cast<Asset*>(o))->*M); },
+                                range});
         return *this;
     }
 

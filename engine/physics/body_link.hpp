@@ -23,6 +23,7 @@ struct BodyLink {
     float targetAngle = 0;
     Vec2 ownVelocity{};
     float ownAngularVelocity = 0;
+    bool reportedNonFinite = false;
 };
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
     t.field<&CircleCollider2D::isTrigger_>("isTrigger")
         .field<&CircleCollider2D::offset_>("offset")
-        .field<&CircleCollider2D::radius_>("radius");
+        .field<&CircleCollider2D::radius_>("radius", {0, 1e6});
 }
 
 void CircleCollider2D::setRadius(float radius) {

@@ -23,6 +23,12 @@ float angleOf(const Transform& t) { return t.eulerAngles().z * kDegToRad; }
 // The shortest turn from `from` to `to`, in (-pi, pi].
 float turnBetween(float from, float to) { return std::remainder(to - from, 2.0f * float(M_PI)); }
 
+bool finiteMotion(const b2Body& body) {
+    return isFinite(toVec2(body.GetLinearVelocity())) && std::isfinite(body.GetAngularVelocity());
+}
+
+bool finitePose(const b2Body& body) { return isFinite(toVec2(body.GetPosition())) && std::isfinite(body.GetAngle()); }
+
 Collider2D* colliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
 }
@@ -125,7 +131,10 @@ void PhysicsWorld::advance(float seconds) {
 void PhysicsWorld::step(float dt, int stepsLeft) {
     for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->followScale();
     const float span = dt * float(stepsLeft);
-    for (BodyLink* link : links_) syncFromTransform(*link, span);
+    for (BodyLink* link : links_) {
+        syncFromTransform(*link, span);
+        if (!finiteMotion(*link->body)) stopInPlace(*link, "velocity");
+    }
     stepping_ = true;
     world_->Step(dt, 8, 3);
     stepping_ = false;
@@ -164,8 +173,26 @@ void PhysicsWorld::syncFromTransform(BodyLink& link, float span) {
     }
 }
 
+void PhysicsWorld::stopInPlace(BodyLink& link, const char* what) {
+    b2Body& body = *link.body;
+    body.SetTransform(toB2(link.position), link.angle);
+    body.SetLinearVelocity({0, 0});
+    body.SetAngularVelocity(0);
+    link.ownVelocity = {};
+    link.ownAngularVelocity = 0;
+    link.driven = false;
+    if (link.reportedNonFinite) return;
+    link.reportedNonFinite = true;
+    runtime_.log().error(link.transform->gameObject().path() + ": the physics gave it a " + what +
+                         " that is not a finite number; it stops where it was");
+}
+
 void PhysicsWorld::writeBack(BodyLink& link, bool lastStepOfFrame) {
     b2Body& body = *link.body;
+    if (!finitePose(body) || !finiteMotion(body)) {
+        stopInPlace(link, "position");
+        return;
+    }
     if (link.driven) {
         // The transform already stands where the body was sent.
         if (lastStepOfFrame) {

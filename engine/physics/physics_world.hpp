@@ -7,7 +7,9 @@
 // Each step: transforms that code moved are handed to their bodies (kinematic ones are swept there
 // by velocity, so fast obstacles still touch and leave what lies on their way), Box2D steps, bodies
 // that moved write their pose back to their transforms, then contact begins and trigger exits found
-// by the step are reported to the listeners of both objects. Main thread only.
+// by the step are reported to the listeners of both objects. A body whose velocity or pose stops
+// being a finite number is put back where it last stood, at rest, with one logged line. Main
+// thread only.
 
 #include <memory>
 #include <vector>
@@ -76,6 +78,9 @@ private:
     void step(float dt, int stepsLeft);
     void syncFromTransform(BodyLink& link, float span);
     void writeBack(BodyLink& link, bool lastStepOfFrame);
+    // A body whose motion is no longer a finite number (an impulse on a body of next to no mass)
+    // goes back to its last good pose and stops, instead of handing Box2D a NaN; logged once.
+    void stopInPlace(BodyLink& link, const char* what);
     void dispatchReports();
     void reportContact(Collider2D& self, Collider2D& other, Vec2 relativeVelocity);
     void reportTriggerExit(Collider2D& self, const Collider2D& other);

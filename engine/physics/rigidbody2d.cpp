@@ -22,12 +22,16 @@ b2BodyType toB2(RigidbodyType2D type) {
 
 }  // namespace
 
+// 0 kg counts as 1 kg (see bodyMass). A negative drag would speed the body up for ever.
+constexpr NumberRange kMassRange{0, 1e6};
+constexpr NumberRange kDragRange{0, 1e6};
+
 void Rigidbody2D::Reflect(TypeBuilder<Rigidbody2D>& t) {
     t.field<&Rigidbody2D::bodyType_>("bodyType")
-        .field<&Rigidbody2D::mass_>("mass")
+        .field<&Rigidbody2D::mass_>("mass", kMassRange)
         .field<&Rigidbody2D::gravityScale_>("gravityScale")
-        .field<&Rigidbody2D::linearDrag_>("linearDrag")
-        .field<&Rigidbody2D::angularDrag_>("angularDrag")
+        .field<&Rigidbody2D::linearDrag_>("linearDrag", kDragRange)
+        .field<&Rigidbody2D::angularDrag_>("angularDrag", kDragRange)
         .field<&Rigidbody2D::freezeRotation_>("freezeRotation");
 }
 

@@ -1,6 +1,7 @@
 // Field values of the scene file: one reader per field kind, and the calls of bound event lists.
 
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -16,10 +17,27 @@ namespace {
     fail(pointer, "expected " + expected + ", got " + kindOf(got));
 }
 
-float readFloat(const Json& v, const std::string& pointer) {
+// Colours, quaternions and call arguments have no range of their own; floats keep them finite.
+constexpr NumberRange kAnyNumber{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+
+// "1000000", "0.001", "1e+38": whole numbers in full, others as %g writes them.
+std::string numberText(double d) {
+    if (std::fabs(d) < 1e15 && d == std::floor(d)) return std::to_string(std::int64_t(d));
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", d);
+    return text;
+}
+
+void checkRange(double d, const std::string& pointer, const NumberRange& range) {
+    if (d >= range.min && d <= range.max) return;
+    fail(pointer, numberText(d) + " is out of range (" + numberText(range.min) + " to " + numberText(range.max) + ")");
+}
+
+float readFloat(const Json& v, const std::string& pointer, const NumberRange& range) {
     if (!v.is_number()) wrongType(pointer, "float", v);
     const double d = v.get<double>();
     if (std::fabs(d) > double(std::numeric_limits<float>::max())) fail(pointer, "number out of float range");
+    checkRange(d, pointer, range);
     return float(d);
 }
 
@@ -33,15 +51,17 @@ std::int64_t readWhole(const Json& v, const std::string& pointer, const std::str
     return v.get<std::int64_t>();
 }
 
-int readInt(const Json& v, const std::string& pointer) {
-    return int(readWhole(v, pointer, "int", std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+int readInt(const Json& v, const std::string& pointer, const NumberRange& range) {
+    const auto n = readWhole(v, pointer, "int", std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    checkRange(double(n), pointer, range);
+    return int(n);
 }
 
 // An array of min..max numbers into `out`; entries past the array's end keep their values.
 void readNumbers(const Json& v, const std::string& pointer, const std::string& what, std::size_t min, std::size_t max,
-                 float* out) {
+                 float* out, const NumberRange& range = kAnyNumber) {
     if (!v.is_array() || v.size() < min || v.size() > max) wrongType(pointer, what, v);
-    for (std::size_t i = 0; i < v.size(); ++i) out[i] = readFloat(v[i], child(pointer, i));
+    for (std::size_t i = 0; i < v.size(); ++i) out[i] = readFloat(v[i], child(pointer, i), range);
 }
 
 std::string enumNames(const EnumInfo& info) {
@@ -121,8 +141,8 @@ BoundArgument readArgument(const LoadContext& context, const OperationInfo& op, 
         case ArgKind::Bool:
             if (!arg->is_boolean()) wrongType(pointer, "bool", *arg);
             return arg->get<bool>();
-        case ArgKind::Int: return op.enumInfo ? readEnum(*op.enumInfo, *arg, pointer) : readInt(*arg, pointer);
-        case ArgKind::Float: return readFloat(*arg, pointer);
+        case ArgKind::Int: return op.enumInfo ? readEnum(*op.enumInfo, *arg, pointer) : readInt(*arg, pointer, kAnyNumber);
+        case ArgKind::Float: return readFloat(*arg, pointer, kAnyNumber);
         case ArgKind::String:
             if (!arg->is_string()) wrongType(pointer, "string", *arg);
             return arg->get<std::string>();
@@ -182,14 +202,15 @@ void readBoundEvent(const LoadContext& context, const Json& v, const std::string
 
 }  // namespace
 
-void readValue(const LoadContext& context, const Json& v, const std::string& pointer, const FieldType& type, void* field) {
+void readValue(const LoadContext& context, const Json& v, const std::string& pointer, const FieldType& type, void* field,
+               const NumberRange& range) {
     switch (type.kind) {
         case FieldKind::Bool:
             if (!v.is_boolean()) wrongType(pointer, "bool", v);
             *static_cast<bool*>(field) = v.get<bool>();
             return;
-        case FieldKind::Int: *static_cast<int*>(field) = readInt(v, pointer); return;
-        case FieldKind::Float: *static_cast<float*>(field) = readFloat(v, pointer); return;
+        case FieldKind::Int: *static_cast<int*>(field) = readInt(v, pointer, range); return;
+        case FieldKind::Float: *static_cast<float*>(field) = readFloat(v, pointer, range); return;
         case FieldKind::String:
             if (!v.is_string()) wrongType(pointer, "string", v);
             *static_cast<std::string*>(field) = v.get<std::string>();
@@ -201,13 +222,13 @@ void readValue(const LoadContext& context, const Json& v, const std::string& poi
         }
         case FieldKind::Vec2: {
             float xy[2] = {0, 0};
-            readNumbers(v, pointer, "2D vector [x, y]", 2, 2, xy);
+            readNumbers(v, pointer, "2D vector [x, y]", 2, 2, xy, range);
             *static_cast<Vec2*>(field) = {xy[0], xy[1]};
             return;
         }
         case FieldKind::Vec3: {
             float xyz[3] = {0, 0, 0};
-            readNumbers(v, pointer, "3D vector [x, y, z]", 2, 3, xyz);
+            readNumbers(v, pointer, "3D vector [x, y, z]", 2, 3, xyz, range);
             *static_cast<Vec3*>(field) = {xyz[0], xyz[1], xyz[2]};
             return;
         }
@@ -218,7 +239,7 @@ void readValue(const LoadContext& context, const Json& v, const std::string& poi
             const auto& list = static_cast<const ListType&>(type);
             if (!v.is_array()) wrongType(pointer, list.describe(), v);
             list.resize(field, v.size());
-            for (std::size_t i = 0; i < v.size(); ++i) readValue(context, v[i], child(pointer, i), list.element, list.at(field, i));
+            for (std::size_t i = 0; i < v.size(); ++i) readValue(context, v[i], child(pointer, i), list.element, list.at(field, i), range);
             return;
         }
         case FieldKind::Record: {
@@ -258,7 +279,7 @@ void readFields(const LoadContext& context, const Json& values, const std::strin
             if (f.name == name) field = &f;
         }
         if (!field) fail(at, "unknown field '" + name + "' of " + ownerName);
-        readValue(context, value, at, *field->type, field->address(owner));
+        readValue(context, value, at, *field->type, field->address(owner), field->range);
     }
 }
 

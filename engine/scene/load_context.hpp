@@ -18,6 +18,7 @@ class SceneObject;
 class Component;
 struct FieldInfo;
 struct FieldType;
+struct NumberRange;
 
 namespace sceneload {
 
@@ -64,8 +65,9 @@ private:
 // Sets every field named in `values` (an object) on `owner`; `ownerName` is for messages.
 void readFields(const LoadContext& context, const Json& values, const std::string& pointer,
                 const std::vector<FieldInfo>& fields, void* owner, const std::string& ownerName);
+// Numbers (and the parts of vectors and the elements of lists) must lie in `range`.
 void readValue(const LoadContext& context, const Json& value, const std::string& pointer, const FieldType& type,
-               void* field);
+               void* field, const NumberRange& range);
 
 }  // namespace sceneload
 }  // namespace engine

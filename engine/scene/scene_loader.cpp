@@ -185,27 +185,27 @@ private:
         Transform& t = object.transform();
         if (const Json* position = member(entry, "position")) {
             Vec3 p;
-            sceneload::readValue(context_, *position, child(pointer, "position"), fieldTypeOf<Vec3>(), &p);
+            sceneload::readValue(context_, *position, child(pointer, "position"), fieldTypeOf<Vec3>(), &p, kDefaultNumberRange);
             t.setLocalPosition(p);
         }
         if (const Json* rotation = member(entry, "rotation")) {
             const std::string at = child(pointer, "rotation");
             if (rotation->is_number()) {
                 float tilt = 0;
-                sceneload::readValue(context_, *rotation, at, fieldTypeOf<float>(), &tilt);
+                sceneload::readValue(context_, *rotation, at, fieldTypeOf<float>(), &tilt, kDefaultNumberRange);
                 t.setLocalEulerAngles({0, 0, tilt});
             } else {
                 Vec3 euler;
                 if (!rotation->is_array() || rotation->size() != 3) {
                     fail(at, "expected tilt in degrees or 3 Euler angles, got " + kindOf(*rotation));
                 }
-                sceneload::readValue(context_, *rotation, at, fieldTypeOf<Vec3>(), &euler);
+                sceneload::readValue(context_, *rotation, at, fieldTypeOf<Vec3>(), &euler, kDefaultNumberRange);
                 t.setLocalEulerAngles(euler);
             }
         }
         if (const Json* scale = member(entry, "scale")) {
             Vec3 s;
-            sceneload::readValue(context_, *scale, child(pointer, "scale"), fieldTypeOf<Vec3>(), &s);
+            sceneload::readValue(context_, *scale, child(pointer, "scale"), fieldTypeOf<Vec3>(), &s, kDefaultNumberRange);
             if (scale->size() == 2) s.z = 1;
             t.setLocalScale(s);
         }

@@ -13,7 +13,7 @@ namespace engine {
 void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.field<&Canvas::sortingOrder_>("sortingOrder")
         .field<&Canvas::referenceResolution_>("referenceResolution")
-        .field<&Canvas::matchWidthOrHeight_>("matchWidthOrHeight")
+        .field<&Canvas::matchWidthOrHeight_>("matchWidthOrHeight", {0, 1})
         .requires_<RectTransform>();
 }
 

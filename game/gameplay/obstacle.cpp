@@ -37,10 +37,16 @@ void Obstacle::PlaceAt(engine::Vec3 position) {
 }
 
 engine::Routine Obstacle::MovingObstacle() {
+    // Placed again from inside its own report but still at or left of the mark (a spacing of 0,
+    // a mark far right): the next report waits for the next frame instead of recursing, whatever
+    // the values.
+    if (_reportingMark && _transform->position().x <= Target) co_await engine::NextFrame{};
     while (true) {
         const engine::Vec3 p = _transform->position();
         if (p.x <= Target) {
+            _reportingMark = true;
             _onResetMarkPassed.raise(*this);
+            _reportingMark = false;
             co_return;
         }
         _transform->setPosition({p.x - Speed * runtime().time().deltaTime(), p.y, p.z});

@@ -49,6 +49,7 @@ private:
 
     engine::Ref<engine::BoxCollider2D> _boxTrigger;
     bool _wayTrigger = false;
+    bool _reportingMark = false;  // while OnResetMarkPassed is being raised
     engine::RoutineHandle _moveCo;
     engine::Transform* _transform = nullptr;
 };

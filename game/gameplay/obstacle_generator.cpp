@@ -14,7 +14,8 @@ void ObstacleGenerator::Reflect(engine::TypeBuilder<ObstacleGenerator>& t) {
         .field<&ObstacleGenerator::_obstacleToGenerate>("_obstacleToGenerate")
         .field<&ObstacleGenerator::_randomnessAtY>("_randomnessAtY")
         .field<&ObstacleGenerator::_targetToReach>("_targetToReach")
-        .field<&ObstacleGenerator::_numberOfObstaclesToSpawnAtStart>("_numberOfObstaclesToSpawnAtStart")
+        // Every obstacle is a few objects with shapes; far more than a screen shows is a typing slip.
+        .field<&ObstacleGenerator::_numberOfObstaclesToSpawnAtStart>("_numberOfObstaclesToSpawnAtStart", {0, 1000})
         .field<&ObstacleGenerator::_distanceBtwObstacles>("_distanceBtwObstacles")
         .field<&ObstacleGenerator::_startSpeed>("_startSpeed")
         .field<&ObstacleGenerator::_speedMul>("_speedMul")

@@ -124,5 +124,42 @@ TEST_F(RigidbodyTest, MassOfZeroFromASceneFileCountsAsOneKilogram) {
     }
 }
 
+TEST_F(RigidbodyTest, SceneDataOutsideABodysRangesIsRefusedNamingValuePlaceAndRange) {
+    engine::registerPhysicsTypes();
+    const std::pair<const char*, const char*> cases[] = {
+        {R"("linearDrag": -1)", "drag.json: /objects/0/components/0/fields/linearDrag: -1 is out of range (0 to 1000000)"},
+        {R"("angularDrag": -0.5)", "drag.json: /objects/0/components/0/fields/angularDrag: -0.5 is out of range (0 to 1000000)"},
+        {R"("mass": 3e38)", "drag.json: /objects/0/components/0/fields/mass: 3e+38 is out of range (0 to 1000000)"},
+    };
+    for (const auto& [field, message] : cases) {
+        const auto loaded = engine::loadSceneText(
+            runtime(), "drag.json",
+            std::string(R"({"objects": [{"name": "Fish", "components": [{"type": "Rigidbody2D", "fields": {)") + field + "}}]}]}",
+            {});
+        EXPECT_EQ(loaded.error, message);
+    }
+}
+
+// 6 N s on 1e-38 kg is no finite speed: the body stays where it stood, at rest, with one line.
+TEST_F(RigidbodyTest, ABodyWhoseMotionIsNoLongerAFiniteNumberStopsWhereItWasAndSaysSoOnce) {
+    engine::SceneObject& f = fish({1, 2}, 1);
+    body(f).setMass(1e-38f);
+    frames(3);
+    const engine::Vec3 before = f.transform().position();
+    for (int tap = 0; tap < 3; ++tap) {
+        body(f).addForce({0, 6}, engine::ForceMode2D::Impulse);
+        frames(5);
+        const engine::Vec3 now = f.transform().position();
+        EXPECT_TRUE(std::isfinite(now.x) && std::isfinite(now.y)) << "tap " << tap;
+        EXPECT_NEAR(now.y, before.y, 0.01f) << "tap " << tap;
+        EXPECT_TRUE(std::isfinite(body(f).velocity().y));
+    }
+    int said = 0;
+    for (const std::string& line : runtime().log().lines()) {
+        said += line.starts_with("Fish: the physics gave it a ") && line.ends_with(" that is not a finite number; it stops where it was");
+    }
+    EXPECT_EQ(said, 1) << testing::PrintToString(runtime().log().lines());
+}
+
 }  // namespace
 }  // namespace reeftest

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,8 @@ constexpr float kSpawnX = 4, kSpawnY = 0.5f, kSpacing = 3, kMark = -4;
 
 struct Tuning {
     int count = 3;
+    float spacing = kSpacing;
+    float mark = kMark;
     float startSpeed = 2;
     float speedMul = 0.5f;
     float interval = 0.25f;  // 16 frames
@@ -33,8 +37,9 @@ std::string generatorScene(const Tuning& t) {
     {"name": "Spawn", "transform": {"position": [4, 0.5]}},
     {"name": "Generator", "components": [{"type": "ObstacleGenerator", "fields": {
       "_spawnPoint": "Spawn", "_obstacleToGenerate": "Coral",
-      "_randomnessAtY": {"minValue": -1, "maxValue": 1.5}, "_targetToReach": -4,
-      "_distanceBtwObstacles": 3,
+      "_randomnessAtY": {"minValue": -1, "maxValue": 1.5},
+      "_targetToReach": )" + std::to_string(t.mark) + R"(,
+      "_distanceBtwObstacles": )" + std::to_string(t.spacing) + R"(,
       "_numberOfObstaclesToSpawnAtStart": )" + std::to_string(t.count) + R"(,
       "_startSpeed": )" + std::to_string(t.startSpeed) + R"(,
       "_speedMul": )" + std::to_string(t.speedMul) + R"(,
@@ -190,6 +195,33 @@ TEST_F(ObstacleGeneratorTest, ASingleObstacleIsPlacedOneSpacingRightOfItself) {
     }
     // The reporting step found it at lastX; the new movement has already taken its first step.
     EXPECT_NEAR(positionOf(0).x, lastX + kSpacing - 2 * kStep, 1e-5f);
+}
+
+// Spacings and marks that leave a placed obstacle still at or past the mark: it reports again on
+// the next frame, never from inside its own report, so no value makes the recycling recurse.
+TEST_F(ObstacleGeneratorTest, RecyclingNeverRecursesWhateverTheSpacingAndTheMark) {
+    for (const Tuning tuning : {Tuning{.spacing = 0}, Tuning{.spacing = -1}, Tuning{.spacing = 1e-38f},
+                                Tuning{.mark = 1e6f}, Tuning{.count = 1, .spacing = 0, .mark = 1e6f}}) {
+        build(tuning);
+        std::vector<int> reports(std::size_t(tuning.count), 0);
+        runBegins();
+        std::vector<std::unique_ptr<Listening<Obstacle&>>> listeners;
+        for (std::size_t i = 0; i < count(); ++i) {
+            listeners.push_back(std::make_unique<Listening<Obstacle&>>(obstacle(i).OnResetMarkPassed(),
+                                                                       [&reports, i](Obstacle&) { ++reports[i]; }));
+        }
+        frames(120);
+        for (std::size_t i = 0; i < count(); ++i) {
+            EXPECT_LE(reports[i], 120) << "obstacle " << i << ": at most one report a frame";
+            EXPECT_TRUE(std::isfinite(positionOf(i).x)) << i;
+        }
+        if (tuning.mark == 1e6f) {
+            EXPECT_GE(reports[0], 119) << "left of the mark, it reports every frame";
+        }
+        listeners.clear();
+        runtime().unloadScene(at("Generator").scene());
+        frames(1);
+    }
 }
 
 TEST_F(ObstacleGeneratorTest, ResetLinesUpAtTheSpawnHeightAndRestartsTheRamp) {
