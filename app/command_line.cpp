@@ -20,6 +20,15 @@ bool parseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == end && !text.empty();
 }
 
+// "WIDTHxHEIGHT", each side a whole number a window can have.
+bool parseWindowSize(const std::string& text, long& width, long& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    constexpr long kSmallest = 64, kLargest = 16384;
+    return parseNumber(text.substr(0, x), width) && parseNumber(text.substr(x + 1), height) && width >= kSmallest &&
+           height >= kSmallest && width <= kLargest && height <= kLargest;
+}
+
 bool parseList(const std::string& text, std::vector<std::string>& out) {
     std::stringstream in(text);
     std::string item;
@@ -48,6 +57,8 @@ std::string usage() {
            "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
            "  --trace-objects a,b    with --trace: positions and rotations of these objects\n"
            "  --screenshot PATH      with --frames: write the last frame to PATH (PNG)\n"
+           "  --window WxH           open the window at this size (default: the largest 9:16 that fits)\n"
+           "  --stats                print frame rate, frame time, allocations and drawing cost each second\n"
            "  --no-ads               the simulated ad network shows nothing\n"
            "  --ad-fill RATE         chance 0..1 that an advertisement loads (default 1)\n"
            "  --ad-load-seconds S    time an advertisement takes to load\n"
@@ -89,7 +100,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             return true;
         };
         const bool isFlag = a == "--help" || a == "-h" || a == "--version" || a == "--headless" || a == "--autoplay" ||
-                            a == "--no-ads";
+                            a == "--no-ads" || a == "--stats";
         if (isFlag && attached) return fail(a + " takes no value");
         std::string v;
         if (a == "--help" || a == "-h") {
@@ -102,6 +113,13 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.autoplay = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
+        } else if (a == "--stats") {
+            o.stats = true;
+        } else if (a == "--window") {
+            long w = 0, h = 0;
+            if (!value(v) || !parseWindowSize(v, w, h)) return fail("--window needs a size like 540x960, each side 64 to 16384");
+            o.windowWidth = int(w);
+            o.windowHeight = int(h);
         } else if (a == "--scene") {
             if (!value(v) || v.empty()) return fail("--scene needs a scene name");
             if (v.find('/') != std::string::npos || v.find('\\') != std::string::npos || v.find("..") != std::string::npos) {

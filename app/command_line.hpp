@@ -23,6 +23,10 @@ struct Options {
     std::string trace;        // "-" is standard output
     std::vector<std::string> traceObjects;
     std::string screenshot;
+    // The window's size in window pixels; 0 × 0 fits the screen (or the size remembered).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool stats = false;  // a line a second of frame costs on standard output
     // Simulated ad network.
     bool noAds = false;
     std::optional<float> adFillRate;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/autopilot.hpp"
+#include "app/frame_stats.hpp"
 #include "app/game_event_trace.hpp"
 #include "app/scenario.hpp"
 #include "app/trace_writer.hpp"
@@ -85,15 +86,26 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     SDL_Renderer* renderer = nullptr;
     if (options.headless) {
         engine::HeadlessOptions ho;
-        ho.draw = !options.screenshot.empty();
+        ho.draw = !options.screenshot.empty() || options.stats;
+        if (options.windowWidth > 0) {
+            ho.width = options.windowWidth;
+            ho.height = options.windowHeight;
+        }
         headless_ = std::make_unique<engine::HeadlessPlatform>(*runtime_, ho);
         for (long frame : options.tapFrames) {
             headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
         }
         renderer = headless_->screen().renderer();
     } else {
-        window_ = std::make_unique<engine::SdlPlatform>(*runtime_, windowOptions(runtime_->settings(), assetRoot));
+        engine::SdlOptions wo = windowOptions(runtime_->settings(), assetRoot);
+        wo.width = options.windowWidth;
+        wo.height = options.windowHeight;
+        window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
         renderer = window_->screen().renderer();
+    }
+    if (options.stats) {
+        const engine::Screen& screen = headless_ ? headless_->screen() : window_->screen();
+        stats_ = std::make_unique<FrameStats>(*runtime_, screen);
     }
     if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_);
     services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options));
@@ -149,6 +161,7 @@ GameSession::~GameSession() {
     services_.reset();
     autopilot_.reset();
     scenario_.reset();
+    stats_.reset();
     runtime_->settings().flush();
     window_.reset();
     headless_.reset();
@@ -173,7 +186,8 @@ int GameSession::run() {
         } else {
             window_->run(frames);
         }
-        rememberWindow(runtime_->settings(), *window_);
+        // A size asked for on the command line (screenshots, tests) is not the player's own.
+        if (options_.windowWidth == 0) rememberWindow(runtime_->settings(), *window_);
     }
     runtime_->settings().flush();
     if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());

@@ -29,6 +29,7 @@ class TracedAudio;
 class GameEventTrace;
 class Autopilot;
 class ScenarioTarget;
+class FrameStats;
 
 class GameSession {
 public:
@@ -67,6 +68,7 @@ private:
     std::unique_ptr<GameEventTrace> gameEvents_;
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<ScenarioTarget> scenario_;
+    std::unique_ptr<FrameStats> stats_;
     long scenarioEnd_ = 0;
 };
 

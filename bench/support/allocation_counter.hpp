@@ -1,6 +1,6 @@
 #pragma once
-// Counts every heap allocation of the benchmark program (linking this replaces the global
-// operator new), so a benchmark can show that its steady loop allocates nothing.
+// Every heap allocation of the benchmark program, ours and the libraries', counted at malloc (see
+// app/heap_counter.hpp), so a benchmark can show that its steady loop allocates nothing.
 
 namespace benchsupport {
 

@@ -15,6 +15,7 @@ struct WorldView {
     const Camera* camera = nullptr;
     PixelRect pixels;          // the camera's view on the frame
     float pixelsPerUnit = 0;   // drawable pixels per world unit
+    DrawStats* stats = nullptr;  // where draws are counted; null counts nothing
     Vec2 toPixels(Vec3 world) const;
 };
 

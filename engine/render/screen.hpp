@@ -5,6 +5,7 @@
 // Offered as the runtime's Screen service by the platform. Main thread only.
 
 #include "engine/core/math.hpp"
+#include "engine/render/draw_stats.hpp"
 
 struct SDL_Renderer;
 
@@ -38,12 +39,15 @@ public:
     // Where the frame is drawn; null while nothing is drawn (a headless run without pictures).
     SDL_Renderer* renderer() const { return renderer_; }
     void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // The cost of the frame being drawn; drawing adds to it through a const screen.
+    DrawStats& drawStats() const { return stats_; }
 
 private:
     Vec2 window_{540, 960};
     Vec2 drawable_{540, 960};
     PixelRect viewport_{0, 0, 540, 960};
     SDL_Renderer* renderer_ = nullptr;
+    mutable DrawStats stats_;
 };
 
 }  // namespace engine

@@ -35,16 +35,18 @@ SDL_Surface* rasterise(const std::string& svg, int width, int height) {
     return surface;
 }
 
-// Every alpha byte 255, read through the surface's own format.
+// Every alpha byte 255, read through the surface's own format. The outermost ring of pixels is left
+// out: a rasteriser smooths the edge of art scaled by a fraction, and drawing that ring unblended
+// changes nothing one would see.
 bool surfaceIsOpaque(SDL_Surface* surface) {
     if (!surface || !surface->format->Amask) return surface != nullptr;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool opaque = true;
     const std::uint32_t mask = surface->format->Amask;
     const int bytes = surface->format->BytesPerPixel;
-    for (int y = 0; y < surface->h && opaque; ++y) {
+    for (int y = 1; y + 1 < surface->h && opaque; ++y) {
         const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + std::ptrdiff_t(y) * surface->pitch;
-        for (int x = 0; x < surface->w; ++x) {
+        for (int x = 1; x + 1 < surface->w; ++x) {
             std::uint32_t pixel = 0;
             std::memcpy(&pixel, row + std::ptrdiff_t(x) * bytes, std::size_t(bytes));
             if ((pixel & mask) != mask) {

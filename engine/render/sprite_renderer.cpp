@@ -2,6 +2,7 @@
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/type_registry.hpp"
@@ -70,6 +71,12 @@ void SpriteRenderer::draw(const WorldView& view) {
     const bool blend = !sprite_->isOpaque() || color_.a < 1;
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_RenderCopyExF(view.renderer, texture, nullptr, &p->rect, p->angle, &p->centre, p->flip);
+    if (view.stats) {
+        // Only what lands inside the view costs anything: the rest is clipped away.
+        const double w = std::min(p->rect.x + p->rect.w, view.pixels.x + view.pixels.width) - std::max(p->rect.x, view.pixels.x);
+        const double h = std::min(p->rect.y + p->rect.h, view.pixels.y + view.pixels.height) - std::max(p->rect.y, view.pixels.y);
+        view.stats->count(texture, w > 0 && h > 0 ? w * h : 0);
+    }
 }
 
 }  // namespace engine

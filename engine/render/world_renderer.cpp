@@ -34,13 +34,16 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
         std::sort(sorted_.begin(), sorted_.end(),
                   [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
     }
-    WorldView world{renderer, camera, view, camera ? view.height / (2 * camera->orthographicSize()) : 0};
+    DrawStats& stats = screen.drawStats();
+    stats.beginFrame(double(drawable.x) * drawable.y);
+    WorldView world{renderer, camera, view, camera ? view.height / (2 * camera->orthographicSize()) : 0, &stats};
     // Full-window passes are what a frame costs on a fill-bound GPU: the black of the bars and the
     // camera's colour are only painted where something could show through.
     const bool hidden = !sorted_.empty() && sorted_.front().renderer->coversViewOpaquely(world);
     if (!viewFillsWindow || !camera) {
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
+        stats.count(nullptr, stats.framePixels);
     } else {
         ++skippedPasses_;
     }
@@ -53,6 +56,7 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
         const Color bg = camera->backgroundColor();
         SDL_SetRenderDrawColor(renderer, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
         SDL_RenderFillRect(renderer, &clip);
+        stats.count(nullptr, double(view.width) * view.height);
     } else {
         ++skippedPasses_;
     }

@@ -7,12 +7,13 @@
 #include <initializer_list>
 
 #include "engine/render/color_byte.hpp"
+#include "engine/render/draw_stats.hpp"
 #include "engine/render/material.hpp"
 
 namespace engine {
 
-UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport)
-    : renderer_(renderer), textures_(textures), viewport_(viewport) {
+UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport, DrawStats* stats)
+    : renderer_(renderer), textures_(textures), viewport_(viewport), stats_(stats) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
@@ -28,11 +29,13 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
         if (!texture) {
             SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
             SDL_RenderFillRectF(renderer_, &area);
+            if (stats_) stats_->count(nullptr, double(area.w) * area.h);
             return;
         }
         SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
         SDL_SetTextureAlphaMod(texture, c.a);
         SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+        if (stats_) stats_->count(texture, double(area.w) * area.h);
         SDL_SetTextureColorMod(texture, 255, 255, 255);
         SDL_SetTextureAlphaMod(texture, 255);
         return;
@@ -70,6 +73,7 @@ void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, co
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(texture, c.a);
     SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+    if (stats_) stats_->count(texture, double(area.w) * area.h);
 }
 
 void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale,
@@ -98,6 +102,19 @@ void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder b
     submit(texture, points, us, vs, color);
 }
 
+namespace {
+// The area of the quadrilateral the outer corners of a 4 × 4 grid span (shoelace formula).
+double gridArea(const Vec2 (&p)[16]) {
+    const Vec2 corners[4] = {p[0], p[3], p[15], p[12]};
+    double twice = 0;
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 a = corners[i], b = corners[(i + 1) % 4];
+        twice += double(a.x) * b.y - double(b.x) * a.y;
+    }
+    return std::fabs(twice) / 2;
+}
+}  // namespace
+
 void UiPainter::submit(SDL_Texture* texture, const Vec2 (&points)[16], const float (&us)[4], const float (&vs)[4],
                        Color color) {
     const SDL_Color c = toSdlColor(color);
@@ -119,7 +136,9 @@ void UiPainter::submit(SDL_Texture* texture, const Vec2 (&points)[16], const flo
             for (int i : {a, b, e, a, e, d}) indices[n++] = i;
         }
     }
-    if (n > 0) SDL_RenderGeometry(renderer_, texture, vertices, 16, indices, n);
+    if (n == 0) return;
+    SDL_RenderGeometry(renderer_, texture, vertices, 16, indices, n);
+    if (stats_) stats_->count(texture, gridArea(points));
 }
 
 }  // namespace engine

@@ -14,6 +14,7 @@ struct SDL_Texture;
 namespace engine {
 
 class UiTextureStore;
+struct DrawStats;
 class Material;
 
 // Insets of a nine-sliced texture, in texture pixels: the corners keep their size.
@@ -31,7 +32,8 @@ struct SliceBorder {
 
 class UiPainter {
 public:
-    UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport);
+    // Draws are counted in `stats` when it is given.
+    UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport, DrawStats* stats = nullptr);
 
     SDL_Renderer* renderer() const { return renderer_; }
     UiTextureStore& textures() const { return textures_; }
@@ -66,6 +68,7 @@ private:
     UiTextureStore& textures_;
     UiViewport viewport_;
     float scaleFactor_ = 1;
+    DrawStats* stats_;
 };
 
 }  // namespace engine

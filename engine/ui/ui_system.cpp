@@ -82,7 +82,7 @@ void UiSystem::draw() {
         renderer_ = renderer;
     }
     if (!renderer_) return;
-    UiPainter painter(renderer_, textures_, UiViewport::of(runtime_));
+    UiPainter painter(renderer_, textures_, UiViewport::of(runtime_), &screen->drawStats());
     for (const LaidOutCanvas& c : layout_.canvases()) {
         painter.setScaleFactor(c.canvas->scaleFactor());
         for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);

@@ -19,7 +19,8 @@ TEST(CommandLine, ReadsEveryOption) {
     const auto r = parseCommandLine({"--headless", "--frames", "600", "--fps", "144", "--seed", "7", "--tap-frames",
                                      "30,45", "--autoplay", "--settings", "/tmp/s", "--trace", "-", "--trace-objects",
                                      "Fish,Camera", "--screenshot", "a.png", "--scene", "menu", "--no-ads",
-                                     "--ad-fill", "0.5", "--ad-load-seconds", "2", "--scenario", "run.jsonl"});
+                                     "--ad-fill", "0.5", "--ad-load-seconds", "2", "--scenario", "run.jsonl",
+                                     "--window", "1080x2340", "--stats"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -37,6 +38,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_FLOAT_EQ(*o.adFillRate, 0.5f);
     EXPECT_FLOAT_EQ(*o.adLoadSeconds, 2);
     EXPECT_EQ(o.scenario, "run.jsonl");
+    EXPECT_EQ(o.windowWidth, 1080);
+    EXPECT_EQ(o.windowHeight, 2340);
+    EXPECT_TRUE(o.stats);
 }
 
 TEST(CommandLine, AScenarioStandsInForTheFrameCountOfAHeadlessRun) {
@@ -104,6 +108,11 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--headless=yes", "--frames=1"}, "--headless takes no value"},
         {{"--version=2"}, "--version takes no value"},
         {{"--no-ads="}, "--no-ads takes no value"},
+        {{"--window", "540"}, "--window needs a size like 540x960"},
+        {{"--window", "540x"}, "--window needs a size like 540x960"},
+        {{"--window", "10x20"}, "--window needs a size like 540x960"},
+        {{"--window=-540x960"}, "--window needs a size like 540x960"},
+        {{"--stats=1"}, "--stats takes no value"},
     };
     for (const auto& [args, message] : cases) {
         const auto r = parseCommandLine(args);

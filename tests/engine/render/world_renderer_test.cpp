@@ -60,3 +60,36 @@ TEST_F(RenderTest, DisabledOrInactiveRenderersAreNotDrawn) {
 
 }  // namespace
 }  // namespace reeftest
+
+namespace reeftest {
+namespace {
+
+TEST_F(RenderTest, OpaqueArtOverTheWholeViewLeavesOutTheClearAndTheBackgroundColour) {
+    camera.setBackgroundColor({0, 0, 1, 1});
+    struct Case {
+        const char* art;
+        float alpha;
+        int skipped;  // the clear is never needed when the view fills the window
+        const char* why;
+    };
+    const Case cases[] = {
+        {"#ff0000", 1, 2, "opaque art hides the background colour too"},
+        {"#ff0000\" fill-opacity=\"0.5", 1, 1, "art that lets light through keeps the background colour"},
+        {"#ff0000", 0.5f, 1, "a faded sprite is not opaque"},
+    };
+    for (const Case& c : cases) {
+        engine::SpriteRenderer& cover = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg(c.art)), -10);
+        cover.transform().setLocalScale({20, 20, 1});
+        cover.setColor({1, 1, 1, c.alpha});
+        frames(2);  // the first draw learns whether the art is opaque
+        EXPECT_EQ(platform.world().skippedPassesLastFrame(), c.skipped) << c.why;
+        EXPECT_GT(pixel(270, 480).r, 100) << c.why;
+        const engine::DrawStats& stats = platform.screen().drawStats();
+        EXPECT_EQ(stats.drawCalls, 1 + 2 - c.skipped) << c.why;
+        EXPECT_NEAR(stats.overdraw(), 3 - c.skipped, 0.01) << "every pass covers the whole view: " << c.why;
+        runtime().destroy(cover.gameObject());
+    }
+}
+
+}  // namespace
+}  // namespace reeftest

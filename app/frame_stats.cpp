@@ -1,0 +1,59 @@
+#include "app/frame_stats.hpp"
+
+#include <algorithm>
+#include <numeric>
+
+#include "app/heap_counter.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/render/screen.hpp"
+
+namespace reefrun {
+
+FrameStats::FrameStats(engine::Runtime& runtime, const engine::Screen& screen, std::FILE* out)
+    : runtime_(runtime), screen_(screen), out_(out) {
+    beginHook_ = runtime_.addHook(engine::Phase::PlatformEvents, [this] { beginFrame(); });
+    endHook_ = runtime_.addHook(engine::Phase::EndOfFrame, [this] { endFrame(); });
+    windowStart_ = Clock::now();
+    heapAtWindowStart_ = heapAllocations();
+}
+
+FrameStats::~FrameStats() {
+    // A short run (or a headless one, which takes far less than a second) still gets its line.
+    if (frames_ > 0) report(Clock::now());
+    runtime_.removeHook(beginHook_);
+    runtime_.removeHook(endHook_);
+}
+
+void FrameStats::beginFrame() { frameStart_ = Clock::now(); }
+
+void FrameStats::endFrame() {
+    const Clock::time_point now = Clock::now();
+    if (frames_ < int(times_.size())) times_[std::size_t(frames_)] = std::chrono::duration<float, std::milli>(now - frameStart_).count();
+    ++frames_;
+    if (now - windowStart_ >= std::chrono::seconds(1)) report(now);
+}
+
+void FrameStats::report(Clock::time_point now) {
+    const double seconds = std::chrono::duration<double>(now - windowStart_).count();
+    const int kept = std::min(frames_, int(times_.size()));
+    const auto first = times_.begin(), last = times_.begin() + kept;
+    const double mean = kept ? std::accumulate(first, last, 0.0) / kept : 0;
+    const auto p99 = first + std::min(kept - 1, kept * 99 / 100);
+    if (kept) std::nth_element(first, p99, last);
+    const long long heap = heapAllocations();
+    const engine::DrawStats& draw = screen_.drawStats();
+    char heapText[32];
+    if (heap < 0) std::snprintf(heapText, sizeof heapText, "not counted");
+    else std::snprintf(heapText, sizeof heapText, "%.2f", double(heap - heapAtWindowStart_) / std::max(frames_, 1));
+    std::fprintf(out_,
+                 "stats: %.1f fps, frame %.2f ms mean, %.2f ms p99, heap allocations/frame %s, overdraw %.2f, "
+                 "%d draw calls, %d texture switches\n",
+                 frames_ / seconds, mean, kept ? double(*p99) : 0.0, heapText, draw.overdraw(), draw.drawCalls,
+                 draw.textureSwitches);
+    std::fflush(out_);
+    frames_ = 0;
+    windowStart_ = now;
+    heapAtWindowStart_ = heapAllocations();
+}
+
+}  // namespace reefrun

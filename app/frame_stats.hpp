@@ -1,0 +1,45 @@
+#pragma once
+// `--stats`: once a second of real time, a line on standard output with what the frames cost:
+// frames per second, frame time (mean and 99th percentile, from the frame's first event to its
+// present), heap allocations per frame (ours and the libraries'), the overdraw factor, draw calls
+// and texture switches of the last frame drawn; the frames since the last line get one more when
+// the run ends. Allocates nothing after its construction.
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+
+namespace engine {
+class Runtime;
+class Screen;
+}  // namespace engine
+
+namespace reefrun {
+
+class FrameStats {
+public:
+    FrameStats(engine::Runtime& runtime, const engine::Screen& screen, std::FILE* out = stdout);
+    ~FrameStats();
+    FrameStats(const FrameStats&) = delete;
+    FrameStats& operator=(const FrameStats&) = delete;
+
+private:
+    using Clock = std::chrono::steady_clock;
+    void beginFrame();
+    void endFrame();
+    void report(Clock::time_point now);
+
+    engine::Runtime& runtime_;
+    const engine::Screen& screen_;
+    std::FILE* out_;
+    int beginHook_ = 0;
+    int endHook_ = 0;
+    Clock::time_point frameStart_{};
+    Clock::time_point windowStart_{};
+    long long heapAtWindowStart_ = 0;
+    // Frame times of the current second, in milliseconds; a second holds at most this many.
+    std::array<float, 1024> times_{};
+    int frames_ = 0;
+};
+
+}  // namespace reefrun

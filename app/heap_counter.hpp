@@ -1,0 +1,11 @@
+#pragma once
+// Counts every heap allocation of the process at malloc, calloc and realloc, so the figure takes in
+// the libraries' allocations (SDL, Mesa, Xlib) as well as ours (operator new ends in malloc). Not
+// available under the sanitizers, which own malloc themselves.
+
+namespace reefrun {
+
+// Allocations since the program started; -1 when counting is not available in this build.
+long long heapAllocations();
+
+}  // namespace reefrun
