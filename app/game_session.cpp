@@ -14,6 +14,7 @@
 #include "engine/backend/platform_types.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/services/scene_loading.hpp"
@@ -70,11 +71,13 @@ void rememberWindow(engine::SettingsStore& settings, const engine::SdlPlatform& 
 }  // namespace
 
 GameSession::GameSession(const Options& options, std::filesystem::path assetRoot) : options_(options) {
-    engine::registerPlatformTypes();
-    engine::registerUiTypes();
-    game::registerGameTypes();
+    auto types = std::make_shared<engine::TypeRegistry>();
+    engine::registerPlatformTypes(*types);
+    engine::registerUiTypes(*types);
+    game::registerGameTypes(*types);
 
     engine::RuntimeOptions ro;
+    ro.types = std::move(types);
     if (options.headless) ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / options.fps);
     else ro.clock = std::make_unique<engine::SteadyClock>();
     if (options.seed) ro.seed = *options.seed;

@@ -51,8 +51,6 @@ void TraceWriter::soundPlayed(const std::string& clip, const std::string& source
 }
 
 namespace {
-const engine::TypeInfo* registered(const char* name) { return engine::TypeRegistry::global().find(name); }
-
 // The scenes the player sees: every loaded one and the objects kept across scene changes.
 std::vector<engine::Scene*> visibleScenes(engine::Runtime& runtime) {
     std::vector<engine::Scene*> scenes = runtime.loadedScenes();
@@ -70,9 +68,9 @@ void TraceWriter::endFrame() {
     if (!s.settings.empty()) line["settings"] = std::exchange(s.settings, json::array());
 
     // Interface elements are found through the registry, so the trace needs no toolkit header.
-    const engine::TypeInfo* rectType = registered("RectTransform");
-    const engine::TypeInfo* canvasType = registered("Canvas");
-    const engine::TypeInfo* textType = registered("Text");
+    const engine::TypeInfo* rectType = runtime_.types().find("RectTransform");
+    const engine::TypeInfo* canvasType = runtime_.types().find("Canvas");
+    const engine::TypeInfo* textType = runtime_.types().find("Text");
     const engine::FieldInfo* textField = textType ? textType->field("text") : nullptr;
     json ui = json::array();
     for (engine::Scene* scene : visibleScenes(runtime_)) {

@@ -22,8 +22,7 @@
 
 namespace game {
 
-void registerGameTypes() {
-    engine::TypeRegistry& r = engine::TypeRegistry::global();
+void registerGameTypes(engine::TypeRegistry& r) {
     r.interface<ICharacterController>("ICharacterController");
     r.interface<ISkinCustomizer>("ISkinCustomizer");
     r.enumeration<CharacterState>("CharacterState", {{"Alive", CharacterState::Alive}, {"Dead", CharacterState::Dead}});
@@ -43,7 +42,7 @@ void registerGameTypes() {
     r.component<UI::InteractiveBackground>("InteractiveBackground");
     r.component<UI::InteractiveText>("InteractiveText");
     r.component<UI::CanvasToggler>("CanvasToggler");
-    registerMenuControlTypes();
+    registerMenuControlTypes(r);
     Notifications::registerNotificationTypes(r);
     UI::AnimationsHandlers::registerAnimationTypes(r);
 }

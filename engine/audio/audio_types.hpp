@@ -2,8 +2,10 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // Registers AudioSource, the AudioClip asset type and the scene loader's "audio" asset kind:
 //   {"name": "Thrust", "kind": "audio", "path": "sounds/thrust.wav"}
-void registerAudioTypes();
+void registerAudioTypes(TypeRegistry& registry);
 
 }  // namespace engine

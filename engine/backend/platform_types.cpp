@@ -7,11 +7,11 @@
 
 namespace engine {
 
-void registerPlatformTypes() {
-    registerPhysicsTypes();
-    registerRenderTypes();
-    registerAudioTypes();
-    registerTweenTypes();
+void registerPlatformTypes(TypeRegistry& registry) {
+    registerPhysicsTypes(registry);
+    registerRenderTypes(registry);
+    registerAudioTypes(registry);
+    registerTweenTypes(registry);
 }
 
 }  // namespace engine

@@ -26,7 +26,8 @@ void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
-    : random_(options.seed),
+    : types_(options.types ? std::move(options.types) : std::make_shared<TypeRegistry>()),
+      random_(options.seed),
       clock_(options.clock ? std::move(options.clock) : std::make_unique<FixedStepClock>()),
       scheduler_(time_, log_) {
     log_.setEcho(options.echoLog);

@@ -31,6 +31,7 @@
 namespace engine {
 
 struct OperationInfo;
+class TypeRegistry;
 
 enum class Phase { PlatformEvents, Physics, Tweens, Draw, EndOfFrame };
 
@@ -38,6 +39,9 @@ struct RuntimeOptions {
     // Where real time comes from; null means a fixed step of 1/60 s (headless).
     std::unique_ptr<Clock> clock;
     std::uint64_t seed = 0x5eed;
+    // The component, asset and data types scenes may use; null starts with none (tests register
+    // theirs into types()). Shared, so one registry filled at start serves every runtime.
+    std::shared_ptr<TypeRegistry> types;
     // Settings file; empty keeps settings in memory.
     std::filesystem::path settingsFile;
     bool echoLog = true;
@@ -57,6 +61,7 @@ public:
     Input& input() { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     Clock& clock() { return *clock_; }
+    TypeRegistry& types() const { return *types_; }
 
     // ---- Scenes ----
     // A new, empty scene. Loaded scenes are searched and ticked once started; the first loaded scene
@@ -211,6 +216,7 @@ private:
 
     // First, so that it goes last: every object gives its id back on the way out.
     std::shared_ptr<ObjectTable> objectIds_ = std::make_shared<ObjectTable>();
+    std::shared_ptr<TypeRegistry> types_;
     Time time_;
     Log log_;
     Random random_;

@@ -72,7 +72,7 @@ Component& SceneObject::attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = this;
     c.enterTable(runtime().objectIds_);
-    if (!c.type_) c.type_ = TypeRegistry::global().find(typeid(c));
+    if (!c.type_) c.type_ = runtime().types().find(typeid(c));
     components_.push_back(std::move(component));
     runtime().onComponentAttached(c);
     return c;

@@ -1,6 +1,7 @@
 #include "engine/core/type_registry.hpp"
 
 #include "engine/core/scene_object.hpp"
+#include "engine/core/type_name.hpp"
 
 namespace engine {
 
@@ -46,7 +47,7 @@ const FieldInfo* AssetTypeInfo::field(std::string_view n) const {
     return nullptr;
 }
 
-std::string FieldType::describe() const {
+std::string FieldType::describe(const TypeRegistry&) const {
     switch (kind) {
         case FieldKind::Bool: return "bool";
         case FieldKind::Int: return "int";
@@ -61,9 +62,13 @@ std::string FieldType::describe() const {
     }
 }
 
-std::string ComponentRefType::describe() const { return "reference to " + registeredNameOf(target); }
+std::string ComponentRefType::describe(const TypeRegistry& types) const { return "reference to " + types.nameOf(target); }
 
-std::string AssetRefType::describe() const { return "asset " + registeredNameOf(target); }
+std::string AssetRefType::describe(const TypeRegistry& types) const { return "asset " + types.nameOf(target); }
+
+std::string EnumType::describe(const TypeRegistry& types) const { return "enumeration " + types.nameOf(enumType); }
+
+std::string RecordType::describe(const TypeRegistry& types) const { return "record " + types.nameOf(recordType); }
 
 void ObjectRefType::copy(void* dst, const void* src) const {
     *static_cast<Ref<SceneObject>*>(dst) = *static_cast<const Ref<SceneObject>*>(src);
@@ -108,11 +113,6 @@ bool OperationInfo::accepts(const BoundArgument& a) const {
     return false;
 }
 
-TypeRegistry& TypeRegistry::global() {
-    static TypeRegistry registry;
-    return registry;
-}
-
 TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
     TypeInfo& ref = *info;
     names_[ref.type] = ref.name;
@@ -149,11 +149,14 @@ const AssetTypeInfo* TypeRegistry::findAsset(std::type_index type) const {
     return it == assets_.end() ? nullptr : it->second.get();
 }
 
-std::string TypeRegistry::nameOf(std::type_index type) const {
-    auto it = names_.find(type);
-    return it == names_.end() ? std::string(type.name()) : it->second;
+const EnumInfo* TypeRegistry::enumInfo(std::type_index type) const {
+    auto it = enums_.find(type);
+    return it == enums_.end() ? nullptr : &it->second;
 }
 
-std::string registeredNameOf(std::type_index type) { return TypeRegistry::global().nameOf(type); }
+std::string TypeRegistry::nameOf(std::type_index type) const {
+    auto it = names_.find(type);
+    return it == names_.end() ? readableTypeName(type) : it->second;
+}
 
 }  // namespace engine

@@ -12,8 +12,10 @@
 //   registry.component<Obstacle>("Obstacle");   // calls Obstacle::Reflect
 //
 // A field's default is the value the class gives it in code. Records (plain structs used as field
-// values), enumerations and data assets register the same way. The registry is process-wide and
-// filled once at start-up, before any scene loads; main thread only.
+// values), enumerations and data assets register the same way. The program makes a registry, fills
+// it before any scene loads and gives it to its runtimes (RuntimeOptions::types); nothing of it is
+// process-wide but the layout of each C++ type (its field descriptors and a record's fields, which
+// code fixes). Main thread only.
 
 #include <map>
 #include <memory>
@@ -26,6 +28,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
+#include "engine/core/asset_loaders.hpp"
 #include "engine/core/bound_event.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/layer_mask.hpp"
@@ -74,11 +77,14 @@ struct FieldInfo {
     NumberRange range = kDefaultNumberRange;
 };
 
+// A record's fields, which its Reflect fixes (its name is the registry's).
 struct RecordInfo {
-    std::string name;
     std::vector<FieldInfo> fields;
+    bool reflected = false;
     const FieldInfo* field(std::string_view n) const;
 };
+
+class TypeRegistry;
 
 // Describes how a field's value is stored; one static instance per C++ field type.
 struct FieldType {
@@ -88,15 +94,16 @@ struct FieldType {
     virtual void copy(void* dst, const void* src) const = 0;
     // Points references into a copied tree at the copies.
     virtual void remap(void*, const RemapTable&) const {}
-    virtual std::string describe() const;
+    // For messages, with the names `types` gives.
+    virtual std::string describe(const TypeRegistry& types) const;
 };
 
 struct EnumType : FieldType {
-    explicit EnumType(const EnumInfo& i) : FieldType(FieldKind::Enum), info(i) {}
-    const EnumInfo& info;
+    explicit EnumType(std::type_index e) : FieldType(FieldKind::Enum), enumType(e) {}
+    std::type_index enumType;
     virtual int get(const void* field) const = 0;
     virtual void set(void* field, int value) const = 0;
-    std::string describe() const override { return "enumeration " + info.name; }
+    std::string describe(const TypeRegistry& types) const override;
 };
 
 struct ListType : FieldType {
@@ -105,13 +112,14 @@ struct ListType : FieldType {
     virtual std::size_t size(const void* list) const = 0;
     virtual void resize(void* list, std::size_t n) const = 0;
     virtual void* at(void* list, std::size_t i) const = 0;
-    std::string describe() const override { return "list of " + element.describe(); }
+    std::string describe(const TypeRegistry& types) const override { return "list of " + element.describe(types); }
 };
 
 struct RecordType : FieldType {
-    explicit RecordType(const RecordInfo& r) : FieldType(FieldKind::Record), record(r) {}
+    RecordType(std::type_index t, const RecordInfo& r) : FieldType(FieldKind::Record), recordType(t), record(r) {}
+    std::type_index recordType;
     const RecordInfo& record;
-    std::string describe() const override { return "record " + record.name; }
+    std::string describe(const TypeRegistry& types) const override;
 };
 
 struct ObjectRefType : FieldType {
@@ -119,7 +127,7 @@ struct ObjectRefType : FieldType {
     void copy(void* dst, const void* src) const override;
     void remap(void* field, const RemapTable& t) const override;
     void set(void* field, SceneObject* object) const;
-    std::string describe() const override { return "object reference"; }
+    std::string describe(const TypeRegistry&) const override { return "object reference"; }
 };
 
 struct ComponentRefType : FieldType {
@@ -128,7 +136,7 @@ struct ComponentRefType : FieldType {
     // False when `c` is not (and does not implement) the target type.
     virtual bool set(void* field, Component* c) const = 0;
     virtual Component* get(const void* field) const = 0;
-    std::string describe() const override;
+    std::string describe(const TypeRegistry& types) const override;
 };
 
 struct AssetRefType : FieldType {
@@ -136,33 +144,25 @@ struct AssetRefType : FieldType {
     std::type_index target;
     virtual bool set(void* field, std::shared_ptr<Asset> asset) const = 0;
     virtual const Asset* get(const void* field) const = 0;
-    std::string describe() const override;
+    std::string describe(const TypeRegistry& types) const override;
 };
 
 struct BoundEventType : FieldType {
     BoundEventType() : FieldType(FieldKind::BoundEvent) {}
     void copy(void* dst, const void* src) const override;
     void remap(void* field, const RemapTable& t) const override;
-    std::string describe() const override { return "bound event list"; }
+    std::string describe(const TypeRegistry&) const override { return "bound event list"; }
 };
 
 template <class T>
 const FieldType& fieldTypeOf();
 
-// ---- Registered names, shared by every type descriptor ----------------------------------------
-
-template <class E>
-EnumInfo& enumInfoOf() {
-    static EnumInfo info;
-    return info;
-}
+// The fields of record R, as its Reflect gives them (filled when R is first registered).
 template <class R>
 RecordInfo& recordInfoOf() {
     static RecordInfo info;
     return info;
 }
-// Names of registered component, interface and asset types, for error messages.
-std::string registeredNameOf(std::type_index type);
 
 // ---- Operations ---------------------------------------------------------------------------------
 
@@ -171,10 +171,13 @@ enum class ArgKind { None, Bool, Int, Float, String, Object, Component, Asset };
 struct OperationInfo {
     std::string name;
     ArgKind arg = ArgKind::None;
-    // For Int arguments that are enumerations, their names; for Component and Asset arguments, the
-    // type that the argument must be.
-    const EnumInfo* enumInfo = nullptr;
+    // For Int arguments that are enumerations, the enumeration; for Component and Asset arguments,
+    // the type that the argument must be (or derive from).
+    std::type_index enumType = typeid(void);
     std::type_index argType = typeid(void);
+    // For Component and Asset arguments: whether a candidate is (or derives from) argType.
+    bool (*takesComponent)(const Component& candidate) = nullptr;
+    bool (*takesAsset)(const Asset& candidate) = nullptr;
     void (*invoke)(Component& target, const BoundArgument& argument) = nullptr;
     // Whether `argument` can be given to this operation.
     bool accepts(const BoundArgument& argument) const;
@@ -225,13 +228,19 @@ struct MethodTraits<M> {
 
 // ---- Types ----------------------------------------------------------------------------------------
 
+// A component type (or interface) that a component needs beside it on its object.
+struct RequiredComponent {
+    std::type_index type;
+    bool (*isMetBy)(const Component& candidate);
+};
+
 struct TypeInfo {
     std::string name;
     std::type_index type = typeid(void);
     std::unique_ptr<Component> (*create)() = nullptr;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    std::vector<std::type_index> requiredComponents;
+    std::vector<RequiredComponent> requiredComponents;
     const FieldInfo* field(std::string_view n) const;
     const OperationInfo* operation(std::string_view n) const;
 };
@@ -264,13 +273,17 @@ public:
         if constexpr (Traits::hasArg) {
             using A = typename Traits::Arg;
             info.arg = detail::ArgTraits<A>::kind;
-            if constexpr (std::is_enum_v<A>) info.enumInfo = &enumInfoOf<A>();
+            if constexpr (std::is_enum_v<A>) info.enumType = typeid(A);
             if constexpr (std::is_pointer_v<A> && !std::is_same_v<A, SceneObject*>) {
-                info.argType = typeid(std::remove_pointer_t<A>);
+                using Target = std::remove_pointer_t<A>;
+                info.argType = typeid(Target);
+                info.takesComponent = [](const Component& c) { return dynamic_cast<const Target*>(&c) != nullptr; };
             }
             if constexpr (!std::is_pointer_v<A> && !std::is_enum_v<A> && !std::is_arithmetic_v<A> &&
                           !std::is_same_v<A, std::string>) {
-                info.argType = typeid(typename A::element_type);
+                using Target = typename A::element_type;
+                info.argType = typeid(Target);
+                info.takesAsset = [](const Asset& a) { return dynamic_cast<const Target*>(&a) != nullptr; };
             }
             info.invoke = [](Component& c, const BoundArgument& a) {
                 (static_cast<typename Traits::Class&>(static_cast<T&>(c)).*M)(detail::ArgTraits<A>::get(a));
@@ -283,10 +296,11 @@ public:
         info_.operations.push_back(std::move(info));
         return *this;
     }
-    // The scene may not hold a T on an object without a C.
+    // The scene may not hold a T on an object without a C (a component type or an interface).
     template <class C>
     TypeBuilder& requires_() {
-        info_.requiredComponents.push_back(typeid(C));
+        info_.requiredComponents.push_back(
+            {typeid(C), [](const Component& c) { return dynamic_cast<const C*>(&c) != nullptr; }});
         return *this;
     }
 
@@ -329,8 +343,6 @@ private:
 
 class TypeRegistry {
 public:
-    static TypeRegistry& global();
-
     // Registers T under `name` and calls T::Reflect(builder) when T has one. Registering a type
     // again is ignored.
     template <class T>
@@ -356,23 +368,26 @@ public:
         nameType(typeid(I), std::move(name));
     }
     template <class R>
-    RecordInfo& record(std::string name) {
+    const RecordInfo& record(std::string name) {
         RecordInfo& info = recordInfoOf<R>();
-        if (info.name.empty()) {
-            info.name = std::move(name);
+        if (!info.reflected) {
+            info.reflected = true;
             if constexpr (requires(RecordBuilder<R>& b) { R::Reflect(b); }) {
                 RecordBuilder<R> builder(info);
                 R::Reflect(builder);
             }
         }
+        nameType(typeid(R), std::move(name));
         return info;
     }
     template <class E>
-    EnumInfo& enumeration(std::string name, std::vector<std::pair<std::string, E>> values) {
-        EnumInfo& info = enumInfoOf<E>();
-        if (info.name.empty()) {
-            info.name = std::move(name);
+    const EnumInfo& enumeration(std::string name, std::vector<std::pair<std::string, E>> values) {
+        auto [it, made] = enums_.try_emplace(std::type_index(typeid(E)));
+        EnumInfo& info = it->second;
+        if (made) {
+            info.name = name;
             for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
+            nameType(typeid(E), std::move(name));
         }
         return info;
     }
@@ -402,6 +417,13 @@ public:
     const TypeInfo* find(std::type_index type) const;
     const AssetTypeInfo* findAsset(std::string_view name) const;
     const AssetTypeInfo* findAsset(std::type_index type) const;
+    // The scene loader's file asset kinds ("sprite", "audio", ...).
+    AssetLoaders& assetLoaders() { return loaders_; }
+    const AssetLoaders& assetLoaders() const { return loaders_; }
+    // Null when the enumeration is not registered.
+    const EnumInfo* enumInfo(std::type_index type) const;
+    // The registered name of a component, interface, asset, record or enumeration type; the C++
+    // name otherwise.
     std::string nameOf(std::type_index type) const;
     const std::vector<const TypeInfo*>& components() const { return order_; }
 
@@ -414,6 +436,8 @@ private:
     std::map<std::string, TypeInfo*, std::less<>> byName_;
     std::vector<const TypeInfo*> order_;
     std::map<std::type_index, std::unique_ptr<AssetTypeInfo>> assets_;
+    std::map<std::type_index, EnumInfo> enums_;
+    AssetLoaders loaders_;
     std::map<std::type_index, std::string> names_;
 };
 
@@ -427,7 +451,7 @@ struct ValueType final : FieldType {
 };
 template <class E>
 struct EnumTypeOf final : EnumType {
-    EnumTypeOf() : EnumType(enumInfoOf<E>()) {}
+    EnumTypeOf() : EnumType(typeid(E)) {}
     void copy(void* dst, const void* src) const override { *static_cast<E*>(dst) = *static_cast<const E*>(src); }
     int get(const void* f) const override { return static_cast<int>(*static_cast<const E*>(f)); }
     void set(void* f, int v) const override { *static_cast<E*>(f) = static_cast<E>(v); }
@@ -451,7 +475,7 @@ struct ListTypeOf final : ListType {
 };
 template <class R>
 struct RecordTypeOf final : RecordType {
-    RecordTypeOf() : RecordType(recordInfoOf<R>()) {}
+    RecordTypeOf() : RecordType(typeid(R), recordInfoOf<R>()) {}
     void copy(void* dst, const void* src) const override { *static_cast<R*>(dst) = *static_cast<const R*>(src); }
     void remap(void* f, const RemapTable& t) const override {
         for (const FieldInfo& fi : record.fields) fi.type->remap(fi.address(f), t);

@@ -8,8 +8,7 @@
 
 namespace engine {
 
-void registerPhysicsTypes() {
-    TypeRegistry& registry = TypeRegistry::global();
+void registerPhysicsTypes(TypeRegistry& registry) {
     registry.enumeration<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
                                                               {"Kinematic", RigidbodyType2D::Kinematic},
                                                               {"Static", RigidbodyType2D::Static}});

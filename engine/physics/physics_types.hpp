@@ -2,7 +2,9 @@
 
 namespace engine {
 
+class TypeRegistry;
+
 // Registers Rigidbody2D and the collider types with the type registry, under their class names.
-void registerPhysicsTypes();
+void registerPhysicsTypes(TypeRegistry& registry);
 
 }  // namespace engine

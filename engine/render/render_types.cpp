@@ -8,7 +8,7 @@
 #include "engine/render/material.hpp"
 #include "engine/render/material_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
-#include "engine/scene/asset_loaders.hpp"
+#include "engine/core/asset_loaders.hpp"
 
 namespace engine {
 
@@ -45,15 +45,14 @@ std::shared_ptr<Asset> makeMaterial(const AssetDescription& d, Runtime&) {
 
 }  // namespace
 
-void registerRenderTypes() {
-    TypeRegistry& registry = TypeRegistry::global();
+void registerRenderTypes(TypeRegistry& registry) {
     registry.asset<Sprite>("Sprite");
     registry.asset<Material>("Material");
     registry.component<SpriteRenderer>("SpriteRenderer");
     registry.component<Camera>("Camera");
     registry.component<MaterialRenderer>("MaterialRenderer");
-    AssetLoaders::global().add("sprite", &loadSprite);
-    AssetLoaders::global().add("material", &makeMaterial);
+    registry.assetLoaders().add("sprite", &loadSprite);
+    registry.assetLoaders().add("material", &makeMaterial);
 }
 
 }  // namespace engine

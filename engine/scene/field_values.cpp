@@ -70,7 +70,10 @@ std::string enumNames(const EnumInfo& info) {
     return names;
 }
 
-int readEnum(const EnumInfo& info, const Json& v, const std::string& pointer) {
+int readEnum(const LoadContext& context, std::type_index type, const Json& v, const std::string& pointer) {
+    const EnumInfo* registered = context.types().enumInfo(type);
+    if (!registered) fail(pointer, "enumeration " + context.types().nameOf(type) + " is not registered");
+    const EnumInfo& info = *registered;
     if (!v.is_string()) wrongType(pointer, "enumeration " + info.name + " value name", v);
     const auto* value = info.byName(v.get_ref<const std::string&>());
     if (!value) {
@@ -115,19 +118,20 @@ LayerMask readLayerMask(const LoadContext& context, const Json& v, const std::st
     return mask;
 }
 
-Component& componentOf(const SceneObject& object, const ComponentRefType& type, void* field, const std::string& pointer) {
+Component& componentOf(const LoadContext& context, const SceneObject& object, const ComponentRefType& type, void* field,
+                       const std::string& pointer) {
     for (const auto& c : object.components()) {
         if (c->isAlive() && type.set(field, c.get())) return *c;
     }
-    fail(pointer, "object '" + object.path() + "' has no " + registeredNameOf(type.target));
+    fail(pointer, "object '" + object.path() + "' has no " + context.types().nameOf(type.target));
 }
 
 void readAsset(const LoadContext& context, const Json& v, const std::string& pointer, const AssetRefType& type, void* field) {
     const std::shared_ptr<Asset>& asset = context.asset(v, pointer);
     if (!type.set(field, asset)) {
         const Asset& given = *asset;
-        fail(pointer, "asset '" + asset->name() + "' is not a " + registeredNameOf(type.target) + " (it is a " +
-                          registeredNameOf(typeid(given)) + ")");
+        fail(pointer, "asset '" + asset->name() + "' is not a " + context.types().nameOf(type.target) + " (it is a " +
+                          context.types().nameOf(typeid(given)) + ")");
     }
 }
 
@@ -141,7 +145,9 @@ BoundArgument readArgument(const LoadContext& context, const OperationInfo& op, 
         case ArgKind::Bool:
             if (!arg->is_boolean()) wrongType(pointer, "bool", *arg);
             return arg->get<bool>();
-        case ArgKind::Int: return op.enumInfo ? readEnum(*op.enumInfo, *arg, pointer) : readInt(*arg, pointer, kAnyNumber);
+        case ArgKind::Int:
+            return op.enumType != typeid(void) ? readEnum(context, op.enumType, *arg, pointer)
+                                               : readInt(*arg, pointer, kAnyNumber);
         case ArgKind::Float: return readFloat(*arg, pointer, kAnyNumber);
         case ArgKind::String:
             if (!arg->is_string()) wrongType(pointer, "string", *arg);
@@ -150,16 +156,14 @@ BoundArgument readArgument(const LoadContext& context, const OperationInfo& op, 
         case ArgKind::Component: {
             SceneObject& object = context.object(*arg, pointer);
             for (const auto& c : object.components()) {
-                const Component& candidate = *c;
-                if (c->isAlive() && typeid(candidate) == op.argType) return Ref<Component>(c.get());
+                if (c->isAlive() && op.takesComponent(*c)) return Ref<Component>(c.get());
             }
-            fail(pointer, "object '" + object.path() + "' has no " + registeredNameOf(op.argType));
+            fail(pointer, "object '" + object.path() + "' has no " + context.types().nameOf(op.argType));
         }
         case ArgKind::Asset: {
             const std::shared_ptr<Asset>& asset = context.asset(*arg, pointer);
-            const Asset& given = *asset;
-            if (typeid(given) != op.argType) {
-                fail(pointer, "asset '" + asset->name() + "' is not a " + registeredNameOf(op.argType));
+            if (!op.takesAsset(*asset)) {
+                fail(pointer, "asset '" + asset->name() + "' is not a " + context.types().nameOf(op.argType));
             }
             return asset;
         }
@@ -176,7 +180,7 @@ BoundCall readCall(const LoadContext& context, const Json& entry, const std::str
     if (!target || !type || !op) fail(pointer, "a call needs \"target\", \"type\" and \"op\"");
     SceneObject& object = context.object(*target, child(pointer, "target"));
     if (!type->is_string()) wrongType(child(pointer, "type"), "component type name", *type);
-    const TypeInfo* info = TypeRegistry::global().find(type->get_ref<const std::string&>());
+    const TypeInfo* info = context.types().find(type->get_ref<const std::string&>());
     if (!info) fail(child(pointer, "type"), "unknown component type '" + type->get<std::string>() + "'");
     Component* component = nullptr;
     for (const auto& c : object.components()) {
@@ -217,7 +221,7 @@ void readValue(const LoadContext& context, const Json& v, const std::string& poi
             return;
         case FieldKind::Enum: {
             const auto& e = static_cast<const EnumType&>(type);
-            e.set(field, readEnum(e.info, v, pointer));
+            e.set(field, readEnum(context, e.enumType, v, pointer));
             return;
         }
         case FieldKind::Vec2: {
@@ -237,15 +241,16 @@ void readValue(const LoadContext& context, const Json& v, const std::string& poi
         case FieldKind::LayerMask: *static_cast<LayerMask*>(field) = readLayerMask(context, v, pointer); return;
         case FieldKind::List: {
             const auto& list = static_cast<const ListType&>(type);
-            if (!v.is_array()) wrongType(pointer, list.describe(), v);
+            if (!v.is_array()) wrongType(pointer, list.describe(context.types()), v);
             list.resize(field, v.size());
             for (std::size_t i = 0; i < v.size(); ++i) readValue(context, v[i], child(pointer, i), list.element, list.at(field, i), range);
             return;
         }
         case FieldKind::Record: {
-            const auto& record = static_cast<const RecordType&>(type).record;
-            if (!v.is_object()) wrongType(pointer, "record " + record.name, v);
-            readFields(context, v, pointer, record.fields, field, "record " + record.name);
+            const auto& record = static_cast<const RecordType&>(type);
+            const std::string what = record.describe(context.types());
+            if (!v.is_object()) wrongType(pointer, what, v);
+            readFields(context, v, pointer, record.record.fields, field, what);
             return;
         }
         case FieldKind::ObjectRef: {
@@ -256,7 +261,7 @@ void readValue(const LoadContext& context, const Json& v, const std::string& poi
         case FieldKind::ComponentRef: {
             const auto& ref = static_cast<const ComponentRefType&>(type);
             if (v.is_null()) ref.set(field, nullptr);
-            else componentOf(context.object(v, pointer), ref, field, pointer);
+            else componentOf(context, context.object(v, pointer), ref, field, pointer);
             return;
         }
         case FieldKind::AssetRef: {

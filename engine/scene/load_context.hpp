@@ -16,6 +16,7 @@ namespace engine {
 
 class SceneObject;
 class Component;
+class TypeRegistry;
 struct FieldInfo;
 struct FieldType;
 struct NumberRange;
@@ -46,6 +47,9 @@ const Json* member(const Json& object, std::string_view key);
 
 class LoadContext {
 public:
+    explicit LoadContext(const TypeRegistry& types) : types_(types) {}
+    const TypeRegistry& types() const { return types_; }
+
     // Objects of the file (objects and templates share one namespace).
     void addObject(SceneObject& object);
     SceneObject& object(const Json& reference, const std::string& pointer) const;
@@ -56,6 +60,7 @@ public:
     int layer(const Json& value, const std::string& pointer) const;
 
 private:
+    const TypeRegistry& types_;
     std::map<std::string, SceneObject*, std::less<>> byPath_;
     std::map<std::string, std::vector<SceneObject*>, std::less<>> byName_;
     std::map<std::string, std::shared_ptr<Asset>, std::less<>> assets_;

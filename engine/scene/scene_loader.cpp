@@ -8,7 +8,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/scene/asset_cycles.hpp"
-#include "engine/scene/asset_loaders.hpp"
+#include "engine/core/asset_loaders.hpp"
 #include "engine/scene/load_context.hpp"
 
 namespace engine {
@@ -31,7 +31,7 @@ namespace {
 class SceneBuilder {
 public:
     SceneBuilder(Runtime& runtime, const Json& root, const std::filesystem::path& assetRoot)
-        : runtime_(runtime), root_(root), assetRoot_(assetRoot) {}
+        : runtime_(runtime), root_(root), assetRoot_(assetRoot), context_(runtime.types()) {}
 
     void build(Scene& scene, Scene& templates) {
         expectKeys(root_, "", {"layers", "assets", "objects", "templates"});
@@ -40,7 +40,7 @@ public:
         if (const Json* objects = member(root_, "objects")) readObjects(*objects, "/objects", scene, nullptr);
         if (const Json* objects = member(root_, "templates")) readObjects(*objects, "/templates", templates, nullptr);
         for (const Pending& p : pendingAssets_) {
-            const auto* info = TypeRegistry::global().findAsset(typeid(*p.asset));
+            const auto* info = runtime_.types().findAsset(typeid(*p.asset));
             sceneload::readFields(context_, *p.values, p.pointer, info->fields, static_cast<void*>(p.asset),
                                   info->name);
             assetCycles_.add(*p.asset, *info, p.pointer);
@@ -86,7 +86,7 @@ private:
     std::shared_ptr<Asset> makeDataAsset(const Json& entry, const std::string& pointer) {
         expectKeys(entry, pointer, {"name", "kind", "type", "fields"});
         const std::string type = requiredString(entry, "type", pointer);
-        const AssetTypeInfo* info = TypeRegistry::global().findAsset(type);
+        const AssetTypeInfo* info = runtime_.types().findAsset(type);
         if (!info || !info->create) fail(child(pointer, "type"), "unknown data asset type '" + type + "'");
         std::shared_ptr<Asset> asset = info->create();
         if (const Json* fields = member(entry, "fields")) {
@@ -97,7 +97,7 @@ private:
 
     std::shared_ptr<Asset> loadFileAsset(const Json& entry, const std::string& name, const std::string& kind,
                                          const std::string& pointer) {
-        const AssetFactory* factory = AssetLoaders::global().find(kind);
+        const AssetFactory* factory = runtime_.types().assetLoaders().find(kind);
         if (!factory) fail(child(pointer, "kind"), "no loader for asset kind '" + kind + "' is registered");
         AssetDescription description;
         description.name = name;
@@ -212,7 +212,7 @@ private:
     }
 
     void addRect(const Json& fields, const std::string& pointer, SceneObject& object) {
-        const TypeInfo* rect = TypeRegistry::global().find("RectTransform");
+        const TypeInfo* rect = runtime_.types().find("RectTransform");
         if (!rect) fail(pointer, "an interface rectangle needs the RectTransform component type, which is not registered");
         addComponent(*rect, &fields, pointer, object);
     }
@@ -225,7 +225,7 @@ private:
             const std::string at = child(pointer, i);
             expectKeys(entry, at, {"type", "enabled", "fields"});
             const std::string type = requiredString(entry, "type", at);
-            const TypeInfo* info = TypeRegistry::global().find(type);
+            const TypeInfo* info = runtime_.types().find(type);
             if (!info) fail(child(at, "type"), "unknown component type '" + type + "'");
             Component& c = addComponent(*info, member(entry, "fields"), child(at, "fields"), object);
             if (const Json* enabled = member(entry, "enabled")) {
@@ -234,19 +234,18 @@ private:
             }
         }
         for (std::size_t i = first; i < object.components().size(); ++i) {
-            for (std::type_index needed : object.components()[i]->typeInfo()->requiredComponents) {
+            for (const RequiredComponent& needed : object.components()[i]->typeInfo()->requiredComponents) {
                 if (!hasComponent(object, needed)) {
                     fail(child(pointer, i - first), object.components()[i]->typeInfo()->name + " needs a " +
-                                                        registeredNameOf(needed) + " on the same object");
+                                                        runtime_.types().nameOf(needed.type) + " on the same object");
                 }
             }
         }
     }
 
-    static bool hasComponent(const SceneObject& object, std::type_index type) {
+    static bool hasComponent(const SceneObject& object, const RequiredComponent& needed) {
         for (const auto& c : object.components()) {
-            const Component& candidate = *c;
-            if (typeid(candidate) == type || (c->typeInfo() && c->typeInfo()->type == type)) return true;
+            if (c->isAlive() && needed.isMetBy(*c)) return true;
         }
         return false;
     }

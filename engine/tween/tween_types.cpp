@@ -10,8 +10,7 @@
 
 namespace engine {
 
-void registerTweenTypes() {
-    TypeRegistry& registry = TypeRegistry::global();
+void registerTweenTypes(TypeRegistry& registry) {
     std::vector<std::pair<std::string, Ease>> eases;
     for (int e = 0; e < kEaseCount; ++e) eases.emplace_back(easeName(Ease(e)), Ease(e));
     registry.enumeration<Ease>("Ease", std::move(eases));

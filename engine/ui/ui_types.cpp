@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "engine/core/type_registry.hpp"
-#include "engine/scene/asset_loaders.hpp"
+#include "engine/core/asset_loaders.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -48,11 +48,10 @@ std::shared_ptr<Asset> loadFont(const AssetDescription& d, Runtime&) {
 
 }  // namespace
 
-void registerUiTypes() {
-    TypeRegistry& r = TypeRegistry::global();
+void registerUiTypes(TypeRegistry& r) {
     registerEnumerations(r);
     r.asset<Font>("Font");
-    AssetLoaders::global().add("font", loadFont);
+    r.assetLoaders().add("font", loadFont);
     r.component<RectTransform>("RectTransform");
     r.component<Canvas>("Canvas");
     r.component<CanvasGroup>("CanvasGroup");

@@ -4,6 +4,8 @@
 
 namespace engine {
 
-void registerUiTypes();
+class TypeRegistry;
+
+void registerUiTypes(TypeRegistry& registry);
 
 }  // namespace engine

@@ -9,8 +9,7 @@
 
 namespace game {
 
-void registerMenuControlTypes() {
-    engine::TypeRegistry& r = engine::TypeRegistry::global();
+void registerMenuControlTypes(engine::TypeRegistry& r) {
     r.component<UI::MusicToggle>("MusicToggle");
     r.component<UI::MenuWaitChecker>("MenuWaitChecker");
     r.component<UI::RadialLoading>("RadialLoading");

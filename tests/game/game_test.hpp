@@ -20,16 +20,16 @@
 
 namespace reeftest {
 
-inline bool registerEverything() {
-    engine::registerPlatformTypes();
-    engine::registerUiTypes();
-    game::registerGameTypes();
+inline bool registerEverything(engine::TypeRegistry& registry) {
+    engine::registerPlatformTypes(registry);
+    engine::registerUiTypes(registry);
+    game::registerGameTypes(registry);
     return true;
 }
 
 class GameTest : public HeadlessTest {
 protected:
-    explicit GameTest(double step = 1.0 / 60.0) : HeadlessTest(step), registered_(registerEverything()) {}
+    explicit GameTest(double step = 1.0 / 60.0) : HeadlessTest(step), registered_(registerEverything(runtime().types())) {}
 
     // Loads and starts a scene; the test stops when the text is not a good scene.
     engine::Scene& load(std::string_view json) {

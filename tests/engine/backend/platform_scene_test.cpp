@@ -18,7 +18,7 @@ namespace {
 
 class PlatformSceneTest : public HeadlessTest {
 protected:
-    PlatformSceneTest() : platform(runtime()), world(runtime()) { engine::registerPlatformTypes(); }
+    PlatformSceneTest() : platform(runtime()), world(runtime()) { engine::registerPlatformTypes(runtime().types()); }
 
     engine::SceneLoadResult load(const std::string& text) {
         engine::SceneLoadOptions options;

@@ -50,7 +50,7 @@ protected:
     BoundEvents() : CoreTest(0.25) {}
 
     // Before any Receiver is made: components learn their type when attached.
-    const engine::TypeInfo& receiverType = engine::TypeRegistry::global().component<Receiver>("Receiver");
+    const engine::TypeInfo& receiverType = runtime().types().component<Receiver>("Receiver");
     Receiver& receiver = object("Receiver").addComponent<Receiver>();
 
     static engine::BoundCall call(Receiver& target, const char* operation, engine::BoundArgument argument = {}) {

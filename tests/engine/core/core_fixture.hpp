@@ -69,7 +69,7 @@ class CoreTest : public reeftest::HeadlessTest {
 protected:
     explicit CoreTest(double step = 1.0 / 60.0) : HeadlessTest(step) {
         journal().clear();
-        engine::TypeRegistry::global().component<Recorder>("Recorder");
+        runtime().types().component<Recorder>("Recorder");
     }
     // Routines still running may refer to the test's own state: end them while it exists.
     void TearDown() override { runtime_.reset(); }

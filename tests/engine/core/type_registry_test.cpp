@@ -83,7 +83,7 @@ public:
 
 class Registry : public coretest::CoreTest {
 protected:
-    engine::TypeRegistry& registry = engine::TypeRegistry::global();
+    engine::TypeRegistry& registry = runtime().types();
     const engine::TypeInfo& probeType = registerTypes();
 
     const engine::TypeInfo& registerTypes() {
@@ -111,15 +111,15 @@ TEST_F(Registry, ATypeListsItsFieldsAndOperationsUnderTheirNames) {
         EXPECT_EQ(f->type->kind, kind);
     }
     EXPECT_EQ(probeType.field("unregistered"), nullptr);
-    EXPECT_EQ(probeType.field("links")->type->describe(), "list of record Link");
-    EXPECT_EQ(probeType.field("asInterface")->type->describe(), "reference to IProbe");
-    EXPECT_EQ(probeType.field("skin")->type->describe(), "asset Skin");
+    EXPECT_EQ(probeType.field("links")->type->describe(registry), "list of record Link");
+    EXPECT_EQ(probeType.field("asInterface")->type->describe(registry), "reference to IProbe");
+    EXPECT_EQ(probeType.field("skin")->type->describe(registry), "asset Skin");
 
     using A = engine::ArgKind;
     EXPECT_EQ(probeType.operation("Hear")->arg, A::None);
     EXPECT_EQ(probeType.operation("HearObject")->arg, A::Object);
     EXPECT_EQ(probeType.operation("SetMood")->arg, A::Int);
-    EXPECT_EQ(probeType.operation("SetMood")->enumInfo->byName("Angry")->second, int(Mood::Angry));
+    EXPECT_EQ(registry.enumInfo(probeType.operation("SetMood")->enumType)->byName("Angry")->second, int(Mood::Angry));
     EXPECT_EQ(probeType.operation("Follow")->arg, A::Component);
     EXPECT_EQ(probeType.operation("Follow")->argType, std::type_index(typeid(Probe)));
     EXPECT_FALSE(probeType.operation("Follow")->accepts(engine::BoundArgument{3}));

@@ -107,7 +107,7 @@ TEST_F(RigidbodyTest, SameImpulseReachesTheSameApexAtAnyFrameRate) {
 // A scene file may say any mass; one of 0 or less counts as the usual 1 kilogram, whether the
 // impulse comes while the body is in the world or before it is.
 TEST_F(RigidbodyTest, MassOfZeroFromASceneFileCountsAsOneKilogram) {
-    engine::registerPhysicsTypes();
+    engine::registerPhysicsTypes(runtime().types());
     const auto loaded = engine::loadSceneText(runtime(), "mass.json", R"({"objects": [
         {"name": "Massless", "components": [{"type": "Rigidbody2D", "fields": {"mass": 0, "gravityScale": 0}},
                                             {"type": "CircleCollider2D"}]}]})", {});
@@ -125,7 +125,7 @@ TEST_F(RigidbodyTest, MassOfZeroFromASceneFileCountsAsOneKilogram) {
 }
 
 TEST_F(RigidbodyTest, SceneDataOutsideABodysRangesIsRefusedNamingValuePlaceAndRange) {
-    engine::registerPhysicsTypes();
+    engine::registerPhysicsTypes(runtime().types());
     const std::pair<const char*, const char*> cases[] = {
         {R"("linearDrag": -1)", "drag.json: /objects/0/components/0/fields/linearDrag: -1 is out of range (0 to 1000000)"},
         {R"("angularDrag": -0.5)", "drag.json: /objects/0/components/0/fields/angularDrag: -0.5 is out of range (0 to 1000000)"},

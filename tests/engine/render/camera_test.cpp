@@ -71,7 +71,7 @@ TEST_F(CameraTest, OrthographicSizeSetsTheVisibleHeight) {
 
 // A scene file may give any size; one of 0 or less shows the usual 5 units, not a view of nothing.
 TEST_F(CameraTest, SizeOfZeroOrLessFromASceneFileShowsTheUsualView) {
-    engine::registerRenderTypes();
+    engine::registerRenderTypes(runtime().types());
     for (const char* size : {"0", "-3"}) {
         const std::string text = std::string(R"({"objects": [{"name": "FileCamera", "transform": {"position": [1, 2, -10]},)") +
                                  R"("components": [{"type": "Camera", "fields": {"orthographicSize": )" + size + "}}]}]}";

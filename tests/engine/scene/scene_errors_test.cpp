@@ -117,7 +117,7 @@ const BadScene kCases[] = {
 class SceneErrorScaffold : public reeftest::HeadlessTest {
 protected:
     void SetUp() override {
-        scenetest::registerTypes();
+        scenetest::registerTypes(runtime().types());
         scenetest::calls().clear();
     }
 };

@@ -24,10 +24,10 @@ bool wellFormed(const std::string& error) {
 }  // namespace
 
 FuzzOutcome loadAndCheck(std::string_view text) {
-    registerTypes();
     engine::RuntimeOptions options;
     options.echoLog = false;
     engine::Runtime runtime(std::move(options));
+    registerTypes(runtime.types());
     engine::SceneLoadOptions load;
     load.sceneName = "fuzz";
     const engine::SceneLoadResult result = engine::loadSceneText(runtime, "fuzz.json", text, load);

@@ -11,7 +11,7 @@ using engine::SceneObject;
 class SceneLoaderTest : public reeftest::HeadlessTest {
 protected:
     void SetUp() override {
-        registerTypes();
+        registerTypes(runtime().types());
         calls().clear();
     }
     engine::SceneLoadResult load(const char* fixture) {

@@ -1,6 +1,6 @@
 #include "scene_test_types.hpp"
 
-#include "engine/scene/asset_loaders.hpp"
+#include "engine/core/asset_loaders.hpp"
 
 namespace scenetest {
 
@@ -57,8 +57,7 @@ void TestRect::Reflect(engine::TypeBuilder<TestRect>& t) {
     t.field<&TestRect::anchorMin>("anchorMin").field<&TestRect::anchorMax>("anchorMax").field<&TestRect::sizeDelta>("sizeDelta");
 }
 
-void registerTypes() {
-    auto& registry = engine::TypeRegistry::global();
+void registerTypes(engine::TypeRegistry& registry) {
     registry.enumeration<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
     registry.record<Range>("Range");
     registry.record<Waypoint>("Waypoint");
@@ -70,7 +69,7 @@ void registerTypes() {
     registry.component<Body>("Body");
     registry.component<Collider>("Collider");
     registry.component<TestRect>("RectTransform");
-    engine::AssetLoaders::global().add("sprite", [](const engine::AssetDescription& d, engine::Runtime&) {
+    registry.assetLoaders().add("sprite", [](const engine::AssetDescription& d, engine::Runtime&) {
         auto sprite = std::make_shared<TestSprite>();
         sprite->path = d.path.string();
         sprite->pixelsPerUnit = d.number("pixelsPerUnit", 100);

@@ -108,6 +108,6 @@ public:
 };
 
 // Registers every type above (once) and a "sprite" loader making TestSprite.
-void registerTypes();
+void registerTypes(engine::TypeRegistry& registry);
 
 }  // namespace scenetest

@@ -25,7 +25,7 @@ protected:
 class SceneLoadingTest : public reeftest::HeadlessTest {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::global().component<LoadProbe>("LoadProbe");
+        runtime().types().component<LoadProbe>("LoadProbe");
         lifecycle().clear();
         loading_ = std::make_unique<engine::SceneLoading>(runtime(), options());
     }

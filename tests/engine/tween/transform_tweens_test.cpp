@@ -136,12 +136,12 @@ TEST_F(TransformTweens, SlideAnInterfaceElementUntilItIsDestroyed) {
 
 // Scene files choose easings and rotation modes by their enumerator names.
 TEST_F(TransformTweens, EasingsAndRotationModesAreRegisteredByName) {
-    engine::registerTweenTypes();
-    const engine::EnumInfo& eases = engine::enumInfoOf<engine::Ease>();
+    engine::registerTweenTypes(runtime().types());
+    const engine::EnumInfo& eases = *runtime().types().enumInfo(typeid(engine::Ease));
     EXPECT_EQ(eases.values.size(), std::size_t(engine::kEaseCount));
     EXPECT_EQ(eases.byName("OutBack")->second, int(engine::Ease::OutBack));
     EXPECT_EQ(eases.byName("InOutFlash")->second, int(engine::Ease::InOutFlash));
-    const engine::EnumInfo& modes = engine::enumInfoOf<engine::RotateMode>();
+    const engine::EnumInfo& modes = *runtime().types().enumInfo(typeid(engine::RotateMode));
     ASSERT_EQ(modes.values.size(), 4u);
     EXPECT_EQ(modes.byName("FastBeyond360")->second, int(engine::RotateMode::FastBeyond360));
     EXPECT_EQ(modes.byName("LocalAxisAdd")->second, int(engine::RotateMode::LocalAxisAdd));

@@ -33,7 +33,7 @@ constexpr const char* kScene = R"({
 class ButtonTest : public reeftest::UiTest {
 protected:
     ButtonTest() {
-        engine::TypeRegistry::global().component<ClickCounter>("ClickCounter");
+        runtime().types().component<ClickCounter>("ClickCounter");
         const auto result = engine::loadSceneText(runtime(), "button.json", kScene, {});
         EXPECT_TRUE(result) << result.error;
         button = runtime().findObjectOfType<engine::Button>();

@@ -42,8 +42,8 @@ int countPixels(SDL_Surface* picture, SDL_Rect area, Match match) {
 }
 
 TEST_F(CanvasPictureTest, RewardPanelDrawsEveryElement) {
-    engine::registerRenderTypes();
-    engine::registerUiTypes();
+    engine::registerRenderTypes(runtime().types());
+    engine::registerUiTypes(runtime().types());
     std::unique_ptr<engine::SdlPlatform> platform;
     try {
         platform = std::make_unique<engine::SdlPlatform>(runtime(), engine::SdlOptions{.title = "UI picture", .width = 1080, .height = 1920, .sound = false});

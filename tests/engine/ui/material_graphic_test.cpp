@@ -23,7 +23,7 @@ using engine::Material;
 class MaterialGraphicTest : public HeadlessTest {
 protected:
     MaterialGraphicTest() {
-        engine::registerUiTypes();
+        engine::registerUiTypes(runtime().types());
         engine::SceneObject& canvas = object("Canvas");
         canvas.addComponent<engine::Canvas>();
         canvas.addComponent<engine::GraphicRaycaster>();

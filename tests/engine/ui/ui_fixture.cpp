@@ -7,8 +7,8 @@
 namespace reeftest {
 
 UiTest::UiTest() {
-    engine::registerRenderTypes();
-    engine::registerUiTypes();
+    engine::registerRenderTypes(runtime().types());
+    engine::registerUiTypes(runtime().types());
     runtime().setService<engine::Screen>(&screen_);
     // Installed before the toolkit, as a backend is, so the input is filled when it looks.
     inputHook_ = runtime().addHook(engine::Phase::PlatformEvents, [this] {

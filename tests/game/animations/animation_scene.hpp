@@ -44,7 +44,7 @@ class AnimationTest : public GameTest {
 protected:
     static constexpr double kStep = 0.125;
 
-    AnimationTest() : GameTest(kStep) { engine::TypeRegistry::global().component<Recorder>("Recorder"); }
+    AnimationTest() : GameTest(kStep) { runtime().types().component<Recorder>("Recorder"); }
 
     void run(double seconds) { frames(int(std::lround(seconds / kStep))); }
     std::vector<std::string>& notes() { return get<Recorder>("Recorder").notes; }

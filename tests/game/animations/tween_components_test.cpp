@@ -297,7 +297,7 @@ TEST_F(TweenComponents, NewComponentsCarryTheirCodeDefaults) {
     };
     for (const Default& d : defaults) {
         SCOPED_TRACE(std::string(d.type) + "." + d.field);
-        const engine::TypeInfo* type = engine::TypeRegistry::global().find(d.type);
+        const engine::TypeInfo* type = runtime().types().find(d.type);
         ASSERT_NE(type, nullptr);
         const std::unique_ptr<engine::Component> component = type->create();
         const engine::FieldInfo* field = type->field(d.field);
@@ -349,7 +349,7 @@ TEST_F(TweenComponents, BoundListsPlayAndRestartOtherComponents) {
 TEST_F(TweenComponents, EveryComponentOffersItsOperationsToTheScene) {
     for (const char* type : {"PopIn", "PopOut", "Rotate", "ShakeRotation", "ShakeScale", "SlideUI"}) {
         for (const char* operation : {"PlayAnimation", "ResetAnimation", "RestartAnimation"}) {
-            EXPECT_NE(engine::TypeRegistry::global().find(type)->operation(operation), nullptr) << type << "." << operation;
+            EXPECT_NE(runtime().types().find(type)->operation(operation), nullptr) << type << "." << operation;
         }
     }
 }

@@ -63,9 +63,9 @@ public:
     std::vector<Answer> answers;
 };
 
-inline bool registerNotificationTestTypes() {
-    engine::TypeRegistry::global().component<TestPanel>("TestPanel");
-    engine::TypeRegistry::global().component<TestRequester>("TestRequester");
+inline bool registerNotificationTestTypes(engine::TypeRegistry& registry) {
+    registry.component<TestPanel>("TestPanel");
+    registry.component<TestRequester>("TestRequester");
     return true;
 }
 
@@ -92,7 +92,7 @@ protected:
     using Type = Notifications::NotificationType;
     using Call = Notifications::NotifyCallType;
 
-    NotificationsTest() : registered_(registerNotificationTestTypes()) {}
+    NotificationsTest() : registered_(registerNotificationTestTypes(runtime().types())) {}
 
     Notifications::NotificationHandler* handler() { return Notifications::NotificationHandler::Instance(runtime()); }
     TestPanel& panel(const std::string& name) { return get<TestPanel>("Canvas/" + name); }

@@ -23,7 +23,7 @@ protected:
 
 class SingletonTest : public NotificationsTest {
 protected:
-    SingletonTest() { engine::TypeRegistry::global().component<EarlySender>("EarlySender"); }
+    SingletonTest() { runtime().types().component<EarlySender>("EarlySender"); }
     // A handler that exists but has not been created yet, as while a scene is being loaded.
     NotificationHandler& unawokenHandler() {
         engine::Runtime::LifecycleHold hold(runtime());

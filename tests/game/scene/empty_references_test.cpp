@@ -20,6 +20,16 @@ namespace {
 
 using Json = nlohmann::json;
 
+// Every type the game registers, for building the tables before any runtime exists.
+const engine::TypeRegistry& everyType() {
+    static const engine::TypeRegistry types = [] {
+        engine::TypeRegistry registry;
+        registerEverything(registry);
+        return registry;
+    }();
+    return types;
+}
+
 bool isReference(const engine::FieldInfo& field) {
     const engine::FieldKind kind = field.type->kind;
     return kind == engine::FieldKind::ObjectRef || kind == engine::FieldKind::ComponentRef ||
@@ -38,7 +48,7 @@ void collectReferenceFields(const Json& objects, const std::string& pointer, std
         if (object.contains("components")) {
             const Json& components = object["components"];
             for (std::size_t c = 0; c < components.size(); ++c) {
-                const engine::TypeInfo* type = engine::TypeRegistry::global().find(components[c].value("type", ""));
+                const engine::TypeInfo* type = everyType().find(components[c].value("type", ""));
                 if (!type || !components[c].contains("fields")) continue;
                 for (const auto& [name, value] : components[c]["fields"].items()) {
                     const engine::FieldInfo* field = type->field(name);
@@ -58,7 +68,6 @@ Json readJson(const std::filesystem::path& path) {
 }
 
 std::vector<EmptiedField> everyShippedReferenceField() {
-    registerEverything();
     std::vector<EmptiedField> table;
     for (const auto& entry : std::filesystem::directory_iterator(REEF_SOURCE_DIR "/assets/scenes")) {
         if (entry.path().extension() != ".json") continue;
@@ -153,13 +162,12 @@ std::string fieldName(const ::testing::TestParamInfo<EmptiedField>& info) {
 INSTANTIATE_TEST_SUITE_P(EveryField, ShippedSceneWithAnEmptyReference, ::testing::ValuesIn(everyShippedReferenceField()),
                          fieldName);
 
-std::vector<const engine::TypeInfo*> everyGameComponentType() {
-    registerEverything();
-    std::vector<const engine::TypeInfo*> types;
-    for (const engine::TypeInfo* type : engine::TypeRegistry::global().components()) {
-        if (type->create && !engine::readableTypeName(type->type).starts_with("engine::")) types.push_back(type);
+std::vector<std::string> everyGameComponentType() {
+    std::vector<std::string> names;
+    for (const engine::TypeInfo* type : everyType().components()) {
+        if (type->create && !engine::readableTypeName(type->type).starts_with("engine::")) names.push_back(type->name);
     }
-    return types;
+    return names;
 }
 
 engine::BoundArgument plainArgument(engine::ArgKind kind) {
@@ -181,13 +189,13 @@ bool refusesPlainCall(const engine::TypeInfo& type, const engine::OperationInfo&
     return type.name == "AnimationSequence" && operation.name == "PlaySequence";
 }
 
-class GameComponentWithEmptyReferences : public ShippedScene, public ::testing::WithParamInterface<const engine::TypeInfo*> {};
+class GameComponentWithEmptyReferences : public ShippedScene, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(GameComponentWithEmptyReferences, RunsAndTakesEveryOperationWithoutAnEngineError) {
-    const engine::TypeInfo& type = *GetParam();
+    const engine::TypeInfo& type = *runtime().types().find(GetParam());
     engine::SceneObject& host = object(type.name);
-    for (const std::type_index required : type.requiredComponents) {
-        if (const engine::TypeInfo* needed = engine::TypeRegistry::global().find(required); needed && needed->create) {
+    for (const engine::RequiredComponent& required : type.requiredComponents) {
+        if (const engine::TypeInfo* needed = runtime().types().find(required.type); needed && needed->create) {
             host.attach(needed->create());
         }
     }
@@ -210,7 +218,7 @@ TEST_P(GameComponentWithEmptyReferences, RunsAndTakesEveryOperationWithoutAnEngi
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryType, GameComponentWithEmptyReferences, ::testing::ValuesIn(everyGameComponentType()),
-                         [](const auto& p) { return p.param->name; });
+                         [](const auto& p) { return p.param; });
 
 }  // namespace
 }  // namespace reeftest

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "../game_test.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/render/camera.hpp"
 #include "game/gameplay/audio_manager.hpp"
 #include "game/gameplay/character_controller.hpp"
@@ -16,23 +17,23 @@ namespace {
 
 // One whole headless game; members go in reverse order, the runtime last.
 struct HeadlessGame {
-    HeadlessGame() {
-        registerEverything();
+    explicit HeadlessGame(std::shared_ptr<engine::TypeRegistry> types) : runtime(options(std::move(types))) {
         engine::SceneLoadOptions options;
         options.sceneName = "game";
         const auto loaded = engine::loadSceneFile(runtime, REEF_SOURCE_DIR "/assets/scenes/game.json", options);
         if (!loaded) ADD_FAILURE() << loaded.error;
         scene = loaded.scene;
     }
-    static engine::RuntimeOptions quiet() {
+    static engine::RuntimeOptions options(std::shared_ptr<engine::TypeRegistry> types) {
         engine::RuntimeOptions options;
         options.echoLog = false;
+        options.types = std::move(types);
         return options;
     }
     engine::SceneObject& fish() const { return *scene->find("Fish"); }
     std::size_t obstacles() const { return scene->find("Obstacles")->getComponent<ObstacleGenerator>()->obstacles().size(); }
 
-    engine::Runtime runtime{quiet()};
+    engine::Runtime runtime;
     engine::HeadlessPlatform platform{runtime};
     engine::PhysicsWorld physics{runtime};
     engine::UiSystem ui{runtime};
@@ -43,8 +44,12 @@ struct HeadlessGame {
 class TwoRuntimes : public ::testing::TestWithParam<bool> {};
 
 TEST_P(TwoRuntimes, PlayTheSameSceneSideBySideAndGoInEitherOrder) {
-    auto first = std::make_unique<HeadlessGame>();
-    auto second = std::make_unique<HeadlessGame>();
+    // One registry for both, as the program fills it once.
+    auto types = std::make_shared<engine::TypeRegistry>();
+    registerEverything(*types);
+    auto first = std::make_unique<HeadlessGame>(types);
+    auto second = std::make_unique<HeadlessGame>(types);
+    types.reset();
     ASSERT_TRUE(first->scene && second->scene);
 
     EXPECT_EQ(&engine::Camera::main(first->runtime)->gameObject().scene(), first->scene);

@@ -45,7 +45,7 @@ constexpr const char* kSkins = R"({
 class SkinCustomizerTest : public GameTest {
 protected:
     void SetUp() override {
-        engine::TypeRegistry::global().component<Wardrobe>("Wardrobe");
+        runtime().types().component<Wardrobe>("Wardrobe");
         load(kSkins);
     }
     SkinCustomizer& skin(const char* fish = "Fish") { return get<SkinCustomizer>(fish); }

@@ -1,4 +1,4 @@
-#include "engine/scene/asset_loaders.hpp"
+#include "engine/core/asset_loaders.hpp"
 
 #include <stdexcept>
 
@@ -31,11 +31,6 @@ Vec2 AssetDescription::vec2(std::string_view key, Vec2 fallback) const {
     const auto* v = std::get_if<std::vector<double>>(&it->second);
     if (!v || v->size() != 2) wrongKind(key, "two numbers [x, y]");
     return {float((*v)[0]), float((*v)[1])};
-}
-
-AssetLoaders& AssetLoaders::global() {
-    static AssetLoaders loaders;
-    return loaders;
 }
 
 void AssetLoaders::add(std::string kind, AssetFactory factory) { factories_[std::move(kind)] = std::move(factory); }

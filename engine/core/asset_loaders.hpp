@@ -3,12 +3,13 @@
 // scene loader: each kind registers a factory under its kind name, and the loader hands it a
 // description of the entry with the JSON already taken apart.
 //
-//   engine::AssetLoaders::global().add("sprite", [](const engine::AssetDescription& d, engine::Runtime& r) {
+//   registry.assetLoaders().add("sprite", [](const engine::AssetDescription& d, engine::Runtime& r) {
 //       return loadSprite(d.path, d.number("pixelsPerUnit", 100), d.vec2("pivot", {0.5f, 0.5f}), r);
 //   });
 //
 // A factory throws (any std::exception) to reject the entry; the scene load then fails with that
-// message and the JSON path of the entry. Main thread only; filled at start-up.
+// message and the JSON path of the entry. The type registry holds them; main thread only, filled
+// at start-up.
 
 #include <cstdint>
 #include <filesystem>
@@ -52,7 +53,6 @@ using AssetFactory = std::function<std::shared_ptr<Asset>(const AssetDescription
 
 class AssetLoaders {
 public:
-    static AssetLoaders& global();
     // Registers (or replaces) the factory for `kind`.
     void add(std::string kind, AssetFactory factory);
     void remove(std::string_view kind);
