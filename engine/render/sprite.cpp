@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/svg_size.hpp"
+
 namespace engine {
 
 namespace {
@@ -79,11 +81,14 @@ Sprite::~Sprite() {
 
 std::shared_ptr<Sprite> Sprite::fromSvg(std::string svg, float pixelsPerUnit, Vec2 pivot) {
     std::shared_ptr<Sprite> sprite(new Sprite(pixelsPerUnit, pivot));
-    // Rasterised once at its own size only to learn that size.
-    SDL_Surface* natural = rasterise(svg, 0, 0);
-    if (!natural) throw std::runtime_error(std::string("cannot read SVG: ") + IMG_GetError());
-    sprite->pixelSize_ = {float(natural->w), float(natural->h)};
-    SDL_FreeSurface(natural);
+    // Rasterising a big background at its own size just to learn that size costs a tenth of a
+    // second at start-up, and the document usually says it: then a one-pixel raster is enough to
+    // know the art can be read.
+    const std::optional<Vec2> declared = declaredSvgSize(svg);
+    SDL_Surface* probe = declared ? rasterise(svg, 1, 1) : rasterise(svg, 0, 0);
+    if (!probe) throw std::runtime_error(std::string("cannot read SVG: ") + IMG_GetError());
+    sprite->pixelSize_ = declared ? *declared : Vec2{float(probe->w), float(probe->h)};
+    SDL_FreeSurface(probe);
     sprite->svg_ = std::move(svg);
     return sprite;
 }

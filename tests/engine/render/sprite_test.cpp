@@ -1,7 +1,11 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
 
+#include "engine/render/svg_size.hpp"
 #include "render_fixture.hpp"
 
 namespace reeftest {
@@ -104,6 +108,50 @@ TEST_F(SpriteTest, TintFlipAndSortingOrder) {
     white.setSortingOrder(2);
     frames(1);
     EXPECT_GT(pixel(290, 480).g, 250);
+}
+
+}  // namespace
+}  // namespace reeftest
+
+namespace reeftest {
+namespace {
+
+TEST(SvgSize, TheDeclaredSizeIsWhatRasterisingAtTheArtsOwnSizeGives) {
+    // Every committed piece of art, read both ways.
+    int compared = 0;
+    for (const char* folder : {"/assets/sprites", "/assets/icons"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(std::string(REEF_SOURCE_DIR) + folder)) {
+            if (entry.path().extension() != ".svg") continue;
+            std::ifstream in(entry.path());
+            const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            SDL_RWops* source = SDL_RWFromConstMem(svg.data(), int(svg.size()));
+            SDL_Surface* natural = IMG_LoadSizedSVG_RW(source, 0, 0);
+            SDL_RWclose(source);
+            ASSERT_NE(natural, nullptr) << entry.path();
+            const auto declared = engine::declaredSvgSize(svg);
+            ASSERT_TRUE(declared) << entry.path();
+            EXPECT_EQ(declared->x, float(natural->w)) << entry.path();
+            EXPECT_EQ(declared->y, float(natural->h)) << entry.path();
+            SDL_FreeSurface(natural);
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 5);
+}
+
+TEST(SvgSize, ReadsPixelsAndViewBoxesAndLeavesTheRestToTheRasteriser) {
+    const std::pair<const char*, std::optional<engine::Vec2>> cases[] = {
+        {R"(<svg width="120" height="80.6">)", engine::Vec2{120, 80}},
+        {R"(<svg xmlns="x" width = '64px' height='32px' stroke-width="9">)", engine::Vec2{64, 32}},
+        {R"(<svg viewBox="0,0 300 150">)", engine::Vec2{300, 150}},
+        {R"(<svg stroke-width="3" viewBox="0 0 30 15">)", engine::Vec2{30, 15}},
+        {R"(<svg width="50%" height="100">)", std::nullopt},
+        {R"(<svg width="2in" height="1in">)", std::nullopt},
+        {R"(<svg width="100">)", std::nullopt},
+        {R"(<svg viewBox="0 0 0 10">)", std::nullopt},
+        {R"(<rect width="10" height="10"/>)", std::nullopt},
+    };
+    for (const auto& [svg, expected] : cases) EXPECT_EQ(engine::declaredSvgSize(svg), expected) << svg;
 }
 
 }  // namespace
