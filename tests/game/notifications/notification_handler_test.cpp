@@ -122,6 +122,39 @@ TEST_F(NotificationHandlerTest, AStaleCloseAtTheHeadOfTheCloseQueueHoldsTheDispa
     EXPECT_TRUE(handler()->CloseQueue().empty());
 }
 
+TEST_F(NotificationHandlerTest, ADestroyedPanelNeitherHoldsTheDispatchNorServesItsKind) {
+    send(Type::Progress, "Loading Ad", "This is Ad break.", "A", Call::Open);
+    send(Type::Progress, "Loading Ad", "Ad Loaded", "A", Call::Close);
+    send(Type::Info, "Next", "Body", "B", Call::Open);
+    ASSERT_GE(framesUntil([&] { return panel("Progress").shown.size() == 2; }), 0);
+    runtime().destroy(at("Canvas/Progress"));  // while the dispatch waits for it to be done
+    EXPECT_LE(framesUntil([&] { return !panel("Info").shown.empty(); }), 3);
+    send(Type::Progress, "Again", "Body", "A", Call::Open);
+    frames(3);
+    EXPECT_EQ(handler()->CurrentData().Context, "Again") << "current, with no panel to show it";
+}
+
+// A component running the public DequeueNotification itself can empty the close queue while the
+// dispatch is looking at its head.
+class Dequeuer : public engine::Component {
+public:
+    void dequeueOnce(Notifications::NotificationHandler& h) { startRoutine(h.DequeueNotification()); }
+};
+
+TEST_F(NotificationHandlerTest, ACloseQueueEmptiedBesideTheDispatchEndsItsWaitForTheClose) {
+    send(Type::Info, "First", "1", "A", Call::Open);
+    send(Type::Info, "First", "1", "A", Call::Close);
+    send(Type::Info, "First", "1", "A", Call::Close);
+    ASSERT_GE(framesUntil([&] { return handler()->CloseQueue().size() == 1; }), 0);
+    send(Type::SlidingText, "Second", "2", "B", Call::Open);  // the dispatch now waits on the stale head
+    frames(3);
+    send(Type::SlidingText, "Third", "3", "B", Call::Open);
+    object("Dequeuer").addComponent<Dequeuer>().dequeueOnce(*handler());
+    EXPECT_TRUE(handler()->CloseQueue().empty());
+    EXPECT_LE(framesUntil([&] { return panel("Sliding").shown.size() == 2; }), 3) << "the dispatch went on at once";
+    EXPECT_FALSE(logged("Exception"));
+}
+
 TEST_F(NotificationHandlerTest, ARecordWithoutANotifierNeverBecomesCurrent) {
     sendRecord(Type::Info, "Nobody", "Body", nullptr, Call::Open);
     EXPECT_TRUE(panel("Info").shown.empty());
