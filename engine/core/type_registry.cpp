@@ -113,9 +113,18 @@ bool OperationInfo::accepts(const BoundArgument& a) const {
     return false;
 }
 
+void TypeRegistry::nameType(std::type_index type, const std::string& name) {
+    for (const auto& [other, taken] : names_) {
+        if (taken == name && other != type) {
+            throw std::logic_error("cannot register " + readableTypeName(type) + " as \"" + name +
+                                   "\": the name is taken by " + readableTypeName(other));
+        }
+    }
+    names_[type] = name;
+}
+
 TypeInfo& TypeRegistry::add(std::unique_ptr<TypeInfo> info) {
     TypeInfo& ref = *info;
-    names_[ref.type] = ref.name;
     byName_[ref.name] = &ref;
     order_.push_back(&ref);
     byType_.emplace(ref.type, std::move(info));

@@ -192,9 +192,23 @@ template <> struct ArgTraits<float> { static constexpr ArgKind kind = ArgKind::F
 template <> struct ArgTraits<std::string> { static constexpr ArgKind kind = ArgKind::String; static const std::string& get(const BoundArgument& a) { return std::get<std::string>(a); } };
 template <> struct ArgTraits<SceneObject*> { static constexpr ArgKind kind = ArgKind::Object; static SceneObject* get(const BoundArgument& a) { return std::get<Ref<SceneObject>>(a).get(); } };
 
+template <class T>
+constexpr bool isAssetPointer() {
+    if constexpr (requires { typename T::element_type; }) {
+        return std::is_same_v<T, std::shared_ptr<typename T::element_type>> && std::is_base_of_v<Asset, typename T::element_type>;
+    } else {
+        return false;
+    }
+}
+
 template <class A>
 struct ArgTraits {
     using T = std::remove_cvref_t<A>;
+    static_assert(std::is_enum_v<T> || (std::is_pointer_v<T> && std::is_class_v<std::remove_pointer_t<T>>) ||
+                      isAssetPointer<T>(),
+                  "a bound operation takes bool, int, float, std::string, an enumeration, engine::SceneObject*, a "
+                  "pointer to a component or interface, or a std::shared_ptr to an asset type: change its parameter "
+                  "to one of these");
     static constexpr ArgKind kind = std::is_enum_v<T> ? ArgKind::Int
                                     : std::is_pointer_v<T> ? ArgKind::Component
                                                            : ArgKind::Asset;
@@ -212,16 +226,21 @@ struct ArgTraits {
 };
 
 template <auto M>
-struct MethodTraits;
+struct MethodTraits {
+    static constexpr bool supported = false;
+    static constexpr bool hasArg = false;
+};
 template <class C, void (C::*M)()>
 struct MethodTraits<M> {
     using Class = C;
+    static constexpr bool supported = true;
     static constexpr bool hasArg = false;
 };
 template <class C, class A, void (C::*M)(A)>
 struct MethodTraits<M> {
     using Class = C;
     using Arg = std::remove_cvref_t<A>;
+    static constexpr bool supported = true;
     static constexpr bool hasArg = true;
 };
 }  // namespace detail
@@ -268,6 +287,9 @@ public:
     template <auto M>
     TypeBuilder& op(std::string name) {
         using Traits = detail::MethodTraits<M>;
+        static_assert(Traits::supported,
+                      "a bound operation is a non-const member function returning void with no parameter or one: "
+                      "wrap other signatures in such a function");
         OperationInfo info;
         info.name = std::move(name);
         if constexpr (Traits::hasArg) {
@@ -294,6 +316,16 @@ public:
             };
         }
         info_.operations.push_back(std::move(info));
+        return *this;
+    }
+    // Registers the fields and operations of T's component base class B (B::Reflect) on T too, so
+    // that a base lists its fields once for every subclass.
+    template <class B>
+    TypeBuilder& inherits() {
+        static_assert(std::is_base_of_v<B, T> && std::is_base_of_v<Component, B> && !std::is_same_v<B, T>,
+                      "inherits<B>() needs a component class B that T derives from");
+        TypeBuilder<B> base(info_);
+        B::Reflect(base);
         return *this;
     }
     // The scene may not hold a T on an object without a C (a component type or an interface).
@@ -344,11 +376,12 @@ private:
 class TypeRegistry {
 public:
     // Registers T under `name` and calls T::Reflect(builder) when T has one. Registering a type
-    // again is ignored.
+    // again is ignored; a name another type has (of any kind) is std::logic_error.
     template <class T>
     TypeInfo& component(std::string name) {
         static_assert(std::is_base_of_v<Component, T>, "component<T> needs a Component type");
         if (TypeInfo* known = findMutable(typeid(T))) return *known;
+        nameType(typeid(T), name);
         auto info = std::make_unique<TypeInfo>();
         info->name = std::move(name);
         info->type = typeid(T);
@@ -382,13 +415,11 @@ public:
     }
     template <class E>
     const EnumInfo& enumeration(std::string name, std::vector<std::pair<std::string, E>> values) {
-        auto [it, made] = enums_.try_emplace(std::type_index(typeid(E)));
-        EnumInfo& info = it->second;
-        if (made) {
-            info.name = name;
-            for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
-            nameType(typeid(E), std::move(name));
-        }
+        if (const EnumInfo* known = enumInfo(typeid(E))) return *known;
+        nameType(typeid(E), name);
+        EnumInfo& info = enums_[typeid(E)];
+        info.name = std::move(name);
+        for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
         return info;
     }
     // A kind of asset. Data assets (made from scene data) have a default constructor and fields;
@@ -397,6 +428,7 @@ public:
     AssetTypeInfo& asset(std::string name) {
         static_assert(std::is_base_of_v<Asset, A>, "asset<A> needs an Asset type");
         if (auto it = assets_.find(std::type_index(typeid(A))); it != assets_.end()) return *it->second;
+        nameType(typeid(A), name);
         auto info = std::make_unique<AssetTypeInfo>();
         info->name = name;
         info->type = typeid(A);
@@ -405,7 +437,6 @@ public:
         }
         AssetTypeInfo& ref = *info;
         assets_.emplace(std::type_index(typeid(A)), std::move(info));
-        nameType(typeid(A), std::move(name));
         if constexpr (requires(AssetTypeBuilder<A>& b) { A::Reflect(b); }) {
             AssetTypeBuilder<A> builder(ref);
             A::Reflect(builder);
@@ -430,7 +461,8 @@ public:
 private:
     TypeInfo& add(std::unique_ptr<TypeInfo> info);
     TypeInfo* findMutable(std::type_index type);
-    void nameType(std::type_index type, std::string name) { names_[type] = std::move(name); }
+    // Gives `type` the name, refusing one that another type has.
+    void nameType(std::type_index type, const std::string& name);
 
     std::map<std::type_index, std::unique_ptr<TypeInfo>> byType_;
     std::map<std::string, TypeInfo*, std::less<>> byName_;
@@ -561,7 +593,14 @@ const FieldType& fieldTypeOf() {
         static const AssetRefTypeOf<typename IsSharedPtr<T>::Target> t;
         return t;
     } else {
-        static_assert(std::is_class_v<T>, "unsupported field type");
+        static_assert(!std::is_pointer_v<T>,
+                      "a field may not be a raw pointer: hold an engine::Ref<T> to a component, interface or "
+                      "object, or a std::shared_ptr to an asset");
+        static_assert(!std::is_floating_point_v<T>, "a number field with a fraction is a float");
+        static_assert(!std::is_integral_v<T>, "a whole-number field is an int (or a bool)");
+        static_assert(std::is_class_v<T>, "a field is a value, reference, list, record or bound event list");
+        static_assert(requires(RecordBuilder<T>& b) { T::Reflect(b); },
+                      "a record field's type needs static void Reflect(engine::RecordBuilder<R>&) listing its fields");
         static const RecordTypeOf<T> t;
         return t;
     }

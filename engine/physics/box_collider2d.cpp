@@ -9,9 +9,7 @@
 namespace engine {
 
 void BoxCollider2D::Reflect(TypeBuilder<BoxCollider2D>& t) {
-    t.field<&BoxCollider2D::isTrigger_>("isTrigger")
-        .field<&BoxCollider2D::offset_>("offset")
-        .field<&BoxCollider2D::size_>("size", {0, 1e6});
+    t.inherits<Collider2D>().field<&BoxCollider2D::size_>("size", {0, 1e6});
 }
 
 void BoxCollider2D::setSize(Vec2 size) {

@@ -9,9 +9,7 @@
 namespace engine {
 
 void CircleCollider2D::Reflect(TypeBuilder<CircleCollider2D>& t) {
-    t.field<&CircleCollider2D::isTrigger_>("isTrigger")
-        .field<&CircleCollider2D::offset_>("offset")
-        .field<&CircleCollider2D::radius_>("radius", {0, 1e6});
+    t.inherits<Collider2D>().field<&CircleCollider2D::radius_>("radius", {0, 1e6});
 }
 
 void CircleCollider2D::setRadius(float radius) {

@@ -5,10 +5,15 @@
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 
 namespace engine {
+
+void Collider2D::Reflect(TypeBuilder<Collider2D>& t) {
+    t.field<&Collider2D::isTrigger_>("isTrigger").field<&Collider2D::offset_>("offset");
+}
 
 namespace {
 

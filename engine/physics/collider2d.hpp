@@ -16,9 +16,14 @@ namespace engine {
 
 class PhysicsWorld;
 class Rigidbody2D;
+template <class T>
+class TypeBuilder;
 
 class Collider2D : public Component {
 public:
+    // The fields every shape has; each shape's Reflect inherits them.
+    static void Reflect(TypeBuilder<Collider2D>& t);
+
     // A trigger reports overlap ends instead of pushing bodies apart.
     bool isTrigger() const { return isTrigger_; }
     void setIsTrigger(bool trigger);

@@ -39,9 +39,7 @@ bool spansArea(const b2Vec2* points, std::size_t count) {
 }  // namespace
 
 void PolygonCollider2D::Reflect(TypeBuilder<PolygonCollider2D>& t) {
-    t.field<&PolygonCollider2D::isTrigger_>("isTrigger")
-        .field<&PolygonCollider2D::offset_>("offset")
-        .field<&PolygonCollider2D::points_>("points");
+    t.inherits<Collider2D>().field<&PolygonCollider2D::points_>("points");
 }
 
 void PolygonCollider2D::setPoints(std::vector<Vec2> points) {

@@ -14,7 +14,7 @@ engine::EventSink<> InteractiveBackground::OnBackgroundInteracted(engine::Runtim
     return runtime.local<Events>().backgroundInteracted;
 }
 
-void InteractiveBackground::Reflect(engine::TypeBuilder<InteractiveBackground>& t) { reflectInteraction(t); }
+void InteractiveBackground::Reflect(engine::TypeBuilder<InteractiveBackground>& t) { t.inherits<UIInteraction>(); }
 
 // The class-wide listeners join as one run, so the same run can be taken out again on disable.
 void InteractiveBackground::OnEnable() { OnInteracted.add(runtime().local<Events>().backgroundInteracted); }

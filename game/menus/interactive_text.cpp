@@ -3,8 +3,8 @@
 namespace UI {
 
 void InteractiveText::Reflect(engine::TypeBuilder<InteractiveText>& t) {
-    reflectInteraction(t);
-    t.field<&InteractiveText::_text>("_text")
+    t.inherits<UIInteraction>()
+        .field<&InteractiveText::_text>("_text")
         .field<&InteractiveText::_colorOnHighlight>("_colorOnHighlight")
         .field<&InteractiveText::_fontStylesOnHighlight>("_fontStylesOnHighlight");
 }

@@ -2,6 +2,12 @@
 
 namespace UI {
 
+void UIInteraction::Reflect(engine::TypeBuilder<UIInteraction>& t) {
+    t.field<&UIInteraction::_interactionOnPointerUp>("_interactionOnPointerUp")
+        .field<&UIInteraction::OnSceneInteracted>("OnSceneInteracted")
+        .op<&UIInteraction::DoAction>("DoAction");
+}
+
 void UIInteraction::DoAction() {
     OnInteracted.raise();
     OnSceneInteracted.invoke(*this);

@@ -25,19 +25,14 @@ public:
 
     engine::BoundEvent OnSceneInteracted;
 
+    // The fields and operations every pointer component shares; each one's Reflect inherits them.
+    static void Reflect(engine::TypeBuilder<UIInteraction>& t);
+
 protected:
     // What the action calls besides the bound list; the family adds to it.
     engine::Event<> OnInteracted;
 
     UIInteraction() = default;
-
-    // The fields and operations every pointer component shares, registered by each one's Reflect.
-    template <class T>
-    static void reflectInteraction(engine::TypeBuilder<T>& t) {
-        t.template field<&T::_interactionOnPointerUp>("_interactionOnPointerUp")
-            .template field<&T::OnSceneInteracted>("OnSceneInteracted")
-            .template op<&T::DoAction>("DoAction");
-    }
 
     // True: act on release; false: act on press.
     bool _interactionOnPointerUp = false;

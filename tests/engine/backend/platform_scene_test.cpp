@@ -4,6 +4,8 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/platform_types.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/circle_collider2d.hpp"
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
@@ -102,6 +104,44 @@ TEST_F(PlatformSceneTest, BadAssetEntriesStopTheLoadWithTheirReason) {
         const auto result = load(std::string(R"({ "assets": [ )") + c.asset + " ] }");
         EXPECT_FALSE(result) << c.asset;
         EXPECT_NE(result.error.find(c.message), std::string::npos) << result.error;
+    }
+}
+
+// Takes any shape as its argument, and may only sit beside something with a shape.
+class ShapeWatcher : public engine::Component {
+public:
+    engine::Collider2D* watched = nullptr;
+    engine::BoundEvent onLook;
+    void Watch(engine::Collider2D* shape) { watched = shape; }
+    static void Reflect(engine::TypeBuilder<ShapeWatcher>& t) {
+        t.field<&ShapeWatcher::onLook>("onLook").op<&ShapeWatcher::Watch>("Watch").requires_<engine::Collider2D>();
+    }
+};
+
+TEST_F(PlatformSceneTest, AnOperationArgumentAndARequiredComponentTakeASubclass) {
+    runtime().types().component<ShapeWatcher>("ShapeWatcher");
+    const auto result = load(R"({"objects": [
+      {"name": "Box", "components": [{"type": "BoxCollider2D"}]},
+      {"name": "Watcher", "components": [
+        {"type": "CircleCollider2D"},
+        {"type": "ShapeWatcher", "fields": {"onLook": [{"target": "Watcher", "type": "ShapeWatcher", "op": "Watch", "arg": "Box"}]}}]}
+    ]})");
+    ASSERT_TRUE(result) << result.error;
+    auto& watcher = *result.scene->find("Watcher")->getComponent<ShapeWatcher>();
+    watcher.onLook.invoke(watcher);
+    EXPECT_EQ(watcher.watched, result.scene->find("Box")->getComponent<engine::BoxCollider2D>());
+}
+
+TEST_F(PlatformSceneTest, ShapesListTheirCommonFieldsOnceThroughTheirBase) {
+    for (const char* shape : {"BoxCollider2D", "CircleCollider2D", "PolygonCollider2D"}) {
+        SCOPED_TRACE(shape);
+        const engine::TypeInfo& type = *runtime().types().find(shape);
+        ASSERT_GE(type.fields.size(), 3u);
+        EXPECT_EQ(type.fields[0].name, "isTrigger");
+        EXPECT_EQ(type.fields[1].name, "offset");
+        const std::unique_ptr<engine::Component> made = type.create();
+        *static_cast<bool*>(type.field("isTrigger")->address(made.get())) = true;
+        EXPECT_TRUE(static_cast<engine::Collider2D&>(*made).isTrigger()) << "the base's field, reached through the subclass";
     }
 }
 

@@ -242,4 +242,22 @@ TEST_F(TemplateCopy, ACopyCanBeMadeUnderAPartOfItsOwnOriginal) {
     EXPECT_EQ(scene().objectCount(), 5u);  // outsider, original and leaf, copy and leaf
 }
 
+class Impostor : public engine::Component {};
+class ImpostorSkin : public engine::Asset {};
+enum class Temper { Cool };
+
+TEST_F(Registry, ASecondTypeUnderATakenNameIsRefusedWithTheTypesNamed) {
+    try {
+        registry.component<Impostor>("Probe");
+        ADD_FAILURE() << "registered";
+    } catch (const std::logic_error& e) {
+        EXPECT_NE(std::string(e.what()).find("\"Probe\": the name is taken by"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(registry.asset<ImpostorSkin>("Skin"), std::logic_error);
+    EXPECT_THROW(registry.enumeration<Temper>("Mood", {{"Cool", Temper::Cool}}), std::logic_error);
+    EXPECT_EQ(registry.find("Probe"), &probeType);
+    EXPECT_EQ(registry.find(typeid(Impostor)), nullptr);
+    EXPECT_EQ(&registry.component<Probe>("Probe"), &probeType) << "the same type again is no conflict";
+}
+
 }  // namespace
