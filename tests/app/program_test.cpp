@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <string>
@@ -19,23 +20,30 @@ struct Outcome {
     std::string output;  // standard output and error together
 };
 
-// Runs `program` with `arguments` (shell words) as from a terminal without a display and with its
-// settings kept apart.
-Outcome runProgram(const std::string& arguments, const std::filesystem::path& program = REEFRUN_EXECUTABLE) {
-    const std::filesystem::path settings =
-        std::filesystem::temp_directory_path() / ("reefrun-program-" + std::to_string(::getpid()));
-    const std::string command =
-        "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u REEFRUN_ASSETS SDL_AUDIODRIVER=dummy '" +
-        program.string() + "' --settings '" + settings.string() + "' " + arguments + " 2>&1";
+// Runs a shell command, standard error folded into the output.
+Outcome runShell(const std::string& command) {
     Outcome outcome;
-    FILE* pipe = ::popen(command.c_str(), "r");
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return outcome;
     std::array<char, 4096> buffer{};
     while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) outcome.output.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     outcome.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::filesystem::remove_all(settings);
     return outcome;
+}
+
+// The settings folder of this process's runs, so that they leave the player's own alone.
+std::string settingsFolder() {
+    return (std::filesystem::temp_directory_path() / ("reefrun-program-" + std::to_string(::getpid()))).string();
+}
+
+// Runs `program` with `arguments` (shell words) as from a terminal without a display.
+Outcome runProgram(const std::string& arguments, const std::filesystem::path& program = REEFRUN_EXECUTABLE) {
+    const Outcome o = runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u REEFRUN_ASSETS "
+                               "SDL_AUDIODRIVER=dummy '" + program.string() + "' --settings '" + settingsFolder() +
+                               "' " + arguments);
+    std::filesystem::remove_all(settingsFolder());
+    return o;
 }
 
 TEST(Program, WithoutADisplayItSaysSoAndFails) {
@@ -64,6 +72,32 @@ TEST(Program, VersionHelpAndBadArguments) {
     const Outcome bad = runProgram("--frames=0");
     EXPECT_EQ(bad.status, 2);
     EXPECT_NE(bad.output.find("--frames needs"), std::string::npos) << bad.output;
+}
+
+TEST(Program, OnA1366x768ScreenTheWindowIsTheLargestPortraitOneAndWhollyOnIt) {
+    if (std::system("command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null") != 0) {
+        GTEST_SKIP() << "needs xvfb-run and xwininfo";
+    }
+    // The program runs for two seconds under its own X server; xwininfo reads the window meanwhile.
+    const std::string script = "\"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
+                               "for i in $(seq 100); do xwininfo -name \"Reef Run\" && break; sleep 0.05; done; wait";
+    const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1366x768x24' "
+                               "sh -c '" + script + "' '" + settingsFolder() + "'");
+    std::filesystem::remove_all(settingsFolder());
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(o.output, m,
+                                  std::regex("Absolute upper-left X: +(-?[0-9]+)\\s+Absolute upper-left Y: +(-?[0-9]+)"
+                                             "[\\s\\S]*Width: +([0-9]+)\\s+Height: +([0-9]+)")))
+        << o.output;
+    const int x = std::stoi(m[1]), y = std::stoi(m[2]), width = std::stoi(m[3]), height = std::stoi(m[4]);
+    EXPECT_EQ(width, 432);
+    EXPECT_EQ(height, 768);
+    EXPECT_GE(x, 0);
+    EXPECT_GE(y, 0);
+    EXPECT_LE(x + width, 1366);
+    EXPECT_LE(y + height, 768);
+    EXPECT_EQ(x, (1366 - 432) / 2) << "centred";
 }
 
 TEST(Program, ACopiedProgramWithoutAssetsNamesWhereItLooked) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/backend/release_service.hpp"
@@ -63,6 +64,22 @@ bool runsAt(int refreshRate, int framesPerSecond) {
 
 WindowBox boxOf(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
+// The window manager's frame around a shown window. It is known only once the manager has taken
+// the window, a moment after it is shown; none when the platform cannot tell or nothing frames
+// the window within the wait.
+std::optional<WindowFrame> frameAround(SDL_Window* window) {
+    constexpr Uint32 kWaitMilliseconds = 300;
+    const Uint32 start = SDL_GetTicks();
+    do {
+        SDL_PumpEvents();  // the frame arrives as a window property; the events stay queued
+        WindowFrame f;
+        if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return std::nullopt;
+        if (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0) return f;
+        SDL_Delay(5);
+    } while (SDL_GetTicks() - start < kWaitMilliseconds);
+    return std::nullopt;
+}
+
 }  // namespace
 
 class SdlPlatform::BrowserOpener final : public UrlOpener {
@@ -98,6 +115,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     pacer_ = FramePacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    // Shown only now: a GPU renderer may make the window anew, and a new window is placed anew.
+    showWindow(options);
     if (!options.icon.empty()) setIcon(options.icon);
     screen_.setRenderer(renderer_);
     updateScreenSize();
@@ -129,9 +148,9 @@ void SdlPlatform::openWindow(const SdlOptions& options) {
     const bool sizeGiven = options.width > 0 && options.height > 0;
     SDL_Rect usable{0, 0, 0, 0};
     SDL_GetDisplayUsableBounds(0, &usable);
-    WindowBox box = sizeGiven ? WindowBox{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width,
-                                          options.height}
-                              : fitWindow(boxOf(usable), {}, options.fit, options.remembered);
+    const WindowBox box =
+        sizeGiven ? WindowBox{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height}
+                  : fitWindow(boxOf(usable), {}, options.fit, options.remembered);
     window_ = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height, flags);
     if (!window_) {
         const std::string error = SDL_GetError();
@@ -141,16 +160,20 @@ void SdlPlatform::openWindow(const SdlOptions& options) {
     SDL_SetWindowMinimumSize(window_, std::min(options.fit.minimumWidth, box.width),
                              std::min(options.fit.minimumHeight, box.height));
     windowed_ = {0, 0, box.width, box.height};
+}
+
+void SdlPlatform::showWindow(const SdlOptions& options) {
     // Made windowed first, so that leaving fullscreen has a size to go back to.
     if (options.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(window_);
-    // The window manager's title bar and borders are known only once the window is shown; the
-    // window then moves and shrinks so that they too are on the screen.
-    WindowFrame frame;
-    if (!sizeGiven && !options.fullscreen &&
-        SDL_GetWindowBordersSize(window_, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
-        (frame.top > 0 || frame.left > 0 || frame.bottom > 0 || frame.right > 0)) {
-        box = fitWindow(boxOf(usable), frame, options.fit, options.remembered);
+    // The window then moves and shrinks so that the window manager's title bar and borders are on
+    // the screen too.
+    if (options.width > 0 && options.height > 0) return;
+    if (options.fullscreen) return;
+    if (const std::optional<WindowFrame> frame = frameAround(window_)) {
+        SDL_Rect usable{0, 0, 0, 0};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        const WindowBox box = fitWindow(boxOf(usable), *frame, options.fit, options.remembered);
         SDL_SetWindowSize(window_, box.width, box.height);
         SDL_SetWindowPosition(window_, box.x, box.y);
         windowed_ = {0, 0, box.width, box.height};

@@ -90,6 +90,7 @@ private:
     void pumpEvents();
     void updateScreenSize();
     void openWindow(const SdlOptions& options);
+    void showWindow(const SdlOptions& options);
     void setIcon(const std::filesystem::path& file);
     void stopVsync(const char* reason);
 
