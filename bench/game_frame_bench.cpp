@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "support/allocation_counter.hpp"
+#include "support/measured_frames.hpp"
 
 #include <filesystem>
 
@@ -30,13 +30,7 @@ void steadyFrame(benchmark::State& state, bool draw) {
     runtime.log().setRecording(false);
     runtime.runFrames(kWarmUpFrames);
 
-    long long allocations = 0;
-    for (auto _ : state) {
-        const long long before = benchsupport::allocationCount();
-        runtime.runFrame();
-        allocations += benchsupport::allocationCount() - before;
-    }
-    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+    benchsupport::runMeasuredFrames(state, runtime);
 }
 
 void BM_GameFrameInFlight(benchmark::State& state) { steadyFrame(state, false); }
