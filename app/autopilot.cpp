@@ -8,6 +8,10 @@
 #include "engine/render/screen.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
+#include "game/menus/game_over_panel.hpp"
+#include "engine/services/simulated_card_layout.hpp"
+#include "engine/services/simulated_services.hpp"
+#include "engine/ui/rect_transform.hpp"
 
 namespace reefrun {
 
@@ -27,6 +31,8 @@ constexpr float kPassed = 0.55f;
 constexpr float kLeanDistance = 1.2f;
 // Taps closer together than this look frantic and overshoot.
 constexpr int kMinFramesBetweenTaps = 8;
+constexpr int kFramesToReadThePanel = 45;
+constexpr const char* kRestartButton = "GameOver/Card/Restart";
 }  // namespace
 
 Autopilot::Autopilot(engine::Runtime& runtime) : runtime_(runtime) {
@@ -40,24 +46,59 @@ void Autopilot::steer() {
     const engine::Screen* screen = runtime_.service<engine::Screen>();
     const engine::Vec2 middle = screen ? screen->windowSize() * 0.5f : engine::Vec2{270, 480};
     if (holding_) {
-        input.releasePrimary(middle);
+        input.releasePrimary(lastTap_);
         holding_ = false;
         return;
     }
     ++framesSinceTap_;
-    auto tap = [&] {
-        input.pressPrimary(middle);
-        holding_ = true;
-        framesSinceTap_ = 0;
-    };
     if (!startTapped_) {
         if (runtime_.time().frameCount() >= 2) {  // once the title screen is up
             startTapped_ = true;
-            tap();
+            tap(middle);
         }
         return;
     }
+    if (handleInterruption()) return;
+    fly(middle);
+}
 
+void Autopilot::tap(engine::Vec2 at) {
+    runtime_.input().pressPrimary(at);
+    lastTap_ = at;
+    holding_ = true;
+    framesSinceTap_ = 0;
+}
+
+bool Autopilot::handleInterruption() {
+    if (ads_) {
+        if (const auto card = ads_->ads().card()) {
+            if (card->kind == engine::AdKind::Interstitial && card->closeButtonShown) {
+                const engine::SimulatedOverlay& overlay = ads_->overlay();
+                tap(overlay.origin() + engine::AdCardLayout{}.closeButton.centre() * overlay.scale());
+            }
+            return true;
+        }
+    }
+    const auto* panel = runtime_.findObjectOfType<UI::GameOverPanel>();
+    if (!panel || !panel->shown()) {
+        framesOnPanel_ = 0;
+        return false;
+    }
+    // A player reads the panel for a moment before choosing.
+    if (++framesOnPanel_ < kFramesToReadThePanel) return true;
+    framesOnPanel_ = 0;
+    const engine::SceneObject* revive = panel->reviveButton();
+    const engine::Scene* scene = runtime_.activeScene();
+    const engine::SceneObject* restart = scene ? scene->find(kRestartButton) : nullptr;
+    const engine::SceneObject* choice = revive && revive->activeInHierarchy() ? revive : restart;
+    if (const auto* rect = choice ? choice->getComponent<engine::RectTransform>() : nullptr) {
+        const auto corners = rect->screenCorners();
+        tap((corners[0] + corners[2]) * 0.5f);
+    }
+    return true;
+}
+
+void Autopilot::fly(engine::Vec2 middle) {
     auto* fish = runtime_.findObjectOfType<CharacterController>();
     if (!fish) return;
     const engine::Vec3 at = fish->transform().position();
@@ -83,7 +124,7 @@ void Autopilot::steer() {
     }
     const auto* body = fish->getComponent<engine::Rigidbody2D>();
     const float rising = body ? body->velocity().y : 0;
-    if (at.y < target - kSinkAllowance && rising <= 0 && framesSinceTap_ >= kMinFramesBetweenTaps) tap();
+    if (at.y < target - kSinkAllowance && rising <= 0 && framesSinceTap_ >= kMinFramesBetweenTaps) tap(middle);
 }
 
 }  // namespace reefrun

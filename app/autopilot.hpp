@@ -1,15 +1,20 @@
 #pragma once
 // A simple pilot for demos and soak runs: taps the title screen once, then taps whenever the fish
-// sinks below the middle of the gap ahead (leaning toward the height of the gap after it). It
-// presses the primary pointer like a player would, at the platform-events phase, so everything
-// downstream sees an ordinary tap.
+// sinks below the middle of the gap ahead (leaning toward the height of the gap after it). When the
+// fish dies it waits for the game-over panel, then takes the revive when one is offered and
+// restarts otherwise; it closes an ad break's card once its close button shows. It presses the
+// primary pointer like a player would, at the platform-events phase, so everything downstream sees
+// an ordinary tap.
 
 #include <vector>
+
+#include "engine/core/math.hpp"
 
 class Obstacle;
 
 namespace engine {
 class Runtime;
+class SimulatedServices;
 }
 
 namespace reefrun {
@@ -22,14 +27,24 @@ public:
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
 
+    // The simulated ads whose cards it closes; without them a card waits for the player.
+    void watchAds(engine::SimulatedServices& services) { ads_ = &services; }
+
 private:
     void steer();
+    void fly(engine::Vec2 middle);
+    // True while the game is not in flight: a card or the game-over panel is up.
+    bool handleInterruption();
+    void tap(engine::Vec2 at);
 
     engine::Runtime& runtime_;
     int hook_ = 0;
     bool startTapped_ = false;
     bool holding_ = false;
     int framesSinceTap_ = 0;
+    int framesOnPanel_ = 0;
+    engine::Vec2 lastTap_{};
+    engine::SimulatedServices* ads_ = nullptr;
     std::vector<Obstacle*> obstacles_;  // kept, so a steady frame allocates nothing
 };
 

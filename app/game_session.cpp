@@ -119,6 +119,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
         scenario.schedule(*scenario_);
         scenarioEnd_ = scenario.lastFrame() + long(std::ceil(options.fps));
     }
+    if (autopilot_) autopilot_->watchAds(*services_);
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
                                                             services_->rating());

@@ -1,6 +1,7 @@
 #include "game/game_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/ads/ads_types.hpp"
 #include "game/animations/animation_types.hpp"
 #include "game/gameplay/audio_manager.hpp"
 #include "game/gameplay/character_controller.hpp"
@@ -10,6 +11,7 @@
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
 #include "game/gameplay/random_var.hpp"
+#include "game/gameplay/run_types.hpp"
 #include "game/menus/canvas_toggler.hpp"
 #include "game/menus/interactive_background.hpp"
 #include "game/menus/interactive_text.hpp"
@@ -45,6 +47,8 @@ void registerGameTypes(engine::TypeRegistry& r) {
     registerMenuControlTypes(r);
     Notifications::registerNotificationTypes(r);
     UI::AnimationsHandlers::registerAnimationTypes(r);
+    registerRunTypes(r);
+    registerAdsTypes(r);
 }
 
 }  // namespace game

@@ -52,7 +52,7 @@ struct RunBegins {
 
 TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     reefrun::Options options = headless(600);
-    options.tapFrames = {30, 200};
+    options.tapFrames = {30, 110};
     reefrun::GameSession session(options, kAssets);
     session.runtime().log().setEcho(false);
     RunBegins begins;
@@ -65,7 +65,7 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     const engine::Vec3 waiting = fish->transform().position();
     runtime.runFrames(29);
     EXPECT_LT(engine::distance(fish->transform().position(), waiting), 1e-5f) << "the fish hangs until the start tap";
-    runtime.runFrames(150);
+    runtime.runFrames(70);
     EXPECT_EQ(begins.count, 1) << "the glide ends in place";
     EXPECT_NEAR(fish->transform().position().x, CharacterController::kStartPosition.x, 0.06);
     EXPECT_EQ(thrusts(*session.headless()), 0) << "the start tap is not a thrust";
@@ -74,7 +74,7 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     runtime.findObjectsOfType(obstacles);
     ASSERT_FALSE(obstacles.empty());
     const float firstX = obstacles.front()->transform().position().x;
-    runtime.runFrames(60);
+    runtime.runFrames(20);  // before the untapped fish reaches the sand
     EXPECT_LT(obstacles.front()->transform().position().x, firstX) << "the obstacles scroll left";
     EXPECT_EQ(thrusts(*session.headless()), 1);
     CharacterController::OnCharacterInPlace(runtime) -= listener;
@@ -110,6 +110,7 @@ TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps
         options.fps = 144;
         options.autoplay = true;
         options.trace = (settings_ / name).string();
+        options.settingsDir = (settings_ / (name + ".settings")).string();  // each run from the same stored state
         options.traceObjects = {"Fish", "Coral"};
         {
             reefrun::GameSession session(options, kAssets);

@@ -16,6 +16,7 @@ struct engine::EventProbe<CharacterController> {
 template <>
 struct engine::EventProbe<ObstacleInteraction> {
     static void collision(engine::Runtime& r) { r.local<ObstacleInteraction::Events>().collision.raise(); }
+    static void triggerExit(engine::Runtime& r) { r.local<ObstacleInteraction::Events>().triggerExit.raise(); }
 };
 
 template <>

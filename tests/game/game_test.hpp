@@ -1,8 +1,8 @@
 #pragma once
 // The fixture of the game's suites: the real engine running headless (scripted input, recorded
-// sound, physics, the interface toolkit, tweens) with every engine and game type registered, and
-// small scenes written as JSON in the tests themselves. Also a listener of events that takes its
-// callback out again when the test ends.
+// sound, physics, the interface toolkit, tweens, the simulated ads package with scripted answers)
+// with every engine and game type registered, and small scenes written as JSON in the tests
+// themselves. Also a listener of events that takes its callback out again when the test ends.
 
 #include <string>
 #include <string_view>
@@ -13,12 +13,20 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/tween/runtime_tweens.hpp"
+#include "engine/services/simulated_services.hpp"
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
 #include "support/headless.hpp"
 
 namespace reeftest {
+
+// Every kind available, videos watched, cards closing after one frame.
+inline engine::AdsOptions scriptedAds() {
+    engine::AdsOptions options;
+    options.scripted = engine::ScriptedAds{};
+    return options;
+}
 
 inline bool registerEverything(engine::TypeRegistry& registry) {
     engine::registerPlatformTypes(registry);
@@ -64,6 +72,7 @@ private:
 
 protected:
     engine::HeadlessPlatform platform{runtime()};
+    engine::SimulatedServices services{runtime(), scriptedAds()};
     engine::PhysicsWorld physics{runtime()};
     engine::UiSystem ui{runtime()};
     engine::RuntimeTweens tweens{runtime()};

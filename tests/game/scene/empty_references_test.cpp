@@ -5,6 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -83,6 +84,20 @@ std::vector<EmptiedField> everyShippedReferenceField() {
 
 void PrintTo(const EmptiedField& field, std::ostream* out) { *out << field.scene.filename().string() << field.where; }
 
+// The object named `name` among the scene's top-level objects, and its component of `type`.
+Json& objectNamed(Json& scene, const std::string& name) {
+    for (Json& object : scene["objects"]) {
+        if (object.value("name", "") == name) return object;
+    }
+    throw std::runtime_error("no object " + name);
+}
+Json& componentOf(Json& object, const std::string& type) {
+    for (Json& component : object["components"]) {
+        if (component.value("type", "") == type) return component;
+    }
+    throw std::runtime_error("no " + type + " on " + object.value("name", ""));
+}
+
 int linesContaining(engine::Runtime& runtime, const std::string& text) {
     int n = 0;
     for (const std::string& line : runtime.log().lines()) n += line.find(text) != std::string::npos;
@@ -130,11 +145,12 @@ TEST_P(ShippedSceneWithAnEmptyReference, LoadsOrRefusesCleanlyAndPlaysWithoutAnE
 TEST_F(ShippedScene, AFishWithoutASkinChangerFliesOnAndSaysSoOnce) {
     const std::filesystem::path file = REEF_SOURCE_DIR "/assets/scenes/game.json";
     Json scene = readJson(file);
-    Json& fish = scene["objects"][3];
-    ASSERT_EQ(fish["name"], "Fish");
-    Json& components = fish["components"];
-    ASSERT_EQ(components[3]["type"], "SkinCustomizer");
-    components.erase(3);
+    Json& components = objectNamed(scene, "Fish")["components"];
+    const std::size_t before = components.size();
+    components.erase(std::remove_if(components.begin(), components.end(),
+                                    [](const Json& c) { return c.value("type", "") == "SkinCustomizer"; }),
+                     components.end());
+    ASSERT_EQ(components.size(), before - 1);
     ASSERT_TRUE(play(scene, file));
     EXPECT_EQ(exceptions(), "");
     EXPECT_EQ(linesContaining(runtime(), "CharacterController on 'Fish': the reference '_skinCustomizer' is not set"), 1);
@@ -143,9 +159,7 @@ TEST_F(ShippedScene, AFishWithoutASkinChangerFliesOnAndSaysSoOnce) {
 TEST_F(ShippedScene, AGeneratorWithoutItsSpawnPointMakesNoRowAndSaysSoOnce) {
     const std::filesystem::path file = REEF_SOURCE_DIR "/assets/scenes/game.json";
     Json scene = readJson(file);
-    Json& generator = scene["objects"][6];
-    ASSERT_EQ(generator["name"], "Obstacles");
-    generator["components"][0]["fields"].erase("_spawnPoint");
+    componentOf(objectNamed(scene, "Obstacles"), "ObstacleGenerator")["fields"].erase("_spawnPoint");
     ASSERT_TRUE(play(scene, file));
     EXPECT_EQ(exceptions(), "");
     EXPECT_EQ(linesContaining(runtime(), "ObstacleGenerator on 'Obstacles': the reference '_spawnPoint' is not set"), 1);

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "../game_test.hpp"
+#include "game_scene.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
@@ -11,40 +11,10 @@
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
 
 namespace reeftest {
 namespace {
-
-// The game scene as the game ships it, on a 540 × 960 headless screen.
-class GameSceneTest : public GameTest {
-protected:
-    void SetUp() override {
-        engine::SceneLoadOptions options;
-        options.sceneName = "game";
-        const auto loaded = engine::loadSceneFile(runtime(), REEF_SOURCE_DIR "/assets/scenes/game.json", options);
-        ASSERT_TRUE(loaded) << loaded.error;
-        game_ = loaded.scene;
-        frames(1);
-    }
-    engine::SceneObject& fish() { return *game_->find("Fish"); }
-    float scale(const char* path) { return game_->find(path)->getComponent<engine::RectTransform>()->localScale().x; }
-    ObstacleGenerator& generator() { return *game_->find("Obstacles")->getComponent<ObstacleGenerator>(); }
-    int thrusts() {
-        int n = 0;
-        for (const auto& e : platform.audio().events()) n += e.clip == "thrust";
-        return n;
-    }
-    // Taps the title and waits for the glide to end.
-    void startRun() {
-        int inPlace = 0;
-        Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++inPlace; });
-        tapAt(frameCount() + 1);
-        for (int i = 0; i < 300 && inPlace == 0; ++i) frames(1);
-        ASSERT_EQ(inPlace, 1);
-    }
-
-    engine::Scene* game_ = nullptr;
-};
 
 TEST_F(GameSceneTest, TheTitleWaitsWithTheFishAfloatAndTheMusicPlaying) {
     frames(120);
@@ -78,6 +48,7 @@ TEST_F(GameSceneTest, TheStartTapHidesTheTitleGlidesAndOnlyLaterTapsThrust) {
 
 TEST_F(GameSceneTest, TheStreamSpeedsUpToItsMaximumWithTheSameThreeObstacles) {
     startRun();
+    fish().getComponent<ObstacleInteraction>()->setEnabled(false);  // a fish that cannot die
     std::vector<Obstacle*> first;
     for (const auto& o : generator().obstacles()) first.push_back(o.get());
     frames(70 * 60);
@@ -89,16 +60,21 @@ TEST_F(GameSceneTest, TheStreamSpeedsUpToItsMaximumWithTheSameThreeObstacles) {
     EXPECT_EQ(all.size(), 3u) << "recycled, never made anew";
 }
 
-// However high or low the fish goes, the next pillar still stops it.
+// However high or low the fish goes, the next pillar still reaches it, and its touch kills.
 TEST_F(GameSceneTest, TheFishCannotSwimOverOrUnderThePillars) {
     startRun();
+    int deaths = 0;
+    Listening<> heard(ObstacleInteraction::OnCollision(runtime()), [&] { ++deaths; });
+    int expected = 0;
     for (const float y : {6.0f, -6.0f}) {
         auto& body = *fish().getComponent<engine::Rigidbody2D>();
         body.setGravityScale(0);
         body.setVelocity({0, 0});
         fish().transform().setPosition({-1, y, 0});
         frames(3 * 60);
-        EXPECT_LT(fish().transform().position().x, -1.5f) << "pushed back by a pillar at height " << y;
+        EXPECT_EQ(deaths, ++expected) << "stopped by a pillar at height " << y;
+        fish().getComponent<ObstacleInteraction>()->ResetCollisionStates();
+        generator().MoveAllObstacles();
     }
 }
 

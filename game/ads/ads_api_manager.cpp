@@ -1,0 +1,112 @@
+#include "game/ads/ads_api_manager.hpp"
+
+#include <utility>
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/single_instance.hpp"
+#include "engine/services/ads_package.hpp"
+
+namespace AdsHandler {
+
+namespace {
+constexpr const char* kInterstitialContext = "Loading Ad";
+constexpr const char* kRewardedContext = "Loading Rewarded Ad";
+}  // namespace
+
+AdsAPIManager* AdsAPIManager::Instance(engine::Runtime& runtime) {
+    return engine::SingleInstance<AdsAPIManager>::get(runtime);
+}
+
+// The package is looked up at every use: it is the platform's, and may be gone before this
+// manager when a test or the app tears down.
+void AdsAPIManager::Awake() {
+    if (!engine::SingleInstance<AdsAPIManager>::claim(*this)) {
+        runtime().destroy(gameObject());
+        return;
+    }
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    if (!package) {
+        runtime().log().error(describe() + ": no ads package; advertisements are off");
+        return;
+    }
+    _adsInitialized = package->isInitialised();
+    package->initialise();
+    package->appStateChanged().add(engine::Delegate<engine::AppState>::bind<&AdsAPIManager::OnAppStateChanged>(this));
+}
+
+void AdsAPIManager::OnDestroy() {
+    if (engine::AdsPackage* package = runtime().service<engine::AdsPackage>()) {
+        package->appStateChanged().remove(engine::Delegate<engine::AppState>::bind<&AdsAPIManager::OnAppStateChanged>(this));
+    }
+}
+
+void AdsAPIManager::ShowInterstitialAd(std::function<void()> onInterstitialClosed) {
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    if (!package || !package->canShowAds() || _showingInterstitial) return;
+    _showingInterstitial = true;
+    if (_interstitialCo) stopRoutine(_interstitialCo);
+    startRoutine(_interstitialCo, ShowingInterstitial(std::move(onInterstitialClosed)));
+}
+
+void AdsAPIManager::ShowRewardedAd(std::function<void(bool)> onRewardedAdCompleted) {
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    if (!package || !package->canShowAds() || _showingRewardedAd) return;
+    _showingRewardedAd = true;
+    if (_rewardedVideoCo) stopRoutine(_rewardedVideoCo);
+    startRoutine(_rewardedVideoCo, ShowingRewardedAd(std::move(onRewardedAdCompleted)));
+}
+
+engine::Routine AdsAPIManager::LoadingAd(const char* context, const char* openText,
+                                         bool (engine::AdsPackage::*isAvailable)() const, bool* loaded) {
+    (void)context;
+    (void)openText;
+    co_await engine::WaitForSeconds{kLoadingSeconds};
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    *loaded = package && (package->*isAvailable)();
+    if (!*loaded) co_return;
+    co_await engine::WaitForSeconds{kLoadedSeconds};
+}
+
+// The package calls back on a later frame, when this manager may be gone: the callback holds a
+// checked handle and writes the flag only through a live one, while the caller still hears of
+// the close.
+engine::Routine AdsAPIManager::ShowingInterstitial(std::function<void()> onInterstitialClosed) {
+    bool loaded = false;
+    co_await LoadingAd(kInterstitialContext, "This is Ad break.", &engine::AdsPackage::isInterstitialAvailable, &loaded);
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    if (!loaded || !package) {
+        _showingInterstitial = false;
+        co_return;
+    }
+    package->showInterstitial([self = engine::Ref<AdsAPIManager>(this), onClosed = std::move(onInterstitialClosed)] {
+        if (AdsAPIManager* manager = self.get()) manager->_showingInterstitial = false;
+        if (onClosed) onClosed();
+    });
+}
+
+engine::Routine AdsAPIManager::ShowingRewardedAd(std::function<void(bool)> onRewardedAdCompleted) {
+    bool loaded = false;
+    co_await LoadingAd(kRewardedContext, "Please Wait Loading Ad", &engine::AdsPackage::isRewardedVideoAvailable, &loaded);
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    if (!loaded || !package) {
+        _showingRewardedAd = false;
+        co_return;
+    }
+    package->showRewardedVideo(
+        [self = engine::Ref<AdsAPIManager>(this), onCompleted = std::move(onRewardedAdCompleted)](bool videoNotSkipped) {
+            if (AdsAPIManager* manager = self.get()) manager->_showingRewardedAd = false;
+            if (onCompleted) onCompleted(videoNotSkipped);
+        });
+}
+
+void AdsAPIManager::OnAppStateChanged(engine::AppState state) {
+    runtime().log().info(std::string("App State changed to : ") + engine::appStateName(state));
+    if (state == engine::AppState::Foreground) ShowAppOpenAd();
+}
+
+void AdsAPIManager::ShowAppOpenAd() {
+    engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
+    if (package && package->isAppOpenAvailable()) package->showAppOpen();
+}
+
+}  // namespace AdsHandler

@@ -1,0 +1,22 @@
+#include "game/gameplay/run_types.hpp"
+
+#include "engine/core/type_registry.hpp"
+#include "game/gameplay/death_tumble.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
+#include "game/gameplay/score_manager.hpp"
+#include "game/menus/game_over_panel.hpp"
+#include "game/menus/high_score_ui.hpp"
+#include "game/menus/score_ui.hpp"
+
+namespace game {
+
+void registerRunTypes(engine::TypeRegistry& r) {
+    r.component<ObstacleInteraction>("ObstacleInteraction");
+    r.component<ScoreManager>("ScoreManager");
+    r.component<DeathTumble>("DeathTumble");
+    r.component<UI::ScoreUI>("ScoreUI");
+    r.component<UI::HighScoreUI>("HighScoreUI");
+    r.component<UI::GameOverPanel>("GameOverPanel");
+}
+
+}  // namespace game

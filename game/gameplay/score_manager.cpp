@@ -1,0 +1,63 @@
+#include "game/gameplay/score_manager.hpp"
+
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
+
+engine::EventSink<int> ScoreManager::OnScoreChange(engine::Runtime& runtime) { return runtime.local<Events>().scoreChange; }
+
+engine::EventSink<int> ScoreManager::OnHighScoreChange(engine::Runtime& runtime) {
+    return runtime.local<Events>().highScoreChange;
+}
+
+void ScoreManager::Reflect(engine::TypeBuilder<ScoreManager>& t) { t.op<&ScoreManager::ResetScore>("ResetScore"); }
+
+void ScoreManager::OnEnable() {
+    ObstacleInteraction::OnTriggerExit(runtime()).add(engine::Delegate<>::bind<&ScoreManager::AddScore>(this));
+    if (auto* lifecycle = runtime().service<engine::AppLifecycle>()) {
+        lifecycle->changed.add(engine::Delegate<engine::AppState>::bind<&ScoreManager::OnAppStateChanged>(this));
+    }
+}
+
+void ScoreManager::OnDisable() {
+    ObstacleInteraction::OnTriggerExit(runtime()).remove(engine::Delegate<>::bind<&ScoreManager::AddScore>(this));
+    if (auto* lifecycle = runtime().service<engine::AppLifecycle>()) {
+        lifecycle->changed.remove(engine::Delegate<engine::AppState>::bind<&ScoreManager::OnAppStateChanged>(this));
+    }
+}
+
+// Listeners enabled with the scene hear the loaded best; the starting score of 0 is not announced.
+void ScoreManager::Start() { SetHighScore(runtime().settings().getInt(kHighScoreKey, 0)); }
+
+// The scene goes with the game: a run left unfinished still keeps its best.
+void ScoreManager::OnDestroy() { storeBeatenBest(); }
+
+void ScoreManager::AddScore() { SetScore(_score + 1); }
+
+void ScoreManager::SetScore(int score) {
+    _score = score;
+    runtime().local<Events>().scoreChange.raise(score);
+}
+
+void ScoreManager::SetHighScore(int highScore) {
+    _highScore = highScore;
+    runtime().local<Events>().highScoreChange.raise(highScore);
+}
+
+void ScoreManager::ResetScore() {
+    if (_score > _highScore) {
+        SetHighScore(_score);
+        runtime().settings().setInt(kHighScoreKey, _highScore);
+    }
+    SetScore(0);
+}
+
+void ScoreManager::OnAppStateChanged(engine::AppState state) {
+    if (state == engine::AppState::Background) storeBeatenBest();
+}
+
+void ScoreManager::storeBeatenBest() {
+    if (_score > _highScore && _score > runtime().settings().getInt(kHighScoreKey, 0)) {
+        runtime().settings().setInt(kHighScoreKey, _score);
+    }
+}
