@@ -1,10 +1,13 @@
 #include "game/ads/ads_api_manager.hpp"
 
+#include <stdexcept>
 #include <utility>
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/single_instance.hpp"
 #include "engine/services/ads_package.hpp"
+#include "game/helpers/enumerator_helper.hpp"
+#include "game/notifications/notification_helper.hpp"
 
 namespace AdsHandler {
 
@@ -56,15 +59,28 @@ void AdsAPIManager::ShowRewardedAd(std::function<void(bool)> onRewardedAdComplet
     startRoutine(_rewardedVideoCo, ShowingRewardedAd(std::move(onRewardedAdCompleted)));
 }
 
+void AdsAPIManager::Notify(std::optional<std::string>, bool, bool) {
+    throw std::logic_error("AdsAPIManager::Notify is not implemented: its progress notices never answer");
+}
+
+void AdsAPIManager::sendProgress(const char* context, const char* text, Notifications::NotifyCallType callType) {
+    Notifications::NotificationHelper::SendNotification(runtime(), Notifications::NotificationType::Progress, context,
+                                                        text, engine::Ref<Notifications::INotifier>(this), callType,
+                                                        Notifications::GraphicPanelType::None, nullptr);
+}
+
 engine::Routine AdsAPIManager::LoadingAd(const char* context, const char* openText,
                                          bool (engine::AdsPackage::*isAvailable)() const, bool* loaded) {
-    (void)context;
-    (void)openText;
-    co_await engine::WaitForSeconds{kLoadingSeconds};
+    sendProgress(context, openText, Notifications::NotifyCallType::Open);
+    co_await HelperClasses::EnumeratorHelper::AddDelay(runtime(), kLoadingSeconds);
     engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
     *loaded = package && (package->*isAvailable)();
-    if (!*loaded) co_return;
-    co_await engine::WaitForSeconds{kLoadedSeconds};
+    if (!*loaded) {
+        sendProgress(context, "Ad Failed To Load", Notifications::NotifyCallType::Close);
+        co_return;
+    }
+    sendProgress(context, "Ad Loaded", Notifications::NotifyCallType::Close);
+    co_await HelperClasses::EnumeratorHelper::AddDelay(runtime(), kLoadedSeconds);
 }
 
 // The package calls back on a later frame, when this manager may be gone: the callback holds a

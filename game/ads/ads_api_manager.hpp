@@ -6,10 +6,14 @@
 // AdsPackage service). Reached through Instance.
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "engine/backend/app_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
+#include "game/notifications/i_notifier.hpp"
+#include "game/notifications/notification_data.hpp"
 
 namespace engine {
 class AdsPackage;
@@ -17,7 +21,7 @@ class AdsPackage;
 
 namespace AdsHandler {
 
-class AdsAPIManager : public engine::Component {
+class AdsAPIManager : public engine::Component, public Notifications::INotifier {
 public:
     // The first manager created while no other is alive; null once it is destroyed.
     static AdsAPIManager* Instance(engine::Runtime& runtime);
@@ -34,6 +38,9 @@ public:
     // A rewarded video, under the same rules; the callback gets true when it was watched to its end.
     void ShowRewardedAd(std::function<void(bool videoNotSkipped)> onRewardedAdCompleted);
 
+    // Nothing answers a progress notice, so nothing may call this: it throws std::logic_error.
+    void Notify(std::optional<std::string> notifyData, bool accepted, bool rejected) override;
+
     bool showingInterstitial() const { return _showingInterstitial; }
     bool showingRewardedAd() const { return _showingRewardedAd; }
 
@@ -48,6 +55,7 @@ private:
     // the caller whether to show.
     engine::Routine LoadingAd(const char* context, const char* openText, bool (engine::AdsPackage::*isAvailable)() const,
                               bool* loaded);
+    void sendProgress(const char* context, const char* text, Notifications::NotifyCallType callType);
     void OnAppStateChanged(engine::AppState state);
     void ShowAppOpenAd();
 

@@ -85,13 +85,14 @@ TEST_F(ScenarioTest, ATapOrAClickStartsTheRunAndLaterTapsThrustInTheirFrames) {
     for (const std::string start : {R"("tap": [270, 480])", R"("click": "Title/TapSurface")"}) {
         const auto frames = run("{\"frame\": 30, " + start + "}\n"
                                 "\n"
-                                "{\"frame\": 200, \"tap\": [100, 700]}\n"
-                                "{\"frame\": 260, \"tap\": [400, 100]}\n"
-                                "{\"frame\": 230, \"tap\": [270, 480]}\n");
+                                "{\"frame\": 100, \"tap\": [100, 700]}\n"
+                                "{\"frame\": 160, \"tap\": [400, 100]}\n"
+                                "{\"frame\": 130, \"tap\": [270, 480]}\n");
         ASSERT_TRUE(frames.contains(30)) << start;
         EXPECT_EQ(frames.at(30)["ui"][0], (json{{"object", "Title"}, {"canvasEnabled", false}})) << start;
         EXPECT_TRUE(hasEvent(frames, "OnCharacterInPlace")) << start;
-        for (long tap : {200, 230, 260}) {
+        // Taps before the fish, falling from the glide's end, reaches the sand.
+        for (long tap : {100, 130, 160}) {
             ASSERT_TRUE(frames.contains(tap)) << start << " " << tap;
             EXPECT_TRUE(hasSound(frames.at(tap), "thrust")) << start << " " << tap;
         }
