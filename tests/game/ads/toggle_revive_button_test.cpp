@@ -16,7 +16,7 @@ constexpr const char* kButton = R"(
 
 class ToggleReviveButtonTest : public AdsTest {
 protected:
-    ToggleReviveButtonTest() { CallLog::registerType(); }
+    ToggleReviveButtonTest() { CallLog::registerType(runtime().types()); }
     void SetUp() override {
         start(kButton);
         get<CallLog>("Log").notes = &notes;
@@ -78,7 +78,7 @@ TEST_F(ToggleReviveButtonTest, AnAnswerAfterTheButtonIsGoneIsDropped) {
 }
 
 TEST_F(AdsTest, WithoutAnAdsManagerTheReviveButtonDoesNothing) {
-    CallLog::registerType();
+    CallLog::registerType(runtime().types());
     load(std::string(R"({"objects": [)") + kButton + R"( {"name": "End"}]})");
     get<UI::ToggleReviveButton>("Revive").ShowAd();
     frames(3 * 60);
