@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <string>
+
 namespace {
 
 using reefrun::parseCommandLine;
@@ -80,6 +86,29 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
                              "REEFRUN_ASSETS", "XDG_DATA_HOME"}) {
         EXPECT_NE(help.find(item), std::string::npos) << item;
     }
+}
+
+TEST(CommandLine, TheReadmeAndTheManualPageDescribeEveryOptionOfTheHelp) {
+    auto read = [](const char* relative) {
+        std::ifstream in(std::filesystem::path(REEF_SOURCE_DIR) / relative);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string readme = read("README.md");
+    std::string manual = read("packaging/reefrun.6.in");
+    // troff writes a dash as \-.
+    for (std::size_t at = 0; (at = manual.find("\\-", at)) != std::string::npos;) manual.erase(at, 1);
+    ASSERT_FALSE(readme.empty());
+    ASSERT_FALSE(manual.empty());
+    const std::string help = reefrun::usage();
+    const std::regex option("\n  (--[a-z-]+)");
+    int options = 0;
+    for (auto it = std::sregex_iterator(help.begin(), help.end(), option); it != std::sregex_iterator(); ++it, ++options) {
+        const std::string name = (*it)[1];
+        const std::regex mention(name + "[^a-z-]");  // --trace is not --trace-objects
+        EXPECT_TRUE(std::regex_search(readme, mention)) << name << " is missing from README.md";
+        EXPECT_TRUE(std::regex_search(manual, mention)) << name << " is missing from the manual page";
+    }
+    EXPECT_GE(options, 18);
 }
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
