@@ -30,6 +30,7 @@ void AudioSource::setVolume(float volume) {
     AudioBackend* b = backend();
     if (!b) return;
     b->setVolume(main_, volume_);
+    forgetEndedOneShots(*b);
     for (const OneShot& s : oneShots_) b->setVolume(s.voice, volume_ * s.scale);
 }
 
@@ -53,10 +54,8 @@ void AudioSource::stop() {
     if (!b) return;
     b->stop(main_);
     main_ = {};
-    for (OneShot& s : oneShots_) {
-        b->stop(s.voice);
-        s = {};
-    }
+    for (const OneShot& s : oneShots_) b->stop(s.voice);
+    oneShots_.clear();
 }
 
 bool AudioSource::isPlaying() const {
@@ -68,10 +67,12 @@ void AudioSource::playOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     AudioBackend* b = backend();
     if (!b || !clip) return;
     const float scale = std::clamp(volumeScale, 0.0f, 1.0f);
-    // The oldest slot is reused; its sound keeps playing, it only stops following volume changes.
-    OneShot& slot = oneShots_[nextOneShot_];
-    nextOneShot_ = (nextOneShot_ + 1) % kOneShots;
-    slot = {b->play({*clip, *this, volume_ * scale, false, true}), scale};
+    forgetEndedOneShots(*b);
+    if (const Voice voice = b->play({*clip, *this, volume_ * scale, false, true})) oneShots_.push_back({voice, scale});
+}
+
+void AudioSource::forgetEndedOneShots(const AudioBackend& b) {
+    std::erase_if(oneShots_, [&b](const OneShot& s) { return !b.isPlaying(s.voice) && !b.isPaused(s.voice); });
 }
 
 }  // namespace engine

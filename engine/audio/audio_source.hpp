@@ -3,8 +3,8 @@
 // one-shots. Volume changes reach what is playing, one-shots included. Disabling the component
 // stops its sounds; enabling it plays the clip when playOnAwake is set.
 
-#include <array>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/audio_backend.hpp"
 #include "engine/audio/audio_clip.hpp"
@@ -50,15 +50,15 @@ private:
         Voice voice;
         float scale = 1;
     };
-    static constexpr std::size_t kOneShots = 8;
+    // Forgets the one-shots that ended; the list keeps its storage, so a steady game allocates nothing.
+    void forgetEndedOneShots(const AudioBackend& b);
 
     std::shared_ptr<AudioClip> clip_;
     float volume_ = 1;
     bool loop_ = false;
     bool playOnAwake_ = true;
     Voice main_;
-    std::array<OneShot, kOneShots> oneShots_{};
-    std::size_t nextOneShot_ = 0;
+    std::vector<OneShot> oneShots_;  // every one-shot still playing, however many overlap
 };
 
 }  // namespace engine

@@ -38,7 +38,12 @@ bool RecordingAudio::ended(const Playing& p) const {
 }
 
 void RecordingAudio::record(AudioEventKind kind, const Playing& p) {
-    events_.push_back({kind, p.clip, p.source, p.volume, p.loop, muted_, time_.realtimeSinceStartup()});
+    keep({kind, p.clip, p.source, p.volume, p.loop, muted_, time_.realtimeSinceStartup()});
+}
+
+void RecordingAudio::keep(AudioEvent event) {
+    if (events_.size() == kHistory) events_.pop_front();
+    events_.push_back(std::move(event));
 }
 
 Voice RecordingAudio::play(const PlayRequest& request) {
@@ -98,8 +103,7 @@ bool RecordingAudio::isPaused(Voice voice) const {
 void RecordingAudio::setMuted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
-    events_.push_back({muted ? AudioEventKind::Mute : AudioEventKind::Unmute, {}, {}, 0, false, muted_,
-                       time_.realtimeSinceStartup()});
+    keep({muted ? AudioEventKind::Mute : AudioEventKind::Unmute, {}, {}, 0, false, muted_, time_.realtimeSinceStartup()});
 }
 
 }  // namespace engine

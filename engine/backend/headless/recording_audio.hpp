@@ -1,8 +1,10 @@
 #pragma once
-// The headless audio backend: plays nothing, writes down everything sources ask of it. Tests and
-// the trace writer read the events; voices end after their clip's length in real time (at once when
-// the length is unknown) unless they loop.
+// The headless audio backend: plays nothing, writes down what sources ask of it. Tests read the
+// events, the newest kHistory of them, so an hour of play keeps no more than a second does; voices
+// end after their clip's length in real time (at once when the length is unknown) unless they loop.
 
+#include <cstddef>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -30,7 +32,9 @@ class RecordingAudio final : public AudioBackend {
 public:
     explicit RecordingAudio(const Time& time) : time_(time) {}
 
-    const std::vector<AudioEvent>& events() const { return events_; }
+    static constexpr std::size_t kHistory = 1024;
+    // Oldest first.
+    const std::deque<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 
     Voice play(const PlayRequest& request) override;
@@ -57,10 +61,11 @@ private:
     const Playing* find(Voice voice) const;
     bool ended(const Playing& p) const;
     void record(AudioEventKind kind, const Playing& p);
+    void keep(AudioEvent event);
 
     const Time& time_;
     std::vector<Playing> voices_;
-    std::vector<AudioEvent> events_;
+    std::deque<AudioEvent> events_;
     std::uint32_t serials_ = 0;
     bool muted_ = false;
 };

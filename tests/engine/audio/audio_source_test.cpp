@@ -1,3 +1,4 @@
+#include <deque>
 #include <filesystem>
 
 #include "engine/audio/audio_source.hpp"
@@ -24,7 +25,7 @@ protected:
         s.setLoop(loop);
         return s;
     }
-    const std::vector<engine::AudioEvent>& events() { return platform.audio().events(); }
+    const std::deque<engine::AudioEvent>& events() { return platform.audio().events(); }
 
     engine::HeadlessPlatform platform;
     std::shared_ptr<engine::AudioClip> thrust = engine::AudioClip::load(kSounds / "thrust.wav");
@@ -63,6 +64,34 @@ TEST_F(AudioSourceTest, OneShotsOverlapAndFollowTheSourceVolume) {
     }
     effects.playOneShot(thrust);
     EXPECT_EQ(events().back().volume, 0.0f);
+}
+
+TEST_F(AudioSourceTest, EveryOneShotStillPlayingFollowsTheSourceVolumeHoweverManyOverlap) {
+    engine::AudioSource& effects = source("Effects");
+    constexpr int kOverlapping = 20;
+    for (int i = 0; i < kOverlapping; ++i) effects.playOneShot(music);  // seconds long: all still play
+    platform.audio().clearEvents();
+    effects.setVolume(0);
+    EXPECT_EQ(events().size(), std::size_t(kOverlapping)) << "each one is silenced";
+    for (const engine::AudioEvent& e : events()) {
+        EXPECT_EQ(e.kind, AudioEventKind::Volume);
+        EXPECT_EQ(e.volume, 0.0f);
+    }
+    effects.setVolume(1);
+    EXPECT_EQ(events().size(), std::size_t(2 * kOverlapping)) << "and each one comes back";
+}
+
+TEST_F(AudioSourceTest, TheRecorderKeepsABoundedHistoryOfTheNewestEvents) {
+    engine::AudioSource& effects = source("Effects");
+    const std::size_t played = 3 * engine::RecordingAudio::kHistory;
+    for (std::size_t i = 0; i < played; ++i) {
+        effects.setVolume(i % 2 ? 1.0f : 0.5f);
+        effects.playOneShot(thrust);
+        frames(1);
+    }
+    EXPECT_EQ(events().size(), engine::RecordingAudio::kHistory);
+    EXPECT_EQ(events().back().kind, AudioEventKind::OneShot);
+    EXPECT_FLOAT_EQ(events().back().volume, 1.0f) << "the newest is kept";
 }
 
 TEST_F(AudioSourceTest, PauseThenPlayResumesALoopThatOutlivesItsClip) {
