@@ -36,7 +36,7 @@ constexpr const char* kRestartButton = "GameOver/Card/Restart";
 }  // namespace
 
 Autopilot::Autopilot(engine::Runtime& runtime) : runtime_(runtime) {
-    hook_ = runtime_.addHook(engine::Phase::PlatformEvents, [this] { steer(); });
+    hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides, "autopilot", [this] { steer(); });
 }
 
 Autopilot::~Autopilot() { runtime_.removeHook(hook_); }

@@ -11,8 +11,8 @@ namespace reefrun {
 
 FrameStats::FrameStats(engine::Runtime& runtime, const engine::Screen& screen, std::FILE* out)
     : runtime_(runtime), screen_(screen), out_(out) {
-    beginHook_ = runtime_.addHook(engine::Phase::PlatformEvents, [this] { beginFrame(); });
-    endHook_ = runtime_.addHook(engine::Phase::EndOfFrame, [this] { endFrame(); });
+    beginHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput + 1, "frame statistics", [this] { beginFrame(); });
+    endHook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "frame statistics", [this] { endFrame(); });
     windowStart_ = Clock::now();
     heapAtWindowStart_ = heapAllocations();
 }

@@ -24,7 +24,8 @@ GameEventTrace::GameEventTrace(engine::Runtime& runtime, TraceWriter& trace) : r
     ObstacleInteraction::OnCollision(runtime_) += bound<&GameEventTrace::onCollision>(this);
     ObstacleInteraction::OnTriggerExit(runtime_) += bound<&GameEventTrace::onTriggerExit>(this);
     UI::MusicToggle::OnMusicToggled(runtime_) += engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
-    hook_ = runtime_.addHook(engine::Phase::EndOfFrame, [this] { followNewObstacles(); });
+    hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 2, "game event trace",
+                             [this] { followNewObstacles(); });
 }
 
 GameEventTrace::~GameEventTrace() {

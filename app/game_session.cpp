@@ -84,8 +84,9 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     ro.settingsFile = settingsFile(options);
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
 
-    // Order matters: the platform fills the input first; the pilot presses on top of it; the ad
-    // overlay takes the pointer before the interface does; cards draw after the interface.
+    // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
+    // input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
+    // does, cards draw after the interface.
     SDL_Renderer* renderer = nullptr;
     if (options.headless) {
         engine::HeadlessOptions ho;
@@ -148,28 +149,10 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     if (!loaded) throw std::runtime_error(loaded.error);
 }
 
+// The scene goes first, while every service its components call on still exists; the members
+// then go in reverse order (the runtime's settings store flushes as it goes, last).
 GameSession::~GameSession() {
-    if (!runtime_) return;
-    // The scene goes first, while every service its components call on still exists; then what
-    // hooked into the runtime, in the reverse order of making; the runtime last.
-    runtime_->destroyAllObjects();
-    gameEvents_.reset();
-    tracedAudio_.reset();
-    trace_.reset();
-    scenes_.reset();
-    tasks_.reset();
-    tweens_.reset();
-    physics_.reset();
-    cards_.reset();
-    ui_.reset();
-    services_.reset();
-    autopilot_.reset();
-    scenario_.reset();
-    stats_.reset();
-    runtime_->settings().flush();
-    window_.reset();
-    headless_.reset();
-    runtime_.reset();
+    if (runtime_) runtime_->destroyAllObjects();
 }
 
 int GameSession::run() {

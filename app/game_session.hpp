@@ -53,9 +53,14 @@ public:
 
 private:
     Options options_;
+    // Torn down in the reverse order of these members: what hooks into the runtime before the
+    // platform, the platform before the runtime. Hooks run by their order, not by this one.
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::HeadlessPlatform> headless_;
     std::unique_ptr<engine::SdlPlatform> window_;
+    std::unique_ptr<FrameStats> stats_;
+    std::unique_ptr<ScenarioTarget> scenario_;
+    std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<engine::SimulatedServices> services_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::SimulatedCardPainter> cards_;
@@ -66,9 +71,6 @@ private:
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<TracedAudio> tracedAudio_;
     std::unique_ptr<GameEventTrace> gameEvents_;
-    std::unique_ptr<Autopilot> autopilot_;
-    std::unique_ptr<ScenarioTarget> scenario_;
-    std::unique_ptr<FrameStats> stats_;
     long scenarioEnd_ = 0;
 };
 

@@ -33,7 +33,7 @@ TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std:
     runtime_.settings().setWriteObserver([this](std::string_view key, int value) {
         state_->settings.push_back({{"key", std::string(key)}, {"value", value}});
     });
-    hookId_ = runtime_.addHook(engine::Phase::EndOfFrame, [this] { endFrame(); });
+    hookId_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 1, "trace", [this] { endFrame(); });
 }
 
 TraceWriter::~TraceWriter() {

@@ -31,7 +31,8 @@ public:
     MenuScene() : runtime_(options()), target_(540, 960) {
         screen_.setRenderer(target_.renderer());
         runtime_.setService<engine::Screen>(&screen_);
-        pointerHook_ = runtime_.addHook(engine::Phase::PlatformEvents, [this] { movePointer(); });
+        pointerHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "bench pointer",
+                                          [this] { movePointer(); });
         ui_ = std::make_unique<engine::UiSystem>(runtime_);
         auto& scene = runtime_.createScene("Menu");
         runtime_.startScene(scene);

@@ -400,12 +400,24 @@ void Runtime::freeDestroyed() {
     deadScenes_.clear();
 }
 
-int Runtime::addHook(Phase phase, Hook hook) {
-    hooks_.push_back({nextHookId_, phase, std::move(hook)});
-    return nextHookId_++;
+int Runtime::addHook(Phase phase, int order, std::string name, Hook hook) {
+    HookEntry entry{nextHookId_++, phase, order, std::move(name), std::move(hook)};
+    const int id = entry.id;
+    // Inserting now would move the hook being called and shift the pass.
+    if (hookPasses_ > 0) addedHooks_.push_back(std::move(entry));
+    else insertHook(std::move(entry));
+    return id;
+}
+
+void Runtime::insertHook(HookEntry entry) {
+    const auto after = std::upper_bound(hooks_.begin(), hooks_.end(), entry, [](const HookEntry& a, const HookEntry& b) {
+        return a.phase != b.phase ? a.phase < b.phase : a.order < b.order;
+    });
+    hooks_.insert(after, std::move(entry));
 }
 
 void Runtime::removeHook(int id) {
+    std::erase_if(addedHooks_, [id](const HookEntry& h) { return h.id == id; });
     if (hookPasses_ == 0) {
         std::erase_if(hooks_, [id](const HookEntry& h) { return h.id == id; });
         return;
@@ -425,13 +437,16 @@ void Runtime::runHooks(Phase phase) {
         try {
             entry.hook();
         } catch (...) {
-            reportException("an engine hook", std::current_exception());
+            reportException("the engine hook '" + entry.name + "'", std::current_exception());
         }
     }
-    if (--hookPasses_ == 0 && hooksRemoved_) {
+    if (--hookPasses_ > 0) return;
+    if (hooksRemoved_) {
         hooksRemoved_ = false;
         std::erase_if(hooks_, [](const HookEntry& h) { return h.removed; });
     }
+    for (HookEntry& entry : addedHooks_) insertHook(std::move(entry));
+    addedHooks_.clear();
 }
 
 void Runtime::reportException(std::string_view where, std::exception_ptr error) {

@@ -6,10 +6,9 @@
 // One frame, in order: platform events → fixed physics steps (with their reports) → Update of every
 // enabled component on an active object → routines due → delayed invocations due → tweens →
 // destruction of what was destroyed → drawing → end-of-frame hooks (recorders). Backends and engine
-// modules plug into their phase with addHook.
+// modules plug into their phase with addHook, at the order engine/core/hook_order.hpp gives.
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -20,6 +19,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
+#include "engine/core/hook_order.hpp"
 #include "engine/core/input.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/random.hpp"
@@ -123,7 +123,10 @@ public:
         for (int i = 0; i < count && !quitRequested_; ++i) runFrame();
     }
     using Hook = std::function<void()>;
-    int addHook(Phase phase, Hook hook);
+    // `hook` runs in `phase` of every frame at `order` within it (lower first, equal orders in the
+    // order added); `name` is for log lines. A hook added while its phase runs first runs the next
+    // time. The id is for removeHook.
+    int addHook(Phase phase, int order, std::string name, Hook hook);
     void removeHook(int id);
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -247,11 +250,15 @@ private:
     struct HookEntry {
         int id;
         Phase phase;
+        int order;
+        std::string name;
         Hook hook;
         bool removed = false;
     };
-    // A deque, so that a hook added while hooks run never moves the one being called.
-    std::deque<HookEntry> hooks_;
+    void insertHook(HookEntry entry);
+    // In phase and order; hooks added while a pass runs wait in addedHooks_ for its end.
+    std::vector<HookEntry> hooks_;
+    std::vector<HookEntry> addedHooks_;
     int nextHookId_ = 1;
     int hookPasses_ = 0;
     bool hooksRemoved_ = false;

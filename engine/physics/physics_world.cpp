@@ -71,7 +71,7 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
     reports_.reserve(64);
     dispatching_.reserve(64);
     listeners_.reserve(16);
-    hook_ = runtime_.addHook(Phase::Physics, [this] { advance(runtime_.time().deltaTime()); });
+    hook_ = runtime_.addHook(Phase::Physics, hook_order::kPhysics, "physics", [this] { advance(runtime_.time().deltaTime()); });
     runtime_.setService<PhysicsWorld>(this);
 }
 

@@ -15,7 +15,7 @@ bool isPlainName(std::string_view name) {
 
 SceneLoading::SceneLoading(Runtime& runtime, SceneLoadingOptions options) : runtime_(runtime), options_(std::move(options)) {
     runtime_.setService<SceneLoading>(this);
-    hook_ = runtime_.addHook(Phase::PlatformEvents, [this] { pump(); });
+    hook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kSceneLoading, "scene loading", [this] { pump(); });
 }
 
 SceneLoading::~SceneLoading() {

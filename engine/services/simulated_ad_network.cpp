@@ -27,8 +27,8 @@ SimulatedAdNetwork::SimulatedAdNetwork(Runtime& runtime, SimulatedOverlay& overl
     : runtime_(runtime),
       overlay_(overlay),
       options_(checked(std::move(options))),
-      callbacks_(runtime, "a simulated advertisement's callback"),
-      hook_(runtime.addHook(Phase::PlatformEvents, [this] { tick(); })) {}
+      callbacks_(runtime, hook_order::kAdNetwork, "a simulated advertisement's callback"),
+      hook_(runtime.addHook(Phase::PlatformEvents, hook_order::kAdNetwork + 1, "simulated ad network", [this] { tick(); })) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
     runtime_.removeHook(hook_);

@@ -5,10 +5,10 @@
 
 namespace engine {
 
-SimulatedCallbackQueue::SimulatedCallbackQueue(Runtime& runtime, std::string where)
+SimulatedCallbackQueue::SimulatedCallbackQueue(Runtime& runtime, int order, std::string where)
     : runtime_(runtime),
       where_(std::move(where)),
-      hook_(runtime.addHook(Phase::PlatformEvents, [this] { deliverDue(); })) {}
+      hook_(runtime.addHook(Phase::PlatformEvents, order, "callbacks of " + where_, [this] { deliverDue(); })) {}
 
 SimulatedCallbackQueue::~SimulatedCallbackQueue() { runtime_.removeHook(hook_); }
 

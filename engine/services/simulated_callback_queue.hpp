@@ -13,8 +13,9 @@ namespace engine {
 
 class SimulatedCallbackQueue {
 public:
-    // `where` names the callbacks in the log line of an exception that escapes one.
-    SimulatedCallbackQueue(Runtime& runtime, std::string where);
+    // Delivers at `order` of the platform-events phase; `where` names the callbacks in the log line
+    // of an exception that escapes one.
+    SimulatedCallbackQueue(Runtime& runtime, int order, std::string where);
     ~SimulatedCallbackQueue();
     SimulatedCallbackQueue(const SimulatedCallbackQueue&) = delete;
     SimulatedCallbackQueue& operator=(const SimulatedCallbackQueue&) = delete;

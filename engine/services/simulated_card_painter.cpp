@@ -56,7 +56,7 @@ SimulatedCardPainter::SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& o
       overlay_(overlay),
       ads_(ads),
       rating_(rating),
-      hook_(runtime.addHook(Phase::Draw, [this] { draw(); })) {}
+      hook_(runtime.addHook(Phase::Draw, hook_order::kDrawCards, "simulated cards", [this] { draw(); })) {}
 
 SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
 

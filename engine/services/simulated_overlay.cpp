@@ -5,7 +5,7 @@
 namespace engine {
 
 SimulatedOverlay::SimulatedOverlay(Runtime& runtime)
-    : runtime_(runtime), hook_(runtime.addHook(Phase::PlatformEvents, [this] { takeInput(); })) {}
+    : runtime_(runtime), hook_(runtime.addHook(Phase::PlatformEvents, hook_order::kAdOverlay, "ad overlay", [this] { takeInput(); })) {}
 
 SimulatedOverlay::~SimulatedOverlay() {
     runtime_.removeHook(hook_);

@@ -18,8 +18,8 @@ SimulatedRatingPrompt::SimulatedRatingPrompt(Runtime& runtime, SimulatedOverlay&
     : runtime_(runtime),
       overlay_(overlay),
       options_(checked(std::move(options))),
-      callbacks_(runtime, "the rating popup's callback"),
-      hook_(runtime.addHook(Phase::PlatformEvents, [this] { tick(); })) {}
+      callbacks_(runtime, hook_order::kRatingPrompt, "the rating popup's callback"),
+      hook_(runtime.addHook(Phase::PlatformEvents, hook_order::kRatingPrompt + 1, "simulated rating prompt", [this] { tick(); })) {}
 
 SimulatedRatingPrompt::~SimulatedRatingPrompt() {
     runtime_.removeHook(hook_);

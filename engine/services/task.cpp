@@ -8,7 +8,7 @@ namespace engine {
 
 TaskScheduler::TaskScheduler(Runtime& runtime) : runtime_(runtime) {
     runtime_.setService<TaskScheduler>(this);
-    hook_ = runtime_.addHook(Phase::PlatformEvents, [this] { runDue(); });
+    hook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kTasks, "tasks", [this] { runDue(); });
 }
 
 TaskScheduler::~TaskScheduler() {

@@ -7,7 +7,7 @@ namespace engine {
 RuntimeTweens::RuntimeTweens(Runtime& runtime)
     : runtime_(runtime),
       manager_(runtime.random(), runtime.log()),
-      hook_(runtime.addHook(Phase::Tweens, [this] {
+      hook_(runtime.addHook(Phase::Tweens, hook_order::kTweens, "tweens", [this] {
           manager_.update(runtime_.time().deltaTime(), runtime_.time().unscaledDeltaTime());
       })) {
     runtime.setService<TweenManager>(&manager_);

@@ -21,8 +21,8 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), events_(runtime) {
     for (Canvas* c : existing) {
         if (c->enabled()) addCanvas(*c);
     }
-    pointerHook_ = runtime_.addHook(Phase::PlatformEvents, [this] { processPointer(); });
-    drawHook_ = runtime_.addHook(Phase::Draw, [this] {
+    pointerHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kInterfacePointer, "interface pointer", [this] { processPointer(); });
+    drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawInterface, "interface drawing", [this] {
         layout();
         draw();
     });

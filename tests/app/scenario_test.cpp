@@ -107,7 +107,7 @@ TEST_F(ScenarioTest, KeysAndTextReachTheInputInTheirFrame) {
                               "{\"frame\": 14, \"text\": \"abc\"}\n");
     engine::Runtime& runtime = game->runtime();
     std::map<long, std::string> seen;
-    runtime.addHook(engine::Phase::Physics, [&] {
+    runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "input probe", [&] {
         const engine::Input& input = runtime.input();
         if (input.keyPressed(engine::Key::F2)) seen[long(runtime.time().frameCount())] += "F2";
         if (!input.text().empty()) seen[long(runtime.time().frameCount())] += input.text();

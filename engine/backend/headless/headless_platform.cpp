@@ -26,12 +26,12 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
     runtime_.setService<AppLifecycle>(&lifecycle_);
     runtime_.setService<AudioBackend>(&audio_);
     runtime_.setService<UrlOpener>(&urls_);
-    eventsHook_ = runtime_.addHook(Phase::PlatformEvents,
+    eventsHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kPlatformInput, "headless input script",
                                    [this] { script_.apply(runtime_.time().frameCount(), runtime_.input(), lifecycle_); });
-    drawHook_ = runtime_.addHook(Phase::Draw, [this] {
+    drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] {
         if (target_) world_.draw(target_->renderer(), screen_);
     });
-    endHook_ = runtime_.addHook(Phase::EndOfFrame, [this] {
+    endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "screenshot", [this] {
         if (capture_.pending()) capture_.captureIfRequested(target_ ? target_->renderer() : nullptr, runtime_.log());
     });
 }

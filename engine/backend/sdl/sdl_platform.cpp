@@ -134,10 +134,10 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     runtime_.setService<AppLifecycle>(&lifecycle_);
     runtime_.setService<UrlOpener>(urls_.get());
     if (audio_) runtime_.setService<AudioBackend>(audio_.get());
-    eventsHook_ = runtime_.addHook(Phase::PlatformEvents, [this] { pumpEvents(); });
-    drawHook_ = runtime_.addHook(Phase::Draw, [this] { world_.draw(renderer_, screen_); });
+    eventsHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kPlatformInput, "SDL events", [this] { pumpEvents(); });
+    drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] { world_.draw(renderer_, screen_); });
     // Last of the frame: whatever drew after the world (the interface) is in the picture.
-    endHook_ = runtime_.addHook(Phase::EndOfFrame, [this] {
+    endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "present", [this] {
         capture_.captureIfRequested(renderer_, runtime_.log());
         SDL_RenderPresent(renderer_);
     });

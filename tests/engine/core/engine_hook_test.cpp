@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/headless.hpp"
@@ -30,7 +32,7 @@ TEST_F(EngineHook, RemovingAHookDuringAPassSkipsNoOtherHook) {
         std::array<int, 3> runs{};
         std::array<int, 3> ids{};
         for (int h = 0; h < 3; ++h) {
-            ids[h] = runtime().addHook(engine::Phase::PlatformEvents, [&, h] {
+            ids[h] = runtime().addHook(engine::Phase::PlatformEvents, 0, "hook " + std::to_string(h), [&, h] {
                 ++runs[h];
                 if (h == c.remover && runs[h] == 1) runtime().removeHook(ids[c.removed]);
             });
@@ -44,12 +46,38 @@ TEST_F(EngineHook, RemovingAHookDuringAPassSkipsNoOtherHook) {
 TEST_F(EngineHook, AHookThatRemovesItselfStillHasWhatItCapturedUntilItReturns) {
     std::vector<std::string> seen;
     int id = 0;
-    id = runtime().addHook(engine::Phase::Tweens, [&, label = std::string(64, 'x')] {
+    id = runtime().addHook(engine::Phase::Tweens, 0, "one-shot", [&, label = std::string(64, 'x')] {
         runtime().removeHook(id);
         seen.push_back(label);
     });
     frames(2);
     EXPECT_EQ(seen, std::vector<std::string>{std::string(64, 'x')});
+}
+
+TEST_F(EngineHook, HooksRunByTheirOrderNotByWhenTheyWereAdded) {
+    std::vector<std::string> ran;
+    std::vector<int> ids;
+    for (const auto& [order, name] : std::vector<std::pair<int, std::string>>{{30, "late"}, {10, "early"}, {20, "middle"}, {10, "early too"}}) {
+        ids.push_back(runtime().addHook(engine::Phase::Draw, order, name, [&ran, label = name] { ran.push_back(label); }));
+    }
+    frames(1);
+    EXPECT_EQ(ran, (std::vector<std::string>{"early", "early too", "middle", "late"}));
+    for (int id : ids) runtime().removeHook(id);
+}
+
+TEST_F(EngineHook, AFailingHookIsLoggedByItsNameAndAHookAddedInItsPhaseStartsNextTime) {
+    int added = 0;
+    const int breaker = runtime().addHook(engine::Phase::Tweens, 0, "sparkle trail", [] { throw std::runtime_error("no sparkle"); });
+    int late = 0;
+    const int adder = runtime().addHook(engine::Phase::Tweens, 5, "adder", [&] {
+        if (late == 0) late = runtime().addHook(engine::Phase::Tweens, 1, "added", [&added] { ++added; });
+    });
+    frames(1);
+    EXPECT_TRUE(logged("Exception in the engine hook 'sparkle trail': no sparkle"));
+    EXPECT_EQ(added, 0) << "not inside the pass that added it";
+    frames(1);
+    EXPECT_EQ(added, 1);
+    for (int id : {breaker, adder, late}) runtime().removeHook(id);
 }
 
 }  // namespace

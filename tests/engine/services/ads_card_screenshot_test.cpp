@@ -36,7 +36,7 @@ protected:
         ASSERT_NE(surface, nullptr);
         background_ = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
-        gameHook_ = runtime().addHook(engine::Phase::Draw, [this] {
+        gameHook_ = runtime().addHook(engine::Phase::Draw, engine::hook_order::kDrawWorld, "game background", [this] {
             SDL_RenderClear(renderer_);
             SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
         });

@@ -27,7 +27,8 @@ protected:
 class AdsTest : public HeadlessTest {
 protected:
     AdsTest() {
-        pointerHook_ = runtime().addHook(engine::Phase::PlatformEvents, [this] { writePointer(); });
+        pointerHook_ = runtime().addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "test pointer",
+                                          [this] { writePointer(); });
     }
     ~AdsTest() override {
         services_.reset();

@@ -11,7 +11,7 @@ UiTest::UiTest() {
     engine::registerUiTypes(runtime().types());
     runtime().setService<engine::Screen>(&screen_);
     // Installed before the toolkit, as a backend is, so the input is filled when it looks.
-    inputHook_ = runtime().addHook(engine::Phase::PlatformEvents, [this] {
+    inputHook_ = runtime().addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "test pointer", [this] {
         for (auto& action : pending_) action(runtime().input());
         pending_.clear();
     });
