@@ -6,6 +6,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/render/sprite.hpp"
 
 namespace reefrun {
 
@@ -17,10 +18,12 @@ struct TraceWriter::State {
     json sounds = json::array();
     json events = json::array();
     json settings = json::array();
-    // Last seen text and activity of each interface element, by object path.
+    // Last seen text, picture and activity of each interface element, by object path.
     std::map<std::string, std::string> texts;
+    std::map<std::string, std::string> sprites;
     std::map<std::string, bool> active;
     std::map<std::string, bool> shown;  // canvases: drawn or not
+    std::map<std::string, float> volumes;  // audio sources
 };
 
 TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects)
@@ -51,6 +54,20 @@ void TraceWriter::soundPlayed(const std::string& clip, const std::string& source
 }
 
 namespace {
+// Remembers `now` for `path`; true when it is new or differs from what was seen last.
+template <class V>
+bool changed(std::map<std::string, V>& seen, const std::string& path, const V& now) {
+    auto [it, fresh] = seen.try_emplace(path, now);
+    if (!fresh && it->second == now) return false;
+    it->second = now;
+    return true;
+}
+
+template <class V>
+const V& fieldOf(const engine::FieldInfo& field, engine::Component& c) {
+    return *static_cast<const V*>(field.address(&c));
+}
+
 // The scenes the player sees: every loaded one and the objects kept across scene changes.
 std::vector<engine::Scene*> visibleScenes(engine::Runtime& runtime) {
     std::vector<engine::Scene*> scenes = runtime.loadedScenes();
@@ -67,44 +84,47 @@ void TraceWriter::endFrame() {
     if (!s.sounds.empty()) line["sounds"] = std::exchange(s.sounds, json::array());
     if (!s.settings.empty()) line["settings"] = std::exchange(s.settings, json::array());
 
-    // Interface elements are found through the registry, so the trace needs no toolkit header.
+    // Interface elements and sources are found through the registry, so the trace needs no toolkit
+    // or audio header.
     const engine::TypeInfo* rectType = runtime_.types().find("RectTransform");
     const engine::TypeInfo* canvasType = runtime_.types().find("Canvas");
     const engine::TypeInfo* textType = runtime_.types().find("Text");
     const engine::FieldInfo* textField = textType ? textType->field("text") : nullptr;
+    const engine::TypeInfo* imageType = runtime_.types().find("Image");
+    const engine::FieldInfo* spriteField = imageType ? imageType->field("sprite") : nullptr;
+    const engine::TypeInfo* sourceType = runtime_.types().find("AudioSource");
+    const engine::FieldInfo* volumeField = sourceType ? sourceType->field("volume") : nullptr;
     json ui = json::array();
+    json audio = json::array();
     for (engine::Scene* scene : visibleScenes(runtime_)) {
         scene->forEachObject([&](engine::SceneObject& o) {
             bool isElement = false;
             for (const auto& c : o.components()) {
                 if (!c->isAlive()) continue;
                 if (rectType && c->typeInfo() == rectType) isElement = true;
-                if (canvasType && c->typeInfo() == canvasType) {
-                    const bool enabled = c->enabled();
-                    auto [it, fresh] = s.shown.try_emplace(o.path(), enabled);
-                    if (fresh || it->second != enabled) {
-                        it->second = enabled;
-                        ui.push_back({{"object", o.path()}, {"canvasEnabled", enabled}});
-                    }
+                if (canvasType && c->typeInfo() == canvasType && changed(s.shown, o.path(), c->enabled())) {
+                    ui.push_back({{"object", o.path()}, {"canvasEnabled", c->enabled()}});
                 }
                 if (textField && c->typeInfo() == textType) {
-                    const auto& text = *static_cast<const std::string*>(textField->address(c.get()));
-                    auto [it, fresh] = s.texts.try_emplace(o.path(), text);
-                    if (fresh || it->second != text) {
-                        it->second = text;
-                        ui.push_back({{"object", o.path()}, {"text", text}});
-                    }
+                    const auto& text = fieldOf<std::string>(*textField, *c);
+                    if (changed(s.texts, o.path(), text)) ui.push_back({{"object", o.path()}, {"text", text}});
+                }
+                if (spriteField && c->typeInfo() == imageType) {
+                    const auto& sprite = fieldOf<std::shared_ptr<engine::Sprite>>(*spriteField, *c);
+                    const std::string name = sprite ? sprite->name() : "";
+                    if (changed(s.sprites, o.path(), name)) ui.push_back({{"object", o.path()}, {"sprite", name}});
+                }
+                if (volumeField && c->typeInfo() == sourceType) {
+                    const float volume = fieldOf<float>(*volumeField, *c);
+                    if (changed(s.volumes, o.path(), volume)) audio.push_back({{"object", o.path()}, {"volume", volume}});
                 }
             }
-            if (!isElement) return;
-            const bool active = o.activeInHierarchy();
-            auto [it, fresh] = s.active.try_emplace(o.path(), active);
-            if (fresh || it->second != active) {
-                it->second = active;
-                ui.push_back({{"object", o.path()}, {"active", active}});
+            if (isElement && changed(s.active, o.path(), o.activeInHierarchy())) {
+                ui.push_back({{"object", o.path()}, {"active", o.activeInHierarchy()}});
             }
         });
     }
+    if (!audio.empty()) line["audio"] = std::move(audio);
     if (!ui.empty()) line["ui"] = std::move(ui);
 
     if (!s.objects.empty()) {

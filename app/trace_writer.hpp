@@ -1,7 +1,8 @@
 #pragma once
 // Writes what the game puts out, one JSON line per frame in which something happened: log lines,
-// sounds played, settings written, texts and active flags of interface elements that changed, and
-// the positions and rotations of the objects asked for (a list when several share the name).
+// sounds played, settings written, the texts, pictures and active flags of interface elements and
+// the volumes of sound sources that changed, and the positions and rotations of the objects asked
+// for (a list when several share the name).
 
 #include <cstdio>
 #include <memory>

@@ -153,4 +153,43 @@ TEST_F(ScenarioTest, AClickThatFailsEndsTheRunInItsFrame) {
     EXPECT_EQ(game->runtime().time().frameCount(), 20u);
 }
 
+// The entries of one kind ("ui", "audio", "settings") about `object` over all frames, in order.
+std::vector<json> entriesAbout(const std::map<long, json>& frames, const std::string& kind, const std::string& object) {
+    std::vector<json> found;
+    for (const auto& [n, f] : frames) {
+        for (const json& e : f.value(kind, json::array())) {
+            if (e.value("object", "") == object || e.value("key", "") == object) found.push_back(e);
+        }
+    }
+    return found;
+}
+
+// The player opens the settings, switches the sound off and closes the game; launched again with
+// the same settings folder, the game is silent from its first frame and shows the off icon.
+TEST_F(ScenarioTest, TheSoundSwitchedOffStaysOffAfterARelaunch) {
+    const auto first = run("{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
+                           "{\"frame\": 50, \"click\": \"Title/Fan/Options/Sound\"}\n");
+    EXPECT_EQ(entriesAbout(first, "settings", "MusicToggle"), std::vector<json>{(json{{"key", "MusicToggle"}, {"value", 0}})});
+    EXPECT_EQ(entriesAbout(first, "ui", "Title/Fan/Options/Sound/Icon").back(),
+              (json{{"object", "Title/Fan/Options/Sound/Icon"}, {"sprite", "iconSoundOff"}}));
+
+    const auto again = run("");
+    ASSERT_TRUE(again.contains(1));
+    const json& start = again.at(1);
+    EXPECT_EQ(start["events"], json::array({"OnMusicToggled(false)"}));
+    for (const char* source : {"Audio/Effects", "Audio/Music"}) {
+        EXPECT_EQ(entriesAbout(again, "audio", source), std::vector<json>{(json{{"object", source}, {"volume", 0.0}})}) << source;
+    }
+    EXPECT_EQ(entriesAbout(again, "ui", "Title/Fan/Options/Sound/Icon").front(),
+              (json{{"object", "Title/Fan/Options/Sound/Icon"}, {"sprite", "iconSoundOff"}}));
+    int music = 0;
+    for (const auto& [n, f] : again) {
+        for (const json& s : f.value("sounds", json::array())) {
+            EXPECT_EQ(s["volume"], 0.0) << "frame " << n << ": " << s;
+            music += s["clip"] == "music";
+        }
+    }
+    EXPECT_EQ(music, 1) << "the music plays, silently";
+}
+
 }  // namespace
