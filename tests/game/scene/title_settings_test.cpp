@@ -114,5 +114,15 @@ TEST_F(TitleSettingsTest, StartingTheRunFoldsTheOptionsAway) {
     for (const auto& o : options) EXPECT_LT(bounds(o)[2], 0) << o;
 }
 
+// The buttons give under the finger and spring back.
+TEST_F(TitleSettingsTest, ButtonsPopWhenPressed) {
+    for (const char* button : {"Title/SettingsButton", "Title/Fan/Options/Sound", "Title/Fan/Options/Privacy"}) {
+        click(button);
+        EXPECT_LT(rect(button).localScale().x, 0.99f) << button;
+        frames(40);
+        EXPECT_EQ(rect(button).localScale(), engine::Vec3(1, 1, 1)) << button;
+    }
+}
+
 }  // namespace
 }  // namespace reeftest
