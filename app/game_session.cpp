@@ -124,7 +124,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
                                                             services_->rating());
-    cards_->setRenderer(renderer);
+    cards_->setRenderer(renderer, assetRoot / "sprites");
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);

@@ -18,7 +18,8 @@ constexpr const char* boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 
 }  // namespace
 
-SimulatedCardCanvas::SimulatedCardCanvas(SDL_Renderer* renderer) : renderer_(renderer) {
+SimulatedCardCanvas::SimulatedCardCanvas(SDL_Renderer* renderer, std::filesystem::path spriteFolder)
+    : renderer_(renderer), spriteFolder_(std::move(spriteFolder)) {
     if (!TTF_WasInit()) startedTtf_ = TTF_Init() == 0;
 }
 
@@ -192,7 +193,7 @@ void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Col
     key.append(file);
     const Texture* t = cached(key);
     if (!t) {
-        const std::string path = std::string(REEF_SOURCE_DIR "/assets/sprites/").append(file);
+        const std::string path = (spriteFolder_ / file).string();
         SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
         if (!source) return;
         t = keep(std::move(key), IMG_LoadSizedSVG_RW(source, w, h));

@@ -4,6 +4,7 @@
 // SDL_ttf at the pixel size it is shown at, sprites from the game's SVGs at the size they are
 // drawn; both are cached until the text, size or window changes. Main thread only.
 
+#include <filesystem>
 #include <SDL.h>
 
 #include <cstdint>
@@ -24,7 +25,8 @@ class SimulatedCardCanvas {
 public:
     enum class Weight { Regular, Bold };
 
-    explicit SimulatedCardCanvas(SDL_Renderer* renderer);
+    // Sprites are read from `spriteFolder`.
+    SimulatedCardCanvas(SDL_Renderer* renderer, std::filesystem::path spriteFolder);
     ~SimulatedCardCanvas();
     SimulatedCardCanvas(const SimulatedCardCanvas&) = delete;
     SimulatedCardCanvas& operator=(const SimulatedCardCanvas&) = delete;
@@ -42,7 +44,7 @@ public:
     void line(Vec2 from, Vec2 to, float thickness, Color color);
     // Text centred in `box`, wrapped at its width; `size` is the font's pixel height in reference units.
     void text(std::string_view utf8, const CardRect& box, float size, Weight weight, Color color);
-    // An SVG from assets/sprites/, fitted into `box` keeping its proportions, tinted by `tint`.
+    // An SVG of the sprite folder, fitted into `box` keeping its proportions, tinted by `tint`.
     void sprite(std::string_view file, const CardRect& box, Color tint = Color::white());
 
 private:
@@ -60,6 +62,7 @@ private:
     void place(const Texture& t, const CardRect& box);
 
     SDL_Renderer* renderer_;
+    std::filesystem::path spriteFolder_;
     Vec2 window_{1080, 1920};
     float scale_ = 1;
     Vec2 origin_{};

@@ -60,9 +60,9 @@ SimulatedCardPainter::SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& o
 
 SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
 
-void SimulatedCardPainter::setRenderer(SDL_Renderer* renderer) {
+void SimulatedCardPainter::setRenderer(SDL_Renderer* renderer, const std::filesystem::path& spriteFolder) {
     canvas_.reset();
-    if (renderer) canvas_ = std::make_unique<SimulatedCardCanvas>(renderer);
+    if (renderer) canvas_ = std::make_unique<SimulatedCardCanvas>(renderer, spriteFolder);
 }
 
 void SimulatedCardPainter::draw() {

@@ -4,6 +4,7 @@
 // work). Create it after the interface system, so that its drawing lands on top (see
 // SimulatedServices for the whole order).
 
+#include <filesystem>
 #include <memory>
 
 #include "engine/core/runtime.hpp"
@@ -26,8 +27,9 @@ public:
     SimulatedCardPainter(const SimulatedCardPainter&) = delete;
     SimulatedCardPainter& operator=(const SimulatedCardPainter&) = delete;
 
-    // The renderer to draw with; null stops drawing and releases what was made for the old one.
-    void setRenderer(SDL_Renderer* renderer);
+    // The renderer to draw with, and the folder of the cards' SVG sprites; a null renderer stops
+    // drawing and releases what was made for the old one.
+    void setRenderer(SDL_Renderer* renderer, const std::filesystem::path& spriteFolder);
     // Draws what is on the overlay now; the draw phase calls it every frame.
     void draw();
 

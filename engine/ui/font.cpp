@@ -15,7 +15,7 @@ void acquireTtf() {
     if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
 }
 
-std::filesystem::path firstExisting(const std::array<std::filesystem::path, 3>& folders, const char* file) {
+std::filesystem::path firstExisting(const std::array<std::filesystem::path, 2>& folders, const char* file) {
     for (const auto& folder : folders) {
         std::error_code ignored;
         if (std::filesystem::is_regular_file(folder / file, ignored)) return folder / file;
@@ -36,9 +36,7 @@ Font::~Font() {
 
 std::shared_ptr<Font> Font::defaultFont() {
     static const std::shared_ptr<Font> shared = [] {
-        const std::array<std::filesystem::path, 3> folders{
-            std::filesystem::path(REEF_SOURCE_DIR) / "assets" / "fonts", "/usr/share/fonts/truetype/dejavu",
-            "/usr/local/share/fonts"};
+        const std::array<std::filesystem::path, 2> folders{"/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts"};
         const std::filesystem::path regular = firstExisting(folders, "DejaVuSans.ttf");
         if (regular.empty()) {
             std::string message = "DejaVuSans.ttf not found in";

@@ -44,7 +44,7 @@ protected:
         for (auto& k : options.kinds) k.loadSeconds = 0;
         start(options);
         painter_ = std::make_unique<engine::SimulatedCardPainter>(runtime(), services().overlay(), ads(), rating());
-        painter_->setRenderer(renderer_);
+        painter_->setRenderer(renderer_, std::filesystem::path(REEF_SOURCE_DIR) / "assets/sprites");
         ads().initialise();
         frames(1);
     }
