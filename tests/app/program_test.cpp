@@ -81,8 +81,11 @@ TEST(Program, OnA1366x768ScreenTheWindowIsTheLargestPortraitOneAndWhollyOnIt) {
     // The program runs for two seconds under its own X server; xwininfo reads the window meanwhile.
     const std::string script = "\"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
                                "for i in $(seq 100); do xwininfo -name \"Reef Run\" && break; sleep 0.05; done; wait";
-    const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1366x768x24' "
-                               "sh -c '" + script + "' '" + settingsFolder() + "'");
+    // xvfb-run -a alone races other suites for the first free display number; each process
+    // starts its search elsewhere.
+    const std::string firstDisplay = std::to_string(100 + ::getpid() % 30000);
+    const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " + firstDisplay +
+                               " -s '-screen 0 1366x768x24' sh -c '" + script + "' '" + settingsFolder() + "'");
     std::filesystem::remove_all(settingsFolder());
     ASSERT_EQ(o.status, 0) << o.output;
     std::smatch m;
