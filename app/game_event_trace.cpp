@@ -8,6 +8,7 @@
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
+#include "game/gameplay/score_manager.hpp"
 #include "game/menus/music_toggle.hpp"
 
 namespace reefrun {
@@ -24,6 +25,8 @@ GameEventTrace::GameEventTrace(engine::Runtime& runtime, TraceWriter& trace) : r
     ObstacleInteraction::OnCollision(runtime_) += bound<&GameEventTrace::onCollision>(this);
     ObstacleInteraction::OnTriggerExit(runtime_) += bound<&GameEventTrace::onTriggerExit>(this);
     UI::MusicToggle::OnMusicToggled(runtime_) += engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
+    ScoreManager::OnScoreChange(runtime_) += engine::Delegate<int>::bind<&GameEventTrace::onScoreChange>(this);
+    ScoreManager::OnHighScoreChange(runtime_) += engine::Delegate<int>::bind<&GameEventTrace::onHighScoreChange>(this);
     hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 2, "game event trace",
                              [this] { followNewObstacles(); });
 }
@@ -34,6 +37,8 @@ GameEventTrace::~GameEventTrace() {
     ObstacleInteraction::OnCollision(runtime_) -= bound<&GameEventTrace::onCollision>(this);
     ObstacleInteraction::OnTriggerExit(runtime_) -= bound<&GameEventTrace::onTriggerExit>(this);
     UI::MusicToggle::OnMusicToggled(runtime_) -= engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
+    ScoreManager::OnScoreChange(runtime_) -= engine::Delegate<int>::bind<&GameEventTrace::onScoreChange>(this);
+    ScoreManager::OnHighScoreChange(runtime_) -= engine::Delegate<int>::bind<&GameEventTrace::onHighScoreChange>(this);
     const auto listener = engine::Delegate<Obstacle&>::bind<&GameEventTrace::onResetMarkPassed>(this);
     for (const auto& obstacle : followed_) {
         if (obstacle) obstacle->OnResetMarkPassed() -= listener;
@@ -44,6 +49,11 @@ void GameEventTrace::onCharacterInPlace() { trace_.event("OnCharacterInPlace"); 
 void GameEventTrace::onCollision() { trace_.event("OnCollision"); }
 void GameEventTrace::onTriggerExit() { trace_.event("OnTriggerExit"); }
 void GameEventTrace::onMusicToggled(bool on) { trace_.event(on ? "OnMusicToggled(true)" : "OnMusicToggled(false)"); }
+
+void GameEventTrace::onScoreChange(int score) { trace_.event("OnScoreChange(" + std::to_string(score) + ")"); }
+void GameEventTrace::onHighScoreChange(int highScore) {
+    trace_.event("OnHighScoreChange(" + std::to_string(highScore) + ")");
+}
 
 void GameEventTrace::onResetMarkPassed(Obstacle& obstacle) {
     const engine::Vec3 at = obstacle.transform().position();

@@ -1,6 +1,7 @@
 #pragma once
 // Puts the game's own moments into the trace: the class-wide events (a run beginning, a contact, a
-// passed obstacle, the sound switch) and each obstacle reaching its reset mark.
+// passed obstacle, the score and the best, the sound switch) and each obstacle reaching its reset
+// mark.
 
 #include <vector>
 
@@ -29,6 +30,8 @@ private:
     void onCollision();
     void onTriggerExit();
     void onMusicToggled(bool on);
+    void onScoreChange(int score);
+    void onHighScoreChange(int highScore);
     void onResetMarkPassed(Obstacle& obstacle);
     // Obstacles are made at run time: listen to each one the first time it is seen.
     void followNewObstacles();

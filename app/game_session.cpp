@@ -3,6 +3,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "app/ads_trace.hpp"
 #include "app/autopilot.hpp"
 #include "app/frame_stats.hpp"
 #include "app/game_event_trace.hpp"
@@ -135,6 +136,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     if (!options.trace.empty()) {
         trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
         gameEvents_ = std::make_unique<GameEventTrace>(*runtime_, *trace_);
+        adsEvents_ = std::make_unique<AdsTrace>(*runtime_, *trace_, services_->ads());
         if (auto* audio = runtime_->service<engine::AudioBackend>()) {
             tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
             runtime_->setService<engine::AudioBackend>(tracedAudio_.get());

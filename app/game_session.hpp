@@ -27,6 +27,7 @@ namespace reefrun {
 class TraceWriter;
 class TracedAudio;
 class GameEventTrace;
+class AdsTrace;
 class Autopilot;
 class ScenarioTarget;
 class FrameStats;
@@ -71,6 +72,7 @@ private:
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<TracedAudio> tracedAudio_;
     std::unique_ptr<GameEventTrace> gameEvents_;
+    std::unique_ptr<AdsTrace> adsEvents_;
     long scenarioEnd_ = 0;
 };
 

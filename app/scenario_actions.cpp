@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/key_names.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/services/simulated_services.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/rect_transform.hpp"
 
@@ -70,11 +72,58 @@ ScenarioAction parseText(const json& value) {
     };
 }
 
-constexpr std::array<ScenarioActionKind, 4> kKinds{{
+ScenarioAction parseApp(const json& value) {
+    const std::string name = value.is_string() ? value.get<std::string>() : "";
+    if (name != "background" && name != "foreground") throw ScenarioError("\"app\" needs \"background\" or \"foreground\"");
+    const engine::AppState state = name == "background" ? engine::AppState::Background : engine::AppState::Foreground;
+    return [state](ScenarioTarget& target, long frame) { target.script().appState(std::uint64_t(frame), state); };
+}
+
+// From its frame on the simulated network answers from a script: "fill" 0 has nothing ready, 1
+// everything; "rewarded" says how a shown video ends, "never" that no shown card ever answers.
+// Each card stays up for half a second, so the trace and a screenshot can see it.
+constexpr int kScriptedCardFrames = 30;
+
+ScenarioAction parseAds(const json& value) {
+    constexpr const char* usage = "\"ads\" needs {\"fill\": 0 or 1, \"rewarded\": \"watched\", \"skipped\" or \"never\"}";
+    if (!value.is_object() || value.empty()) throw ScenarioError(usage);
+    std::optional<bool> filled;
+    std::optional<std::string> rewarded;
+    for (const auto& [key, v] : value.items()) {
+        if (key == "fill" && v.is_number() && (v.get<double>() == 0 || v.get<double>() == 1)) {
+            filled = v.get<double>() == 1;
+        } else if (key == "rewarded" && v.is_string() &&
+                   (v == "watched" || v == "skipped" || v == "never")) {
+            rewarded = v.get<std::string>();
+        } else {
+            throw ScenarioError(usage);
+        }
+    }
+    return [filled, rewarded](ScenarioTarget& target, long frame) {
+        target.at(frame, [&target, filled, rewarded] {
+            engine::SimulatedAdNetwork& network = target.services().ads();
+            engine::AdsOptions options = network.options();
+            if (!options.scripted) {
+                options.scripted = engine::ScriptedAds{};
+                options.scripted->showFrames = kScriptedCardFrames;
+            }
+            if (filled) options.scripted->available.fill(*filled);
+            if (rewarded) {
+                options.scripted->watchedToEnd = *rewarded == "watched";
+                options.scripted->callbackDelayFrames = *rewarded == "never" ? engine::ScriptedAds::never : 0;
+            }
+            network.setOptions(options);
+        });
+    };
+}
+
+constexpr std::array<ScenarioActionKind, 6> kKinds{{
     {"tap", parseTap},
     {"click", parseClick},
     {"key", parseKey},
     {"text", parseText},
+    {"app", parseApp},
+    {"ads", parseAds},
 }};
 
 }  // namespace

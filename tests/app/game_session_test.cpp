@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,6 +18,7 @@
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
 #include "support/test_folder.hpp"
 
 namespace {
@@ -80,27 +82,46 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     CharacterController::OnCharacterInPlace(runtime) -= listener;
 }
 
-TEST_F(GameSessionTest, TenMinutesOfAutoplayRampTheSpeedToItsMaximumAndRecycleTheSameObstacles) {
+// Ten minutes of play as the pilot plays it: runs that die and start again (revived or restarted),
+// an ad break after the fifth death, one of them long enough for the top speed, and the same three
+// obstacles throughout.
+TEST_F(GameSessionTest, TenMinutesOfAutoplayDieRestartTakeAnAdBreakAndRampTheSpeedToItsMaximum) {
     reefrun::Options options = headless(36000);
     options.autoplay = true;
-    reefrun::GameSession session(options, kAssets);
-    session.runtime().log().setEcho(false);
-    engine::Runtime& runtime = session.runtime();
-    runtime.runFrames(600);
-    std::vector<Obstacle*> obstacles;
-    runtime.findObjectsOfType(obstacles);
-    ASSERT_FALSE(obstacles.empty());
-    const float early = obstacles.front()->Speed;
-
-    runtime.runFrames(36000 - 600);
-    std::vector<Obstacle*> later;
-    runtime.findObjectsOfType(later);
-    EXPECT_EQ(later, obstacles) << "recycled, never made anew";
-    for (const Obstacle* o : later) {
-        EXPECT_GT(o->Speed, early);
-        EXPECT_GT(o->transform().position().x, -3.0f) << "every obstacle came back from the reset mark";
-    }
-    EXPECT_GT(thrusts(*session.headless()), 100);
+    options.trace = (settings_ / "trace.jsonl").string();
+    {
+        reefrun::GameSession session(options, kAssets);
+        session.runtime().log().setEcho(false);
+        engine::Runtime& runtime = session.runtime();
+        struct Counts {
+            int deaths = 0, runs = 0;
+            void death() { ++deaths; }
+            void run() { ++runs; }
+        } counts;
+        ObstacleInteraction::OnCollision(runtime) += engine::Delegate<>::bind<&Counts::death>(&counts);
+        CharacterController::OnCharacterInPlace(runtime) += engine::Delegate<>::bind<&Counts::run>(&counts);
+        runtime.runFrames(600);
+        std::vector<Obstacle*> obstacles;
+        runtime.findObjectsOfType(obstacles);
+        ASSERT_FALSE(obstacles.empty());
+        float fastest = 0;
+        for (int second = 10; second < 600; ++second) {
+            runtime.runFrames(60);
+            fastest = std::max(fastest, obstacles.front()->Speed);
+        }
+        std::vector<Obstacle*> later;
+        runtime.findObjectsOfType(later);
+        EXPECT_EQ(later, obstacles) << "recycled, never made anew";
+        EXPECT_FLOAT_EQ(fastest, 3);
+        EXPECT_GE(counts.deaths, 5);
+        EXPECT_GE(counts.runs, counts.deaths) << "every death but perhaps the last is followed by a new run";
+        EXPECT_GT(thrusts(*session.headless()), 100);
+        ObstacleInteraction::OnCollision(runtime) -= engine::Delegate<>::bind<&Counts::death>(&counts);
+        CharacterController::OnCharacterInPlace(runtime) -= engine::Delegate<>::bind<&Counts::run>(&counts);
+    }  // the trace is complete once the session is gone
+    std::ifstream in(options.trace);
+    const std::string trace(std::istreambuf_iterator<char>(in), {});
+    EXPECT_NE(trace.find("ad card interstitial"), std::string::npos) << "an ad break";
 }
 
 TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps) {

@@ -127,8 +127,13 @@ TEST_F(ScenarioTest, EachKindOfBadLineStopsWithItsOwnMessageAndLine) {
         {R"({"frame": 1.5, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
         {R"({"frame": "soon", "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
         {R"({"frame": 3000000000, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
-        {R"({"frame": 40})", "line 2: no action (one of tap, click, key, text)"},
-        {R"({"frame": 40, "jump": true})", "line 2: unknown action \"jump\" (the actions are tap, click, key, text)"},
+        {R"({"frame": 40})", "line 2: no action (one of tap, click, key, text, app, ads)"},
+        {R"({"frame": 40, "jump": true})", "line 2: unknown action \"jump\" (the actions are tap, click, key, text, app, ads)"},
+        {R"({"frame": 40, "app": "sideways"})", "line 2: \"app\" needs \"background\" or \"foreground\""},
+        {R"({"frame": 40, "ads": {}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "ads": {"fill": 0.5}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "ads": {"rewarded": "maybe"}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "ads": {"fill": 1, "interstitial": true}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
         {R"({"frame": 40, "tap": [1, 2], "key": "F2"})", "line 2: one action per line"},
         {R"({"frame": 40, "tap": [1]})", "line 2: \"tap\" needs [x, y] in view pixels"},
         {R"({"frame": 40, "tap": "middle"})", "line 2: \"tap\" needs [x, y]"},
@@ -143,6 +148,47 @@ TEST_F(ScenarioTest, EachKindOfBadLineStopsWithItsOwnMessageAndLine) {
     for (const auto& [line, message] : cases) {
         const std::string failure = failureOf(good + line + "\n");
         EXPECT_NE(failure.find("scenario.jsonl " + message), std::string::npos) << line << "\n gave: " << failure;
+    }
+}
+
+// "fill" 0 leaves no app-open card to show on the return.
+TEST_F(ScenarioTest, BackgroundThenForegroundLogsBothAndShowsTheAppOpenAdvertisementWhenOneIsReady) {
+    for (const bool filled : {true, false}) {
+        const auto frames = run(std::string("{\"frame\": 10, \"ads\": {\"fill\": ") + (filled ? "1" : "0") + "}}\n"
+                                "{\"frame\": 200, \"app\": \"background\"}\n"
+                                "{\"frame\": 230, \"app\": \"foreground\"}\n");
+        ASSERT_TRUE(frames.contains(200));
+        EXPECT_EQ(frames.at(200)["log"][0], "App State changed to : Background");
+        ASSERT_TRUE(frames.contains(230));
+        EXPECT_EQ(frames.at(230)["log"][0], "App State changed to : Foreground");
+        EXPECT_EQ(hasEvent(frames, "ad card app-open"), filled) << "filled " << filled;
+    }
+}
+
+// A death on the sand, the panel, the revive pressed: the network's scripted answer decides.
+TEST_F(ScenarioTest, TheRewardedAnswerOfTheScriptDecidesTheRevive) {
+    struct Case {
+        const char* rewarded;
+        bool revived;
+        bool answered;
+    };
+    for (const Case c : {Case{"watched", true, true}, Case{"skipped", false, true}, Case{"never", false, false}}) {
+        const auto frames = run(std::string("{\"frame\": 5, \"ads\": {\"fill\": 1, \"rewarded\": \"") + c.rewarded + "\"}}\n"
+                                "{\"frame\": 30, \"tap\": [270, 480]}\n"
+                                "{\"frame\": 260, \"click\": \"GameOver/Card/Revive\"}\n"
+                                "{\"frame\": 600, \"tap\": [1, 1]}\n");
+        int runs = 0;
+        bool reviveHidden = false;
+        for (const auto& [n, f] : frames) {
+            for (const json& e : f.value("events", json::array())) runs += e == "OnCharacterInPlace";
+            for (const json& u : f.value("ui", json::array())) {
+                reviveHidden |= n > 260 && u.value("object", "") == "GameOver/Card/Revive" && u.value("active", true) == false;
+            }
+        }
+        EXPECT_TRUE(hasEvent(frames, "ad card rewarded video")) << c.rewarded;
+        EXPECT_EQ(runs, c.revived ? 2 : 1) << c.rewarded;
+        // A skip spends the revive; after a watched one the next death offers none.
+        EXPECT_EQ(reviveHidden, c.answered) << c.rewarded;
     }
 }
 
