@@ -222,7 +222,7 @@ TEST_F(ScenarioTest, TheSoundSwitchedOffStaysOffAfterARelaunch) {
     const auto again = run("");
     ASSERT_TRUE(again.contains(1));
     const json& start = again.at(1);
-    EXPECT_EQ(start["events"], json::array({"OnMusicToggled(false)"}));
+    EXPECT_EQ(start["events"], json::array({"OnHighScoreChange(0)", "OnMusicToggled(false)"}));
     for (const char* source : {"Audio/Effects", "Audio/Music"}) {
         EXPECT_EQ(entriesAbout(again, "audio", source), std::vector<json>{(json{{"object", source}, {"volume", 0.0}})}) << source;
     }
