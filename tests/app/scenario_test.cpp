@@ -15,6 +15,8 @@
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/services/simulated_card_layout.hpp"
+#include "engine/services/simulated_rating_prompt.hpp"
 #include "support/test_folder.hpp"
 
 namespace {
@@ -28,9 +30,10 @@ protected:
         std::ofstream(file) << lines;
         return file.string();
     }
-    // Runs reefrun's arguments; the trace's lines by frame.
-    std::map<long, json> run(const std::string& scenarioLines) const {
-        EXPECT_EQ(session(scenarioLines, {"--seed", "3", "--trace", (folder_ / "trace.jsonl").string()})->run(), 0);
+    // Runs reefrun's arguments and `more`; the trace's lines by frame.
+    std::map<long, json> run(const std::string& scenarioLines, std::vector<std::string> more = {}) const {
+        more.insert(more.end(), {"--seed", "3", "--trace", (folder_ / "trace.jsonl").string()});
+        EXPECT_EQ(session(scenarioLines, more)->run(), 0);
         std::map<long, json> frames;
         std::ifstream in(folder_ / "trace.jsonl");
         for (std::string line; std::getline(in, line);) {
@@ -236,6 +239,35 @@ TEST_F(ScenarioTest, TheSoundSwitchedOffStaysOffAfterARelaunch) {
         }
     }
     EXPECT_EQ(music, 1) << "the music plays, silently";
+}
+
+// The player rates with five stars on the rating card; launched again with the same settings
+// folder, the rate option never shows the prompt again. The window has the cards' reference size,
+// so the card's own layout says where to tap.
+TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
+    const engine::Vec2 fiveStars = engine::RatingCardLayout{}.star(4).centre();
+    const std::string openAndRate = "{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
+                                    "{\"frame\": 50, \"click\": \"Title/Fan/Options/Rate\"}\n";
+    const auto first = run(openAndRate + "{\"frame\": 70, \"tap\": [" + std::to_string(fiveStars.x) + ", " +
+                               std::to_string(fiveStars.y) + "]}\n",
+                           {"--window", "1080x1920"});
+    EXPECT_EQ(entriesAbout(first, "settings", "HasRated"), std::vector<json>{(json{{"key", "HasRated"}, {"value", 1}})});
+    bool closedLogged = false;
+    for (const auto& [n, f] : first) {
+        for (const json& line : f.value("log", json::array())) {
+            closedLogged = closedLogged || line.get<std::string>().starts_with("Popup Closed-> Result: Rated, Message: ");
+        }
+    }
+    EXPECT_TRUE(closedLogged);
+
+    const auto again = session(openAndRate + "{\"frame\": 90, \"click\": \"Title/Fan/Options/Rate\"}\n");
+    engine::Runtime& runtime = again->runtime();
+    auto* prompt = dynamic_cast<engine::SimulatedRatingPrompt*>(runtime.service<engine::RatingPrompt>());
+    ASSERT_NE(prompt, nullptr);
+    int framesShown = 0;
+    runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "rating probe", [&] { framesShown += prompt->showing(); });
+    EXPECT_EQ(again->run(), 0);
+    EXPECT_EQ(framesShown, 0);
 }
 
 }  // namespace
