@@ -20,55 +20,21 @@ void BoundEvent::invoke(const Component& owner) const {
                                               std::current_exception());
         }
     }
-    ++invoking_;
-    // Listeners removed while the list runs are only marked, never destroyed in the middle of their
-    // own call; listeners added meanwhile wait for the next invocation.
-    const std::size_t count = listeners_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        const Listener& listener = listeners_[i];
-        if (listener.removed) continue;
+    listeners_.forEach([&owner](const std::function<void()>& listener) {
         try {
-            listener.call();
+            listener();
         } catch (...) {
             owner.runtime().reportException(owner.describe() + " (a bound event listener)", std::current_exception());
         }
-    }
-    if (--invoking_ == 0 && needsCompaction_) {
-        needsCompaction_ = false;
-        auto& listeners = const_cast<std::deque<Listener>&>(listeners_);
-        std::erase_if(listeners, [](const Listener& l) { return l.removed; });
-    }
+    });
 }
 
-int BoundEvent::addListener(std::function<void()> listener) {
-    listeners_.push_back({nextListenerId_, std::move(listener)});
-    return nextListenerId_++;
-}
+int BoundEvent::addListener(std::function<void()> listener) { return listeners_.add(std::move(listener)); }
 
-void BoundEvent::removeListener(int id) {
-    for (Listener& l : listeners_) {
-        if (l.id != id || l.removed) continue;
-        if (invoking_ > 0) {
-            l.removed = true;
-            needsCompaction_ = true;
-        } else {
-            std::erase_if(listeners_, [id](const Listener& x) { return x.id == id; });
-        }
-        return;
-    }
-}
+void BoundEvent::removeListener(int id) { listeners_.remove(id); }
 
-void BoundEvent::removeAllListeners() {
-    if (invoking_ > 0) {
-        for (Listener& l : listeners_) l.removed = true;
-        needsCompaction_ = true;
-    } else {
-        listeners_.clear();
-    }
-}
+void BoundEvent::removeAllListeners() { listeners_.clear(); }
 
-std::size_t BoundEvent::listenerCount() const {
-    return std::size_t(std::count_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; }));
-}
+std::size_t BoundEvent::listenerCount() const { return listeners_.size(); }
 
 }  // namespace engine

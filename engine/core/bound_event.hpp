@@ -3,7 +3,6 @@
 // each with at most one argument, made in order when the list is invoked. Code may add listeners
 // of its own beside them; `removeAllListeners` takes out only those and leaves the scene's calls.
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/asset.hpp"
+#include "engine/core/listener_list.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
@@ -55,16 +55,7 @@ public:
 
 private:
     std::vector<BoundCall> calls_;
-    struct Listener {
-        int id;
-        std::function<void()> call;
-        bool removed = false;
-    };
-    // A deque, so that adding while the list runs never moves the listener being called.
-    std::deque<Listener> listeners_;
-    int nextListenerId_ = 1;
-    mutable int invoking_ = 0;
-    mutable bool needsCompaction_ = false;
+    ListenerList<std::function<void()>> listeners_;
 };
 
 }  // namespace engine

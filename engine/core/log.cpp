@@ -10,17 +10,12 @@ void Log::write(LogLevel level, std::string_view line) {
         std::fwrite(line.data(), 1, line.size(), out);
         std::fputc('\n', out);
     }
-    if (recording_) lines_.emplace_back(line);
-    for (auto& [id, listener] : listeners_) listener(level, line);
-}
-
-int Log::addListener(Listener listener) {
-    listeners_.emplace_back(nextListenerId_, std::move(listener));
-    return nextListenerId_++;
-}
-
-void Log::removeListener(int id) {
-    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+    if (recording_) {
+        // Dropped a whole history at a time, so a line costs the same however long the run.
+        if (lines_.size() >= 2 * historyLimit_) lines_.erase(lines_.begin(), lines_.end() - std::ptrdiff_t(historyLimit_));
+        lines_.emplace_back(line);
+    }
+    listeners_.forEach([&](const Listener& listener) { listener(level, line); });
 }
 
 }  // namespace engine

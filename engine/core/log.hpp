@@ -1,11 +1,16 @@
 #pragma once
 // The platform log: plain lines. The desktop build prints them to standard output; every line is
-// also offered to the listeners (the headless backend records them, the trace writer copies them).
+// also offered to the listeners (the headless backend records them, the trace writer copies them),
+// and the latest are kept for tests and tools to read: a long session's log does not grow without
+// bound. A listener may remove itself (or another) while a line is being delivered.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/listener_list.hpp"
 
 namespace engine {
 
@@ -23,17 +28,20 @@ public:
     // Printing to the console is on by default; tests turn it off and read the recorded lines.
     void setEcho(bool on) { echo_ = on; }
     void setRecording(bool on) { recording_ = on; }
+    // At least the last `historyLimit` lines (at most twice as many), oldest first.
     const std::vector<std::string>& lines() const { return lines_; }
     void clearLines() { lines_.clear(); }
-    int addListener(Listener listener);
-    void removeListener(int id);
+    void setHistoryLimit(std::size_t lines) { historyLimit_ = lines; }
+    static constexpr std::size_t kDefaultHistoryLimit = 1000;
+    int addListener(Listener listener) { return listeners_.add(std::move(listener)); }
+    void removeListener(int id) { listeners_.remove(id); }
 
 private:
     bool echo_ = true;
     bool recording_ = true;
+    std::size_t historyLimit_ = kDefaultHistoryLimit;
     std::vector<std::string> lines_;
-    std::vector<std::pair<int, Listener>> listeners_;
-    int nextListenerId_ = 1;
+    ListenerList<Listener> listeners_;
 };
 
 }  // namespace engine
