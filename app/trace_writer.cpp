@@ -24,6 +24,7 @@ struct TraceWriter::State {
     std::map<std::string, bool> active;
     std::map<std::string, bool> shown;  // canvases: drawn or not
     std::map<std::string, float> volumes;  // audio sources
+    bool quitSeen = false;
 };
 
 TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects)
@@ -43,8 +44,33 @@ TraceWriter::~TraceWriter() {
     runtime_.removeHook(hookId_);
     runtime_.log().removeListener(logListenerId_);
     runtime_.settings().setWriteObserver(nullptr);
-    std::fflush(out_);
+    // What came after the last frame (objects going away, their sounds and lines) closes the trace.
+    json line = pending();
+    line["end"] = true;
+    write(line);
     if (ownsFile_) std::fclose(out_);
+}
+
+json TraceWriter::pending() {
+    State& s = *state_;
+    json line = {{"frame", runtime_.time().frameCount()}};
+    if (!s.log.empty()) line["log"] = std::exchange(s.log, json::array());
+    if (!s.events.empty()) line["events"] = std::exchange(s.events, json::array());
+    if (!s.sounds.empty()) line["sounds"] = std::exchange(s.sounds, json::array());
+    if (!s.settings.empty()) line["settings"] = std::exchange(s.settings, json::array());
+    if (runtime_.quitRequested() && !s.quitSeen) {
+        s.quitSeen = true;
+        line["quit"] = true;
+    }
+    return line;
+}
+
+// Flushed line by line, so a run that is killed still leaves every frame it finished.
+void TraceWriter::write(const json& line) {
+    const std::string text = line.dump();
+    std::fwrite(text.data(), 1, text.size(), out_);
+    std::fputc('\n', out_);
+    std::fflush(out_);
 }
 
 void TraceWriter::event(const std::string& what) { state_->events.push_back(what); }
@@ -78,11 +104,7 @@ std::vector<engine::Scene*> visibleScenes(engine::Runtime& runtime) {
 
 void TraceWriter::endFrame() {
     State& s = *state_;
-    json line = {{"frame", runtime_.time().frameCount()}};
-    if (!s.log.empty()) line["log"] = std::exchange(s.log, json::array());
-    if (!s.events.empty()) line["events"] = std::exchange(s.events, json::array());
-    if (!s.sounds.empty()) line["sounds"] = std::exchange(s.sounds, json::array());
-    if (!s.settings.empty()) line["settings"] = std::exchange(s.settings, json::array());
+    json line = pending();
 
     // Interface elements and sources are found through the registry, so the trace needs no toolkit
     // or audio header.
@@ -143,10 +165,7 @@ void TraceWriter::endFrame() {
         }
         if (!objects.empty()) line["objects"] = std::move(objects);
     }
-    if (line.size() == 1) return;  // nothing happened this frame
-    const std::string text = line.dump();
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fputc('\n', out_);
+    if (line.size() > 1) write(line);  // else nothing happened this frame
 }
 
 }  // namespace reefrun

@@ -2,10 +2,12 @@
 // Writes what the game puts out, one JSON line per frame in which something happened: log lines,
 // sounds played, settings written, the texts, pictures and active flags of interface elements and
 // the volumes of sound sources that changed, and the positions and rotations of the objects asked
-// for (a list when several share the name).
+// for (a list when several share the name). The frame in which the game was asked to quit says
+// "quit"; one last line with "end" holds what happened after the last frame, however the run ended.
 
 #include <cstdio>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
 
@@ -31,6 +33,9 @@ public:
 private:
     struct State;
     void endFrame();
+    // The frame number and what was gathered since the last line.
+    nlohmann::json pending();
+    void write(const nlohmann::json& line);
 
     engine::Runtime& runtime_;
     std::FILE* out_;

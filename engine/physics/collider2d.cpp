@@ -87,20 +87,25 @@ void Collider2D::rebuildShape() {
     b2Body* body = fixture_->GetBody();
     body->DestroyFixture(fixture_);
     fixture_ = nullptr;
+    world_->dropEndedOverlaps();
     if (!makeFixture(*body)) detach();
 }
 
-void Collider2D::detach() {
+void Collider2D::detach(bool overlapsEnd) {
     if (!world_) return;
-    world_->untrackCollider(*this);
+    PhysicsWorld* world = world_;
+    world->untrackCollider(*this);
     if (fixture_) {
         fixture_->GetBody()->DestroyFixture(fixture_);
         fixture_ = nullptr;
     }
-    world_->destroyBody(ownBody_);
+    // The exits are told last, when this collider is in order again: a listener may do anything.
+    std::vector<PhysicsWorld::EndedOverlap> ended = world->takeEndedOverlaps();
+    world->destroyBody(ownBody_);
     if (Rigidbody2D* rigidbody = rigidbody_.get()) rigidbody->refreshMass();
     rigidbody_.reset();
     world_ = nullptr;
+    if (overlapsEnd) world->reportExits(ended);
 }
 
 void Collider2D::followScale() {

@@ -4,6 +4,10 @@
 // (obstacles moved by code). The shape exists while the component is enabled on an active object:
 // switching a trigger off and on is setEnabled(false) / setEnabled(true). Sizes and offsets are in
 // the object's local units and follow its scale. The layer of a collider is its object's layer.
+//
+// An overlap with a trigger ends however the shape goes: switched off, its object deactivated or
+// destroyed; the exit is reported then, to both sides that are still active. Moving a shape
+// between bodies, or rebuilding it for a new scale, ends no overlap.
 
 #include "engine/core/component.hpp"
 #include "engine/physics/body_link.hpp"
@@ -38,14 +42,15 @@ public:
     // ---- For the physics world and bodies ----
     // Puts the shape on the right body (again); removes it when the collider is not active.
     void attach();
-    void detach();
+    // Removes the shape; with `overlapsEnd`, the trigger overlaps it had are reported as exits.
+    void detach(bool overlapsEnd = false);
     // Rebuilds the shape when the object's scale changed since it was built.
     void followScale();
     b2Body* shapeBody() const;
 
 protected:
     void OnEnable() override { attach(); }
-    void OnDisable() override { detach(); }
+    void OnDisable() override { detach(true); }
     // Makes this collider's shape on `body`, with `def` filled in but for the shape; sizes are
     // multiplied by `scale` and offsets by it too.
     virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const = 0;

@@ -49,12 +49,16 @@ public:
     }
 
     // Fixtures destroyed outside a step (a trigger switched off, an object destroyed) end their
-    // contacts too; those are not exits.
+    // contacts too; the collider that destroyed them decides whether that was an exit.
     void EndContact(b2Contact* contact) override {
         b2Fixture* a = contact->GetFixtureA();
         b2Fixture* b = contact->GetFixtureB();
-        if (!world_.stepping_ || !(a->IsSensor() || b->IsSensor())) return;
-        world_.reports_.push_back({Ref<Collider2D>(colliderOf(a)), Ref<Collider2D>(colliderOf(b)), true, {}});
+        if (!(a->IsSensor() || b->IsSensor())) return;
+        if (world_.stepping_) {
+            world_.reports_.push_back({Ref<Collider2D>(colliderOf(a)), Ref<Collider2D>(colliderOf(b)), true, {}});
+        } else {
+            world_.endedOverlaps_.push_back({colliderOf(a), colliderOf(b)});
+        }
     }
 
 private:
@@ -106,6 +110,7 @@ void PhysicsWorld::destroyBody(BodyLink& link) {
     if (!link.body) return;
     std::erase(links_, &link);
     world_->DestroyBody(link.body);
+    dropEndedOverlaps();  // a body goes when its shapes moved to another or were reported already
     link.body = nullptr;
     link.driven = false;
 }
@@ -267,6 +272,13 @@ void PhysicsWorld::reportContact(Collider2D& self, Collider2D& other, Vec2 relat
     collision.relativeVelocity = relativeVelocity;
     notify<ICollisionListener>(runtime_, self.gameObject(), listeners_, "OnCollisionEnter2D",
                                [&](ICollisionListener& l) { l.OnCollisionEnter2D(collision); });
+}
+
+void PhysicsWorld::reportExits(const std::vector<EndedOverlap>& ended) {
+    for (const EndedOverlap& e : ended) {
+        reportTriggerExit(*e.a, *e.b);
+        reportTriggerExit(*e.b, *e.a);
+    }
 }
 
 void PhysicsWorld::reportTriggerExit(Collider2D& self, const Collider2D& other) {

@@ -12,6 +12,7 @@
 // thread only.
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -66,6 +67,17 @@ public:
     void destroyBody(BodyLink& link);
     void trackCollider(Collider2D& collider);
     void untrackCollider(Collider2D& collider);
+    // Trigger overlaps that shapes removed outside a step ended, for the collider that removed
+    // them to report (its shape went) or drop (it only moved or changed). Both stay in memory
+    // until the end of the frame.
+    struct EndedOverlap {
+        Collider2D* a;
+        Collider2D* b;
+    };
+    std::vector<EndedOverlap> takeEndedOverlaps() { return std::exchange(endedOverlaps_, {}); }
+    void dropEndedOverlaps() { endedOverlaps_.clear(); }
+    // Tells the listeners of both sides, as a step's exits are told.
+    void reportExits(const std::vector<EndedOverlap>& ended);
 
 private:
     class ContactRecorder;
@@ -92,6 +104,7 @@ private:
     std::vector<Collider2D*> colliders_;
     std::vector<Report> reports_;
     std::vector<Report> dispatching_;
+    std::vector<EndedOverlap> endedOverlaps_;
     std::vector<Ref<Component>> listeners_;
     double accumulator_ = 0;
     int maxStepsPerFrame_ = 8;

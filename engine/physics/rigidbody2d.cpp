@@ -78,9 +78,11 @@ void Rigidbody2D::moveCollidersToBody() {
     refreshMass();
 }
 
+// Colliders going with the object (deactivated, destroyed) end their overlaps here; the others
+// only move to bodies of their own.
 void Rigidbody2D::moveCollidersOffBody() {
     forEachCollider([this](Collider2D& c) {
-        if (c.shapeBody() == link_.body) c.detach();
+        if (c.shapeBody() == link_.body) c.detach(!c.isActiveAndEnabled());
     });
 }
 

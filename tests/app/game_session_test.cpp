@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include <SDL.h>
@@ -146,6 +147,35 @@ TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps
     EXPECT_GT(first.size(), 10000u);
     EXPECT_EQ(traceOf(11, "b.jsonl"), first);
     EXPECT_NE(traceOf(12, "c.jsonl"), first) << "the seed places the gaps";
+}
+
+// What happens after the last frame, and the quit, are in the trace however the run ends.
+TEST_F(GameSessionTest, TheTraceMarksTheQuitAndClosesWithWhatCameAfterTheLastFrame) {
+    std::filesystem::create_directories(settings_);
+    const auto trace = settings_ / "trace.jsonl";
+    reefrun::Options options = headless(100);
+    options.trace = trace.string();
+    {
+        reefrun::GameSession session(options, kAssets);
+        engine::Runtime& runtime = session.runtime();
+        runtime.log().setEcho(false);
+        runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "quit probe", [&runtime] {
+            if (runtime.time().frameCount() == 40) runtime.requestQuit();
+        });
+        EXPECT_EQ(session.run(), 0);
+        runtime.log().info("after the last frame");
+    }
+    std::ifstream in(trace);
+    std::vector<nlohmann::json> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(nlohmann::json::parse(line));
+    ASSERT_GE(lines.size(), 2u);
+    const nlohmann::json& quit = lines[lines.size() - 2];
+    EXPECT_EQ(quit["frame"], 40);
+    EXPECT_EQ(quit["quit"], true);
+    const nlohmann::json& last = lines.back();
+    EXPECT_EQ(last["end"], true);
+    EXPECT_EQ(last["frame"], 40);
+    EXPECT_EQ(last["log"], nlohmann::json::array({"after the last frame"}));
 }
 
 TEST_F(GameSessionTest, EverySceneWeShipLoadsAndRuns) {

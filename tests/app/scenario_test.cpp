@@ -38,7 +38,7 @@ protected:
         std::ifstream in(folder_ / "trace.jsonl");
         for (std::string line; std::getline(in, line);) {
             const json j = json::parse(line);
-            frames[j["frame"].get<long>()] = j;
+            if (!j.contains("end")) frames[j["frame"].get<long>()] = j;
         }
         return frames;
     }

@@ -31,16 +31,21 @@ TEST_F(TriggerTest, LeavingATriggerIsReportedOnceWithItsLayer) {
     EXPECT_NEAR(f.transform().position().x, 0.0f, 1e-6f);
 }
 
-TEST_F(TriggerTest, NoExitWhileTheTriggerIsSwitchedOff) {
+TEST_F(TriggerTest, SwitchingTheTriggerOffInsideReportsTheExitAtOnceAndOnlyOnce) {
     engine::SceneObject& f = fish();
     engine::SceneObject& zone = passZone(0);
     frames(5);
     zone.getComponent<engine::BoxCollider2D>()->setEnabled(false);
+    ASSERT_EQ(log(f).exits.size(), 1u) << "told inside the call that ended the overlap";
+    EXPECT_EQ(log(f).exits[0].object, "PassZone");
+    EXPECT_EQ(log(f).exits[0].layer, 9);
+    ASSERT_EQ(log(zone).exits.size(), 1u);
+    EXPECT_EQ(log(zone).exits[0].object, "Fish");
     frames(60);
-    EXPECT_TRUE(log(f).exits.empty());
+    EXPECT_EQ(log(f).exits.size(), 1u);
 }
 
-TEST_F(TriggerTest, SwitchingOffAndOnInOneFrameReportsOnlyTheLaterExit) {
+TEST_F(TriggerTest, SwitchingOffAndOnInOneFrameReportsTheEndOfEachOverlap) {
     engine::SceneObject& f = fish();
     engine::SceneObject& zone = passZone(0.5f);
     frames(5);
@@ -48,32 +53,50 @@ TEST_F(TriggerTest, SwitchingOffAndOnInOneFrameReportsOnlyTheLaterExit) {
     trigger.setEnabled(false);
     trigger.setEnabled(true);
     frames(1);
-    EXPECT_TRUE(log(f).exits.empty());
+    EXPECT_EQ(log(f).exits.size(), 1u) << "the first overlap ended when the trigger went off";
     frames(60);
-    EXPECT_EQ(log(f).exits.size(), 1u);
+    EXPECT_EQ(log(f).exits.size(), 2u) << "the second when the zone moved on";
 }
 
-TEST_F(TriggerTest, DestroyingOrDeactivatingEitherSideInsideReportsNothing) {
+// Whichever side goes, the side that stays hears the exit; the side that went hears nothing.
+TEST_F(TriggerTest, DestroyingOrDeactivatingEitherSideInsideReportsTheExitToTheOther) {
     struct Case {
         const char* what;
-        bool destroyZone;
-        bool deactivateFish;
+        bool zoneGoes;
+        bool destroy;
     };
-    for (const Case c : {Case{"zone destroyed", true, false}, Case{"fish deactivated", false, true}}) {
+    for (const Case c : {Case{"zone destroyed", true, true}, Case{"zone deactivated", true, false},
+                         Case{"fish destroyed", false, true}, Case{"fish deactivated", false, false}}) {
         engine::SceneObject& f = fish();
         engine::SceneObject& zone = passZone(0);
         frames(3);
-        if (c.destroyZone) runtime().destroy(zone);
-        if (c.deactivateFish) f.setActive(false);
+        engine::SceneObject& going = c.zoneGoes ? zone : f;
+        engine::SceneObject& staying = c.zoneGoes ? f : zone;
+        ReportLog& stays = log(staying);
+        ReportLog& goes = log(going);
+        if (c.destroy) runtime().destroy(going);
+        else going.setActive(false);
+        ASSERT_EQ(stays.exits.size(), 1u) << c.what;
+        EXPECT_EQ(stays.exits[0].object, going.name()) << c.what;
+        EXPECT_TRUE(goes.exits.empty()) << c.what;
         frames(60);
-        EXPECT_TRUE(log(f).exits.empty()) << c.what;
+        EXPECT_EQ(stays.exits.size(), 1u) << c.what;
         runtime().destroy(f);
-        if (!c.destroyZone) {
-            EXPECT_TRUE(log(zone).exits.empty()) << c.what;
-            runtime().destroy(zone);
-        }
+        if (!c.destroy || !c.zoneGoes) runtime().destroy(zone);
         frames(1);
     }
+}
+
+TEST_F(TriggerTest, SwitchingOnlyTheBodyOffEndsNoOverlap) {
+    engine::SceneObject& f = fish();
+    passZone(0.5f);
+    frames(3);
+    body(f).setEnabled(false);
+    frames(1);
+    body(f).setEnabled(true);
+    EXPECT_TRUE(log(f).exits.empty()) << "its shape only moved between bodies";
+    frames(60);
+    EXPECT_EQ(log(f).exits.size(), 1u) << "and leaves once, when the zone moves on";
 }
 
 TEST_F(TriggerTest, ListenerSwitchingTheTriggerOffInsideItsReportIsSafe) {
