@@ -5,16 +5,21 @@
 #include "engine/core/type_registry.hpp"
 
 void DeathTumble::Reflect(engine::TypeBuilder<DeathTumble>& t) {
-    t.field<&DeathTumble::_sprite>("_sprite")
+    t.field<&DeathTumble::_body>("_body")
+        .field<&DeathTumble::_sprite>("_sprite")
         .field<&DeathTumble::_angle>("_angle")
         .field<&DeathTumble::_seconds>("_seconds")
         .op<&DeathTumble::Tumble>("Tumble")
         .op<&DeathTumble::ResetTumble>("ResetTumble");
 }
 
-void DeathTumble::Awake() { checkReference(_sprite, "_sprite"); }
+void DeathTumble::Awake() {
+    checkReference(_body, "_body");
+    checkReference(_sprite, "_sprite");
+}
 
 void DeathTumble::Tumble() {
+    if (_body) _body->setVelocity({0, _body->velocity().y});
     if (!_sprite) return;
     if (_tumbleCo) stopRoutine(_tumbleCo);
     startRoutine(_tumbleCo, Tumbling());

@@ -56,6 +56,24 @@ TEST_F(GameRunTest, TheCeilingOnlyBumpsTheFishAndTheSandKillsIt) {
     EXPECT_EQ(generator().obstacles().front()->transform().position().x, x) << "the stream stops with the fish";
 }
 
+// However fast the pillar that killed it, the fish sinks straight down and lies on the sand in view.
+TEST_F(GameRunTest, AFishKilledByAPillarSinksToTheSandInView) {
+    startRun();
+    fish().getComponent<ObstacleInteraction>()->setEnabled(false);
+    frames(40 * 60);  // the stream near its top speed
+    fish().getComponent<ObstacleInteraction>()->setEnabled(true);
+    Obstacle& next = *generator().obstacles().front();
+    body().setGravityScale(0);
+    fish().transform().setPosition({-1, next.transform().position().y + 1.5f, 0});
+    body().setVelocity({0, 0});
+    ASSERT_TRUE(waitForDeath());
+    body().setGravityScale(1);
+    frames(3 * 60);
+    const engine::Vec3 at = fish().transform().position();
+    EXPECT_GT(at.x, -2.0f) << "within the view's half width of 2.03";
+    EXPECT_LT(at.y, -2.5f) << "on the sand";
+}
+
 // The panel waits out a beat after the death, so a tap meant for the fish presses nothing.
 TEST_F(GameRunTest, TheGameOverPanelComesAfterABeatAndEarlierTapsPressNothing) {
     startRun();
