@@ -80,7 +80,9 @@ TEST_F(GameRunTest, TheGameOverPanelComesAfterABeatAndEarlierTapsPressNothing) {
     ASSERT_TRUE(waitForDeath());
     int runs = 0;
     Listening<> heard(CharacterController::OnCharacterInPlace(runtime()), [&] { ++runs; });
+    const int thrustsBefore = thrusts();
     for (int i = 0; i < 16; ++i) press("GameOver/Card/Restart");  // 32 frames
+    EXPECT_EQ(thrusts(), thrustsBefore) << "the contact took the fish's input away";
     EXPECT_FALSE(panelShown());
     frames(6);
     EXPECT_TRUE(panelShown()) << "0.6 s after the death";
