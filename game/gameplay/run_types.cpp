@@ -6,6 +6,7 @@
 #include "game/gameplay/score_manager.hpp"
 #include "game/menus/game_over_panel.hpp"
 #include "game/menus/high_score_ui.hpp"
+#include "game/menus/new_best_check.hpp"
 #include "game/menus/score_ui.hpp"
 
 namespace game {
@@ -17,6 +18,7 @@ void registerRunTypes(engine::TypeRegistry& r) {
     r.component<UI::ScoreUI>("ScoreUI");
     r.component<UI::HighScoreUI>("HighScoreUI");
     r.component<UI::GameOverPanel>("GameOverPanel");
+    r.component<UI::NewBestCheck>("NewBestCheck");
 }
 
 }  // namespace game

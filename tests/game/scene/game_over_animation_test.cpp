@@ -1,6 +1,9 @@
 // The run's interface in motion in the shipped scene: the score pops on every point, the game-over
-// card slides in and its restart button pops after it, at every death.
+// card slides in and its restart button pops after it, at every death, and a new best shakes.
 
+#include <algorithm>
+
+#include "engine/core/math.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/tween/tween_manager.hpp"
 #include "engine/ui/canvas.hpp"
@@ -19,18 +22,41 @@ protected:
         for (int i = 0; i < 120 && !panelShown(); ++i) frames(1);
         return panelShown();
     }
+    // Flies the fish through the next gap; true once the point is counted.
+    bool scoreAPoint() {
+        auto& body = *fish().getComponent<engine::Rigidbody2D>();
+        ScoreManager& score = *game_->find("Score")->getComponent<ScoreManager>();
+        const int before = score.Score();
+        Obstacle* next = nullptr;
+        for (const auto& o : generator().obstacles()) {
+            const float x = o->transform().position().x;
+            if (x > -1 && (!next || x < next->transform().position().x)) next = o.get();
+        }
+        body.setGravityScale(0);
+        for (int i = 0; i < 600 && score.Score() == before; ++i) {
+            fish().transform().setPosition({-1, next->transform().position().y, 0});
+            body.setVelocity({0, 0});
+            frames(1);
+        }
+        body.setGravityScale(1);
+        return score.Score() == before + 1;
+    }
+    // The largest turn of the card's score, in degrees, over the next `seconds`.
+    float largestTurnOfTheCardsScore(float seconds) {
+        float largest = 0;
+        for (int i = 0; i < int(seconds * 60); ++i) {
+            frames(1);
+            const engine::Quat turn = rect("GameOver/Card/Score").localRotation();
+            largest = std::max(largest, engine::angleBetween(turn, engine::Quat::identity()));
+        }
+        return largest;
+    }
 };
 
 TEST_F(RunAnimation, TheScorePopsOnEveryPoint) {
     startRun();
-    auto& body = *fish().getComponent<engine::Rigidbody2D>();
-    body.setGravityScale(0);
-    ScoreManager& score = *game_->find("Score")->getComponent<ScoreManager>();
     for (int point = 1; point <= 2; ++point) {
-        Obstacle& next = *generator().obstacles()[std::size_t(point - 1)];
-        fish().transform().setPosition({-1, next.transform().position().y, 0});
-        body.setVelocity({0, 0});
-        while (score.Score() < point) frames(1);
+        ASSERT_TRUE(scoreAPoint()) << point;
         EXPECT_GT(scale("Hud/Score"), 1.2f) << point;
         EXPECT_EQ(scale("Hud/ScoreShadow"), scale("Hud/Score")) << point;
         frames(30);
@@ -56,6 +82,22 @@ TEST_F(RunAnimation, TheGameOverCardSlidesInAndRestartPopsAfterItAtEveryDeath) {
         press("GameOver/Card/Restart");
         ASSERT_TRUE(waitForRunStart());
     }
+}
+
+TEST_F(RunAnimation, ANewBestShakesTheScoreOnTheCardAndAnyOtherRunDoesNot) {
+    startRun();
+    ASSERT_TRUE(scoreAPoint());
+    ASSERT_TRUE(waitForDeath());
+    ASSERT_TRUE(waitForPanel());
+    EXPECT_LT(largestTurnOfTheCardsScore(0.9f), 0.1f) << "still while the card comes in";
+    EXPECT_GT(largestTurnOfTheCardsScore(1), 3) << "1 beats the best of 0";
+    EXPECT_EQ(rect("GameOver/Card/Score").localRotation(), engine::Quat::identity()) << "upright again";
+
+    press("GameOver/Card/Restart");
+    ASSERT_TRUE(waitForRunStart());
+    ASSERT_TRUE(waitForDeath());
+    ASSERT_TRUE(waitForPanel());
+    EXPECT_LT(largestTurnOfTheCardsScore(2), 0.1f) << "0 does not beat the best of 1";
 }
 
 }  // namespace
