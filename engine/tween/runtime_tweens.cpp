@@ -6,7 +6,7 @@ namespace engine {
 
 RuntimeTweens::RuntimeTweens(Runtime& runtime)
     : runtime_(runtime),
-      manager_(runtime.random(), runtime.log()),
+      manager_(shakes_, runtime.log()),
       hook_(runtime.addHook(Phase::Tweens, hook_order::kTweens, "tweens", [this] {
           manager_.update(runtime_.time().deltaTime(), runtime_.time().unscaledDeltaTime());
       })) {

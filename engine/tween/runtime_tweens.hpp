@@ -2,6 +2,9 @@
 // The runtime's tween manager: advances it in the tweens phase of every frame with the frame's
 // scaled and real delta times, and offers it as the runtime's TweenManager service. Lives as
 // long as the runtime it was made for, or less (it unhooks itself).
+//
+// Shakes draw from a random stream of their own, not the runtime's: whether an interface element
+// shook never changes what the game draws next (a seeded run plays the same obstacles).
 
 #include "engine/core/runtime.hpp"
 #include "engine/tween/tween_manager.hpp"
@@ -19,6 +22,7 @@ public:
 
 private:
     Runtime& runtime_;
+    Random shakes_;
     TweenManager manager_;
     int hook_;
 };

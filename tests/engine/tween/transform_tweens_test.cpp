@@ -121,6 +121,18 @@ TEST_F(TransformTweens, ComponentsFindTheRuntimesTweenManagerOrAClearError) {
     EXPECT_EQ(&engine::tweenManagerOf(runtime()), &runtimeTweens.manager());
 }
 
+// Interface shakes must not change what the game draws next, or a seeded run would play other
+// obstacles depending on whether a label shook.
+TEST_F(TransformTweens, ShakesOfTheRuntimeLeaveTheGamesRandomStreamAlone) {
+    engine::RuntimeTweens runtimeTweens(runtime());
+    engine::Random untouched = runtime().random();
+    engine::SceneObject& star = object("Star");
+    runtimeTweens.manager().shakeLocalScale(star.transform(), 0.5f, engine::ShakeSettings{});
+    runtimeTweens.manager().shakeLocalRotation(star.transform(), 0.5f, engine::ShakeSettings{});
+    frames(40);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(runtime().random().value(), untouched.value());
+}
+
 TEST_F(TransformTweens, SlideAnInterfaceElementUntilItIsDestroyed) {
     engine::SceneObject& panel = object("Panel");
     engine::RectTransform& rect = engine::RectTransform::of(panel);
