@@ -211,8 +211,35 @@ void Runtime::destroy(SceneObject& object) {
     if (object.isAlive()) destroyTree(object);
 }
 
+namespace {
+
+// A live component beside `c` whose registered type needs `c` and nothing else there meets the need.
+const Component* dependentOn(const Component& c) {
+    const auto& beside = c.gameObject().components();
+    for (const auto& d : beside) {
+        if (d.get() == &c || !d->isAlive() || !d->typeInfo()) continue;
+        for (const RequiredComponent& needed : d->typeInfo()->requiredComponents) {
+            if (!needed.isMetBy(c)) continue;
+            const bool metElsewhere = std::any_of(beside.begin(), beside.end(), [&](const auto& other) {
+                return other.get() != &c && other->isAlive() && needed.isMetBy(*other);
+            });
+            if (!metElsewhere) return d.get();
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Runtime::destroy(Component& component) {
-    if (component.isAlive()) destroyComponent(component);
+    if (!component.isAlive()) return;
+    // What needs it keeps pointers to it: it goes with its object or after its dependents, not before.
+    if (const Component* dependent = dependentOn(component)) {
+        log_.error("Cannot destroy " + component.describe() + ": " + dependent->typeName() +
+                   " on the same object needs it (destroy that first, or the whole object)");
+        return;
+    }
+    destroyComponent(component);
 }
 
 void Runtime::destroyTree(SceneObject& object) {

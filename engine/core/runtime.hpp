@@ -87,6 +87,8 @@ public:
     SceneObject& instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
     // Marks at once (handles read empty, OnDisable then OnDestroy run), frees at the end of the frame.
     void destroy(SceneObject& object);
+    // Refused with a logged error while another component of the object needs this one (its type
+    // requires it and nothing else there meets the need).
     void destroy(Component& component);
     // Destroys every object of every scene, the kept ones too, as when the game quits: their
     // OnDisable and OnDestroy run now, while the platform's services still exist.
