@@ -31,6 +31,9 @@ namespace reefrun {
 
 namespace {
 
+// Escape leaves the game; on desktop the space key is a tap.
+constexpr engine::KeyRules kKeys{.escapeQuits = true, .spaceIsPrimary = true};
+
 engine::AdsOptions adsOptions(const Options& o) {
     engine::AdsOptions ads;
     ads.adsAllowed = !o.noAds;
@@ -55,6 +58,7 @@ constexpr const char* kFullscreenKey = "WindowFullscreen";
 engine::SdlOptions windowOptions(const engine::SettingsStore& settings, const std::filesystem::path& assetRoot) {
     engine::SdlOptions window;
     window.title = "Reef Run";
+    window.keys = kKeys;
     window.icon = assetRoot / "icons" / "reefrun.svg";
     window.fit = {.aspectWidth = 9, .aspectHeight = 16, .minimumWidth = 270, .minimumHeight = 480};
     window.remembered.width = settings.getInt(kWindowWidthKey, 0);
@@ -91,6 +95,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     SDL_Renderer* renderer = nullptr;
     if (options.headless) {
         engine::HeadlessOptions ho;
+        ho.keys = kKeys;
         ho.draw = !options.screenshot.empty() || options.stats;
         if (options.windowWidth > 0) {
             ho.width = options.windowWidth;

@@ -14,6 +14,12 @@ enum class Key : std::uint8_t {
     F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
 };
 
+// What keys mean beyond themselves, as the program decides (a backend's options carry them).
+struct KeyRules {
+    bool escapeQuits = false;     // Escape (and a phone's back button) asks the runtime to quit
+    bool spaceIsPrimary = false;  // space presses the primary pointer where it stands, until released
+};
+
 class Input {
 public:
     // The primary pointer (left mouse button, first touch, or the space key on desktop).

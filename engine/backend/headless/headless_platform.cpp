@@ -10,6 +10,7 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
       screen_(options.width, options.height),
       audio_(runtime.time()),
       urls_(runtime.log()),
+      script_(options.keys),
       world_(runtime) {
     if (options.draw) {
         target_ = std::make_unique<OffscreenTarget>(options.width, options.height);

@@ -25,6 +25,7 @@ struct HeadlessOptions {
     int width = 540;
     int height = 960;
     bool draw = false;
+    KeyRules keys{};  // for scripted keys
 };
 
 class HeadlessPlatform {

@@ -45,7 +45,7 @@ void InputScript::key(std::uint64_t frame, Key key) {
     Step s = step(frame, Kind::Key);
     s.key = key;
     add(std::move(s));
-    if (key == Key::Space) add(step(frame + 1, Kind::ReleaseInPlace));
+    if (key == Key::Space && keys_.spaceIsPrimary) add(step(frame + 1, Kind::ReleaseInPlace));
 }
 
 void InputScript::type(std::uint64_t frame, std::string text) {
@@ -75,7 +75,7 @@ void InputScript::apply(std::uint64_t frame, Input& input, AppLifecycle& lifecyc
             case Kind::Move: input.movePointer(s.at); break;
             case Kind::Key:
                 input.pressKey(s.key);
-                if (s.key == Key::Space) input.pressPrimaryInPlace();
+                if (s.key == Key::Space && keys_.spaceIsPrimary) input.pressPrimaryInPlace();
                 break;
             case Kind::ReleaseInPlace: input.releasePrimaryInPlace(); break;
             case Kind::Type: input.typeText(s.text); break;

@@ -14,12 +14,15 @@ namespace engine {
 
 class InputScript {
 public:
+    explicit InputScript(KeyRules keys = {}) : keys_(keys) {}
+
     void press(std::uint64_t frame, Vec2 at);
     void release(std::uint64_t frame, Vec2 at);
     // Press at `frame`, release at the next frame.
     void tap(std::uint64_t frame, Vec2 at);
     void move(std::uint64_t frame, Vec2 to);
-    // The space key counts as a press of the primary pointer where it stands, released next frame.
+    // With KeyRules::spaceIsPrimary, the space key counts as a press of the primary pointer where
+    // it stands, released next frame.
     void key(std::uint64_t frame, Key key);
     void type(std::uint64_t frame, std::string text);
     void appState(std::uint64_t frame, AppState state);
@@ -31,6 +34,7 @@ public:
     bool finished() const { return next_ >= steps_.size(); }
 
 private:
+    KeyRules keys_;
     enum class Kind { Press, Release, Move, Key, ReleaseInPlace, Type, State, Call };
     struct Step {
         std::uint64_t frame;

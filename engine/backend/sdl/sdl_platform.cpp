@@ -90,7 +90,7 @@ protected:
     bool launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 };
 
-SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtime), world_(runtime) {
+SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtime), keys_(options.keys), world_(runtime) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const std::string error = std::string("cannot start video: ") + SDL_GetError();
@@ -294,13 +294,13 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
             const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
                 input.pressKey(Key::Escape);
-                runtime_.requestQuit();
+                if (keys_.escapeQuits) runtime_.requestQuit();
             } else if (key == SDLK_F11) {
                 if (!event.key.repeat) setFullscreen(!fullscreen());
                 input.pressKey(Key::F11);
             } else if (key == SDLK_SPACE) {
                 input.pressKey(Key::Space);
-                if (!event.key.repeat) input.pressPrimaryInPlace();
+                if (keys_.spaceIsPrimary && !event.key.repeat) input.pressPrimaryInPlace();
             } else if (key == SDLK_v && (event.key.keysym.mod & KMOD_CTRL)) {
                 input.pressKey(Key::Paste);
                 if (char* text = SDL_GetClipboardText()) {
@@ -313,7 +313,7 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
             break;
         }
         case SDL_KEYUP:
-            if (event.key.keysym.sym == SDLK_SPACE) input.releasePrimaryInPlace();
+            if (event.key.keysym.sym == SDLK_SPACE && keys_.spaceIsPrimary) input.releasePrimaryInPlace();
             break;
         case SDL_TEXTINPUT: input.typeText(event.text.text); break;
 

@@ -16,6 +16,7 @@
 #include "engine/backend/window_fit.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/url_opener.hpp"
+#include "engine/core/input.hpp"
 #include "engine/render/frame_capture.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/world_renderer.hpp"
@@ -29,7 +30,8 @@ class Runtime;
 class SdlAudio;
 
 struct SdlOptions {
-    std::string title = "Reef Run";
+    std::string title;
+    KeyRules keys{};
     // The window's size in window pixels, as given. 0 × 0: the remembered size below while it fits
     // the usable screen area, else the largest window of the rules' shape that does.
     int width = 0;
@@ -95,6 +97,7 @@ private:
     void stopVsync(const char* reason);
 
     Runtime& runtime_;
+    KeyRules keys_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     Screen screen_;

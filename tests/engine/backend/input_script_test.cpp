@@ -24,7 +24,7 @@ protected:
 
 class InputScriptTest : public HeadlessTest {
 protected:
-    InputScriptTest() : platform(runtime()), log(object("Input").addComponent<InputLog>()) {}
+    InputScriptTest() : platform(runtime(), {.keys = {.spaceIsPrimary = true}}), log(object("Input").addComponent<InputLog>()) {}
     engine::HeadlessPlatform platform;
     InputLog& log;
 };

@@ -34,7 +34,13 @@ private:
 // device, and no events but the ones a test pushes.
 class SdlPlatformTest : public HeadlessTest {
 protected:
-    SdlPlatformTest() : platform(std::make_unique<engine::SdlPlatform>(runtime())) {}
+    // With the desktop game's keys: Escape quits, space is a tap.
+    SdlPlatformTest() : platform(std::make_unique<engine::SdlPlatform>(runtime(), gameKeys())) {}
+    static engine::SdlOptions gameKeys() {
+        engine::SdlOptions options;
+        options.keys = {.escapeQuits = true, .spaceIsPrimary = true};
+        return options;
+    }
     void push(SDL_Event e) {
         e.common.timestamp = SDL_GetTicks();
         SDL_PushEvent(&e);
@@ -106,6 +112,18 @@ TEST_F(SdlPlatformTest, EscapeAsksToQuitAndEndsTheLoop) {
     push(key(SDL_KEYDOWN, SDLK_ESCAPE));
     EXPECT_EQ(platform->run(100), 1);
     EXPECT_TRUE(runtime().quitRequested());
+}
+
+// Without the game's rules the keys are only keys: the engine decides nothing about them.
+TEST_F(SdlPlatformTest, WithoutKeyRulesSpaceIsOnlyAKeyAndEscapeDoesNotQuit) {
+    platform = std::make_unique<engine::SdlPlatform>(runtime());
+    push(key(SDL_KEYDOWN, SDLK_SPACE));
+    push(key(SDL_KEYDOWN, SDLK_ESCAPE));
+    platform->run(1);
+    EXPECT_TRUE(runtime().input().keyPressed(engine::Key::Space));
+    EXPECT_TRUE(runtime().input().keyPressed(engine::Key::Escape));
+    EXPECT_FALSE(runtime().input().primaryDown());
+    EXPECT_FALSE(runtime().quitRequested());
 }
 
 TEST_F(SdlPlatformTest, LoopIsPacedToTheTargetFrameRate) {
