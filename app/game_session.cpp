@@ -46,7 +46,7 @@ engine::AdsOptions adsOptions(const Options& o) {
 
 std::filesystem::path settingsFile(const Options& o) {
     const std::filesystem::path folder =
-        o.settingsDir.empty() ? engine::SettingsStore::defaultFolder() : std::filesystem::path(o.settingsDir);
+        o.settingsDir.empty() ? engine::SettingsStore::defaultFolder("reefrun") : std::filesystem::path(o.settingsDir);
     return folder / engine::SettingsStore::kFileName;
 }
 
@@ -87,6 +87,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     else ro.clock = std::make_unique<engine::SteadyClock>();
     if (options.seed) ro.seed = *options.seed;
     ro.settingsFile = settingsFile(options);
+    ro.settingsHeader = "reefrun-settings 1";
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
 
     // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
@@ -128,8 +129,9 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
     }
     if (autopilot_) autopilot_->watchAds(*services_);
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
-    cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
-                                                            services_->rating());
+    cards_ = std::make_unique<engine::SimulatedCardPainter>(
+        *runtime_, services_->overlay(), services_->ads(), services_->rating(),
+        engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
     cards_->setRenderer(renderer, assetRoot / "sprites");
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);

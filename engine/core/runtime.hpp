@@ -42,8 +42,9 @@ struct RuntimeOptions {
     // The component, asset and data types scenes may use; null starts with none (tests register
     // theirs into types()). Shared, so one registry filled at start serves every runtime.
     std::shared_ptr<TypeRegistry> types;
-    // Settings file; empty keeps settings in memory.
+    // Settings file; empty keeps settings in memory. Its header names the program (SettingsStore).
     std::filesystem::path settingsFile;
+    std::string settingsHeader = SettingsStore::kDefaultHeader;
     bool echoLog = true;
 };
 

@@ -16,12 +16,12 @@ namespace engine {
 
 namespace {
 
-// The file reads like this; the end line tells a whole file from one cut short.
-//   reefrun-settings 1
+// The file reads like this (the first line is the program's header, which says whose file it is);
+// the end line tells a whole file from one cut short.
+//   mygame-settings 1
 //   HighScore=42
 //   end
 // In keys, '\' and '=' are escaped with '\' and control bytes are written as \xHH.
-constexpr std::string_view kHeader = "reefrun-settings 1";
 constexpr std::string_view kEndLine = "end";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
 
@@ -43,8 +43,8 @@ void appendEscapedKey(std::string& out, std::string_view key) {
     }
 }
 
-std::string serialize(const std::map<std::string, int, std::less<>>& table) {
-    std::string out{kHeader};
+std::string serialize(std::string_view header, const std::map<std::string, int, std::less<>>& table) {
+    std::string out{header};
     out += '\n';
     for (const auto& [key, value] : table) {
         appendEscapedKey(out, key);
@@ -93,7 +93,7 @@ std::string splitEntry(std::string_view line, std::string& key, std::string_view
 
 // Reads every whole, well-formed "key=value" line of the file text into `table` (the first line of
 // a key wins); returns the first thing wrong with the file, or "" for a good file.
-std::string parse(std::string_view text, std::map<std::string, int, std::less<>>& table) {
+std::string parse(std::string_view header, std::string_view text, std::map<std::string, int, std::less<>>& table) {
     std::string firstProblem;
     const auto problem = [&firstProblem](std::string what) {
         if (firstProblem.empty()) firstProblem = std::move(what);
@@ -112,7 +112,7 @@ std::string parse(std::string_view text, std::map<std::string, int, std::less<>>
         text.remove_prefix(newline + 1);
         if (ended) problem(where + "data after the end line");
         if (lineNumber == 1) {
-            if (line == kHeader) continue;
+            if (line == header) continue;
             problem(where + "not a settings header");
         }
         if (line == kEndLine) {
@@ -171,7 +171,8 @@ std::string writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Log* log) : file_(std::move(file)), log_(log) {
+SettingsStore::SettingsStore(std::filesystem::path file, Log* log, std::string header)
+    : file_(std::move(file)), header_(std::move(header)), log_(log) {
     if (file_.empty()) return;
     load();
     writer_ = std::thread([this] { writerLoop(); });
@@ -239,13 +240,13 @@ void SettingsStore::flush() {
     deliverWriterReport();
 }
 
-std::filesystem::path SettingsStore::defaultFolder() {
+std::filesystem::path SettingsStore::defaultFolder(std::string_view program) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
-        return std::filesystem::path(data) / "reefrun";
+        return std::filesystem::path(data) / program;
     }
     if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / "reefrun";
+        return std::filesystem::path(home) / ".local" / "share" / program;
     }
     std::error_code error;
     auto here = std::filesystem::current_path(error);
@@ -279,7 +280,7 @@ void SettingsStore::load() {
         return;
     }
     Table table;
-    const std::string problem = parse(text, table);
+    const std::string problem = parse(header_, text, table);
     values_ = std::move(table);
     if (problem.empty()) return;
     // The damaged file stays beside the new one, which is written at once with what could be read.
@@ -326,7 +327,7 @@ void SettingsStore::writerLoop() {
 }
 
 std::string SettingsStore::writeSnapshot(const Table& snapshot) const {
-    const std::string text = serialize(snapshot);
+    const std::string text = serialize(header_, snapshot);
     const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
     std::error_code folderError;
     std::filesystem::create_directories(folder, folderError);

@@ -27,8 +27,10 @@ class Log;
 
 class SettingsStore {
 public:
-    // An empty path keeps the values in memory only. `log` may be null.
-    explicit SettingsStore(std::filesystem::path file = {}, Log* log = nullptr);
+    // An empty path keeps the values in memory only. `log` may be null. `header` is the file's
+    // first line, which names the program and the format's version ("mygame-settings 1"); a file
+    // with another first line reads as damaged.
+    explicit SettingsStore(std::filesystem::path file = {}, Log* log = nullptr, std::string header = kDefaultHeader);
     ~SettingsStore();  // flushes
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -45,8 +47,10 @@ public:
     void flush();
 
     const std::filesystem::path& file() const { return file_; }
-    // The folder for this user's settings: $XDG_DATA_HOME/reefrun, else ~/.local/share/reefrun.
-    static std::filesystem::path defaultFolder();
+    // The folder for this user's settings of `program`: $XDG_DATA_HOME/<program>, else
+    // ~/.local/share/<program>.
+    static std::filesystem::path defaultFolder(std::string_view program);
+    static constexpr const char* kDefaultHeader = "settings 1";
     static constexpr const char* kFileName = "settings.txt";
 
 private:
@@ -62,6 +66,7 @@ private:
     void deliverWriterReport();
 
     std::filesystem::path file_;
+    std::string header_;
     Log* log_;
 
     // Shared with the writer thread.

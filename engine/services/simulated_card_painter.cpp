@@ -51,11 +51,12 @@ struct SimulatedCardPainter::HouseAd {
 };
 
 SimulatedCardPainter::SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& overlay, const SimulatedAdNetwork& ads,
-                                           const SimulatedRatingPrompt& rating)
+                                           const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts)
     : runtime_(runtime),
       overlay_(overlay),
       ads_(ads),
       rating_(rating),
+      ratingTexts_(std::move(ratingTexts)),
       hook_(runtime.addHook(Phase::Draw, hook_order::kDrawCards, "simulated cards", [this] { draw(); })) {}
 
 SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
@@ -164,8 +165,8 @@ void SimulatedCardPainter::drawRating() {
     shadowedCard(c, l.panel, 56);
     c.sprite("button_round.svg", l.icon);
     c.sprite("icon_star.svg", inset(l.icon, 44));
-    c.text("Enjoying Reef Run?", l.title, 64, Weight::Bold, navy);
-    c.text("Tap a star to rate the game. It helps other divers find us!", inset(l.body, 20), 40, Weight::Regular, slate);
+    c.text(ratingTexts_.title, l.title, 64, Weight::Bold, navy);
+    c.text(ratingTexts_.body, inset(l.body, 20), 40, Weight::Regular, slate);
     for (int i = 0; i < RatingCardLayout::starCount; ++i) c.sprite("icon_star.svg", l.star(i), gold);
     c.fill(l.notNow, l.notNow.size.y / 2, rgb(0xDDF1F6));
     c.text("Not now", l.notNow, 44, Weight::Bold, ocean);

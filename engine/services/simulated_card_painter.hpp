@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "engine/core/runtime.hpp"
 
@@ -19,10 +20,16 @@ class SimulatedOverlay;
 class SimulatedRatingPrompt;
 struct AdCardView;
 
+// The rating popup's words, which name the program asking.
+struct RatingCardTexts {
+    std::string title = "Enjoying the game?";
+    std::string body = "Tap a star to rate the game.";
+};
+
 class SimulatedCardPainter {
 public:
     SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& overlay, const SimulatedAdNetwork& ads,
-                         const SimulatedRatingPrompt& rating);
+                         const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts = {});
     ~SimulatedCardPainter();
     SimulatedCardPainter(const SimulatedCardPainter&) = delete;
     SimulatedCardPainter& operator=(const SimulatedCardPainter&) = delete;
@@ -44,6 +51,7 @@ private:
     SimulatedOverlay& overlay_;
     const SimulatedAdNetwork& ads_;
     const SimulatedRatingPrompt& rating_;
+    RatingCardTexts ratingTexts_;
     std::unique_ptr<SimulatedCardCanvas> canvas_;
     int hook_;
 };

@@ -43,7 +43,9 @@ protected:
         engine::AdsOptions options;
         for (auto& k : options.kinds) k.loadSeconds = 0;
         start(options);
-        painter_ = std::make_unique<engine::SimulatedCardPainter>(runtime(), services().overlay(), ads(), rating());
+        painter_ = std::make_unique<engine::SimulatedCardPainter>(
+            runtime(), services().overlay(), ads(), rating(),
+            engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
         painter_->setRenderer(renderer_, std::filesystem::path(REEF_SOURCE_DIR) / "assets/sprites");
         ads().initialise();
         frames(1);

@@ -25,7 +25,7 @@ std::string roundTripProblem(std::string_view text, const std::filesystem::path&
     engine::Log firstLog;
     firstLog.setEcho(false);
     {
-        engine::SettingsStore first(file, &firstLog);
+        engine::SettingsStore first(file, &firstLog, "reefrun-settings 1");
         first.setInt("\x01round trip", 1);
         first.deleteKey("\x01round trip");
     }
@@ -35,7 +35,7 @@ std::string roundTripProblem(std::string_view text, const std::filesystem::path&
     engine::Log secondLog;
     secondLog.setEcho(false);
     {
-        engine::SettingsStore second(file, &secondLog);
+        engine::SettingsStore second(file, &secondLog, "reefrun-settings 1");
         second.setInt("\x01round trip", 1);
         second.deleteKey("\x01round trip");
     }

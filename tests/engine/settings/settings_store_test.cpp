@@ -34,6 +34,9 @@ using namespace std::string_literals;
 
 namespace {
 
+// The header the game gives its settings file; the cases below are written with it.
+constexpr const char* kGameHeader = "reefrun-settings 1";
+
 void writeText(const fs::path& path, std::string_view text) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(text.data(), static_cast<std::streamsize>(text.size()));
@@ -65,7 +68,7 @@ protected:
     Reopened reopen(std::string_view key) const {
         Log log;
         log.setEcho(false);
-        SettingsStore store(file_, &log);
+        SettingsStore store(file_, &log, kGameHeader);
         std::optional<int> value;
         if (store.hasKey(key)) value = store.getInt(key);
         return {log.lines(), value};
@@ -97,12 +100,12 @@ TEST_F(SettingsStoreTest, ValuesSurviveIntoTheNextStoreWhateverTheKey) {
         {" spaced ", 16},
     };
     {
-        SettingsStore store(file_, &log_);
+        SettingsStore store(file_, &log_, kGameHeader);
         for (const auto& [key, value] : entries) store.setInt(key, value);
     }
     Log log;
     log.setEcho(false);
-    SettingsStore reopened(file_, &log);
+    SettingsStore reopened(file_, &log, kGameHeader);
     for (const auto& [key, value] : entries) {
         EXPECT_TRUE(reopened.hasKey(key)) << key;
         EXPECT_EQ(reopened.getInt(key, 777), value) << key;
@@ -113,8 +116,22 @@ TEST_F(SettingsStoreTest, ValuesSurviveIntoTheNextStoreWhateverTheKey) {
     EXPECT_THAT(readText(file_), HasSubstr("\nDeathCount=3\n"));
 }
 
+// The header is the program's: another program's file reads as damaged.
+TEST_F(SettingsStoreTest, TheFileStartsWithTheProgramsHeaderAndAnotherHeaderReadsAsDamaged) {
+    {
+        SettingsStore store(file_, &log_, "kelpkingdom-settings 1");
+        store.setInt("HighScore", 9);
+    }
+    EXPECT_EQ(readText(file_).rfind("kelpkingdom-settings 1\n", 0), 0u);
+    Log log;
+    log.setEcho(false);
+    SettingsStore game(file_, &log, kGameHeader);
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0], HasSubstr("not a settings header"));
+}
+
 TEST_F(SettingsStoreTest, MissingFileIsEmptyAndSilentAndStaysUncreatedUntilAWrite) {
-    SettingsStore store(file_, &log_);
+    SettingsStore store(file_, &log_, kGameHeader);
     EXPECT_FALSE(store.hasKey("HighScore"));
     EXPECT_EQ(store.getInt("HighScore"), 0);
     EXPECT_EQ(store.getInt("MusicToggle", 1), 1);
@@ -125,7 +142,7 @@ TEST_F(SettingsStoreTest, MissingFileIsEmptyAndSilentAndStaysUncreatedUntilAWrit
 
 TEST_F(SettingsStoreTest, OverwriteAndDeleteReachTheFile) {
     {
-        SettingsStore store(file_, &log_);
+        SettingsStore store(file_, &log_, kGameHeader);
         store.setInt("HighScore", 4);
         store.setInt("HighScore", 9);
         store.setInt("HasRated", 1);
@@ -142,7 +159,7 @@ TEST_F(SettingsStoreTest, OverwriteAndDeleteReachTheFile) {
 }
 
 TEST_F(SettingsStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
-    SettingsStore store({}, &log_);
+    SettingsStore store({}, &log_, kGameHeader);
     store.setInt("DeathCount", 2);
     store.flush();
     EXPECT_EQ(store.getInt("DeathCount"), 2);
@@ -155,7 +172,7 @@ TEST_F(SettingsStoreTest, EmptyPathKeepsValuesInMemoryOnly) {
 TEST_F(SettingsStoreTest, CreatesMissingFolders) {
     file_ = dir_ / "a" / "b" / SettingsStore::kFileName;
     {
-        SettingsStore store(file_, &log_);
+        SettingsStore store(file_, &log_, kGameHeader);
         store.setInt("HighScore", 12);
     }
     EXPECT_EQ(reopen("HighScore").value, 12);
@@ -197,7 +214,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptBesideTheNewOneWhichHoldsWhatCouldBeR
         writeText(file_, damage.text);
         log_.clearLines();
         {
-            SettingsStore store(file_, &log_);
+            SettingsStore store(file_, &log_, kGameHeader);
             EXPECT_EQ(store.hasKey("HighScore") ? std::optional(store.getInt("HighScore")) : std::nullopt, damage.highScore);
             EXPECT_EQ(store.hasKey("DeathCount") ? std::optional(store.getInt("DeathCount")) : std::nullopt,
                       damage.deathCount);
@@ -223,7 +240,7 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptBesideTheNewOneWhichHoldsWhatCouldBeR
 TEST_F(SettingsStoreTest, TwoDamagedFilesInOneSecondKeepTwoCopies) {
     for (int i = 0; i < 2; ++i) {
         writeText(file_, "garbage\n");
-        SettingsStore store(file_, &log_);
+        SettingsStore store(file_, &log_, kGameHeader);
     }
     int copies = 0;
     for (const auto& entry : fs::directory_iterator(dir_)) copies += entry.path().filename().string().starts_with("settings.txt.damaged-");
@@ -232,7 +249,7 @@ TEST_F(SettingsStoreTest, TwoDamagedFilesInOneSecondKeepTwoCopies) {
 
 TEST_F(SettingsStoreTest, UnreadableFileIsReportedOnceAndReadAsEmpty) {
     fs::create_directory(file_);  // a folder where the file should be cannot be read by anyone
-    SettingsStore store(file_, &log_);
+    SettingsStore store(file_, &log_, kGameHeader);
     EXPECT_FALSE(store.hasKey("HighScore"));
     ASSERT_EQ(log_.lines().size(), 1u);
     EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string()));
@@ -246,7 +263,7 @@ TEST_F(SettingsStoreTest, FailedSavesAreLoggedOncePerStreakAndNeverStopTheGame) 
         fs::remove_all(folder);
         writeText(folder, "not a folder");
     };
-    SettingsStore store(file_, &log_);
+    SettingsStore store(file_, &log_, kGameHeader);
     blockFolder();
 
     store.setInt("HighScore", 1);
@@ -336,7 +353,7 @@ TEST_F(SettingsStoreTest, WritesReturnWhileTheDiskIsStuckAndCoalesceIntoOneSave)
     ASSERT_GE(inotify, 0);
     ASSERT_GE(::inotify_add_watch(inotify, dir_.c_str(), IN_MOVED_TO), 0);
     {
-        SettingsStore store(file_, &log_);
+        SettingsStore store(file_, &log_, kGameHeader);
         Watchdog unstickWriter([&] { drainFifo(temporary); });
         for (int value = 1; value <= 100; ++value) store.setInt("HighScore", value);
         EXPECT_FALSE(unstickWriter.cancel()) << "setInt waited for the disk";
@@ -364,7 +381,7 @@ struct CrashShared {
 
 [[noreturn]] void writeForever(const fs::path& file, CrashShared& shared) {
     try {
-        SettingsStore store(file);
+        SettingsStore store(file, nullptr, kGameHeader);
         int value = store.getInt("HighScore");
         shared.started = 1;
         for (;;) {
@@ -380,7 +397,7 @@ struct CrashShared {
 
 TEST_F(SettingsStoreTest, FileStaysWholeWhenTheGameIsKilledMidWrite) {
     {
-        SettingsStore store(file_);
+        SettingsStore store(file_, nullptr, kGameHeader);
         store.setInt("HighScore", 0);
         store.setInt("Echo", 0);
     }
@@ -405,7 +422,7 @@ TEST_F(SettingsStoreTest, FileStaysWholeWhenTheGameIsKilledMidWrite) {
 
         Log log;
         log.setEcho(false);
-        SettingsStore store(file_, &log);
+        SettingsStore store(file_, &log, kGameHeader);
         EXPECT_TRUE(log.lines().empty()) << (log.lines().empty() ? "" : log.lines()[0]);
         const int value = store.getInt("HighScore", -1);
         EXPECT_GE(value, before);
@@ -462,7 +479,7 @@ TEST(SettingsStoreFolder, FollowsXdgDataHomeThenHomeThenTheCurrentFolder) {
     for (const auto& c : cases) {
         ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(SettingsStore::defaultFolder(), c.expected)
+        EXPECT_EQ(SettingsStore::defaultFolder("reefrun"), c.expected)
             << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
 }
