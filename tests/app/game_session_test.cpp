@@ -125,6 +125,25 @@ TEST_F(GameSessionTest, TenMinutesOfAutoplayDieRestartTakeAnAdBreakAndRampTheSpe
     EXPECT_NE(trace.find("ad card interstitial"), std::string::npos) << "an ad break";
 }
 
+// Five launches with one death each: the count carries over between launches, and the fifth
+// death brings the ad break and starts the count again.
+TEST_F(GameSessionTest, EveryFifthDeathAcrossLaunchesBringsAnAdBreak) {
+    for (int launch = 1; launch <= 5; ++launch) {
+        reefrun::Options options = headless(420);
+        options.tapFrames = {30};
+        options.trace = (settings_ / ("launch" + std::to_string(launch) + ".jsonl")).string();
+        {
+            reefrun::GameSession session(options, kAssets);
+            session.runtime().log().setEcho(false);
+            EXPECT_EQ(session.run(), 0);
+            EXPECT_EQ(session.runtime().settings().getInt("DeathCount"), launch % 5) << "launch " << launch;
+        }
+        std::ifstream in(options.trace);
+        const std::string trace(std::istreambuf_iterator<char>(in), {});
+        EXPECT_EQ(trace.find("ad card interstitial") != std::string::npos, launch == 5) << "launch " << launch;
+    }
+}
+
 TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps) {
     auto traceOf = [this](std::uint64_t seed, const std::string& name) {
         reefrun::Options options = headless(900);
