@@ -53,6 +53,7 @@ std::string usage() {
            "  --tap-frames a,b,c     primary presses at those frames\n"
            "  --scenario FILE        with --headless: actions at frames, JSON lines (see README)\n"
            "  --autoplay             a simple pilot taps to stay near the next gap\n"
+           "  --dev                  start with the developer overlay (F2 shows and hides it)\n"
            "  --settings DIR         folder of the stored settings\n"
            "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
            "  --trace-objects a,b    with --trace: positions and rotations of these objects\n"
@@ -111,6 +112,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+        } else if (a == "--dev") {
+            o.developer = true;
         } else if (a == "--no-ads") {
             o.noAds = true;
         } else if (a == "--stats") {

@@ -19,6 +19,7 @@ struct Options {
     std::vector<long> tapFrames;
     std::string scenario;  // a file of JSON lines, actions at frames (headless)
     bool autoplay = false;
+    bool developer = false;  // the developer overlay from the start
     std::string settingsDir;  // empty: the user's data folder
     std::string trace;        // "-" is standard output
     std::vector<std::string> traceObjects;

@@ -26,6 +26,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
+#include "game/notifications/developer_overlay.hpp"
 
 namespace reefrun {
 
@@ -154,6 +155,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
         throw std::runtime_error("no scene named '" + options.scene + "' (looked for " +
                                  scenes_->scenePath(options.scene).string() + ")");
     }
+    if (options.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
     const engine::SceneLoadResult loaded = scenes_->load(options.scene, engine::LoadSceneMode::Single);
     if (!loaded) throw std::runtime_error(loaded.error);
 }

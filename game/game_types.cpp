@@ -17,6 +17,7 @@
 #include "game/menus/interactive_text.hpp"
 #include "game/menus/menu_control_types.hpp"
 #include "game/notifications/notification_types.hpp"
+#include "game/notifications/panel_types.hpp"
 #include "game/skins/active_fish_data.hpp"
 #include "game/skins/change_fish_data.hpp"
 #include "game/skins/fish_data.hpp"
@@ -49,6 +50,7 @@ void registerGameTypes(engine::TypeRegistry& r) {
     UI::AnimationsHandlers::registerAnimationTypes(r);
     registerRunTypes(r);
     registerAdsTypes(r);
+    Notifications::registerNotificationPanelTypes(r);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ TEST(CommandLine, ReadsEveryOption) {
                                      "30,45", "--autoplay", "--settings", "/tmp/s", "--trace", "-", "--trace-objects",
                                      "Fish,Camera", "--screenshot", "a.png", "--scene", "menu", "--no-ads",
                                      "--ad-fill", "0.5", "--ad-load-seconds", "2", "--scenario", "run.jsonl",
-                                     "--window", "1080x2340", "--stats"});
+                                     "--window", "1080x2340", "--stats", "--dev"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);
@@ -47,6 +47,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.windowWidth, 1080);
     EXPECT_EQ(o.windowHeight, 2340);
     EXPECT_TRUE(o.stats);
+    EXPECT_TRUE(o.developer);
 }
 
 TEST(CommandLine, AScenarioStandsInForTheFrameCountOfAHeadlessRun) {

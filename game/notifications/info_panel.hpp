@@ -1,0 +1,31 @@
+#pragma once
+// A titled message with a continue button, which closes the notification and tells the requester
+// (no text, neither accepted nor rejected).
+
+#include "engine/core/ref.hpp"
+#include "game/notifications/notification_panel.hpp"
+
+namespace engine {
+class Button;
+class Text;
+template <class T>
+class TypeBuilder;
+}  // namespace engine
+
+namespace Notifications {
+
+class InfoPanel final : public NotificationPanel {
+public:
+    static void Reflect(engine::TypeBuilder<InfoPanel>& t);
+
+protected:
+    void Awake() override;
+    void Show(const NotificationData& nData) override;
+
+private:
+    engine::Ref<engine::Button> _continue;
+    engine::Ref<engine::Text> _description;
+    engine::Ref<engine::Text> _title;
+};
+
+}  // namespace Notifications

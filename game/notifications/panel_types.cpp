@@ -1,0 +1,36 @@
+#include "game/notifications/panel_types.hpp"
+
+#include "engine/core/type_registry.hpp"
+#include "game/notifications/developer_overlay.hpp"
+#include "game/notifications/field_panel.hpp"
+#include "game/notifications/graphic_panel.hpp"
+#include "game/notifications/info_panel.hpp"
+#include "game/notifications/loading_panel.hpp"
+#include "game/notifications/progress_panel.hpp"
+#include "game/notifications/response_slide_notification.hpp"
+#include "game/notifications/simple_slide_notification.hpp"
+#include "game/notifications/sliding_side.hpp"
+#include "game/notifications/test_notification.hpp"
+#include "game/notifications/turning_ring.hpp"
+
+namespace Notifications {
+
+void registerNotificationPanelTypes(engine::TypeRegistry& r) {
+    r.enumeration<SlidingSide>("SlidingSide", {{"Top", SlidingSide::Top},
+                                               {"Bottom", SlidingSide::Bottom},
+                                               {"Left", SlidingSide::Left},
+                                               {"Right", SlidingSide::Right}});
+    r.record<GraphicsForPanel>("GraphicsForPanel");
+    r.component<InfoPanel>("InfoPanel");
+    r.component<FieldPanel>("FieldPanel");
+    r.component<GraphicPanel>("GraphicPanel");
+    r.component<LoadingPanel>("LoadingPanel");
+    r.component<ProgressPanel>("ProgressPanel");
+    r.component<SimpleSlideNotification>("SimpleSlideNotification");
+    r.component<ResponseSlideNotification>("ResponseSlideNotification");
+    r.component<TestNotification>("TestNotification");
+    r.component<TurningRing>("TurningRing");
+    r.component<DeveloperOverlay>("DeveloperOverlay");
+}
+
+}  // namespace Notifications

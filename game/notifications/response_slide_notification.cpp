@@ -1,0 +1,67 @@
+#include "game/notifications/response_slide_notification.hpp"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/scene_object.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/text.hpp"
+
+namespace Notifications {
+
+void ResponseSlideNotification::Reflect(engine::TypeBuilder<ResponseSlideNotification>& t) {
+    reflectSlidingNotification(t);
+    t.field<&ResponseSlideNotification::_title>("_title")
+        .field<&ResponseSlideNotification::_description>("_description")
+        .field<&ResponseSlideNotification::_showTime>("_showTime")
+        .field<&ResponseSlideNotification::_hideTime>("_hideTime")
+        .field<&ResponseSlideNotification::_accept>("_accept")
+        .field<&ResponseSlideNotification::_decline>("_decline");
+}
+
+void ResponseSlideNotification::Awake() {
+    NotificationPanel::Awake();
+    checkReference(_title, "_title");
+    checkReference(_description, "_description");
+    checkReference(_accept, "_accept");
+    checkReference(_decline, "_decline");
+}
+
+// A close does not move the banner: only its own buttons slide it out.
+void ResponseSlideNotification::Show(const NotificationData& nData) {
+    switch (nData.NotifyCallType) {
+        case NotifyCallType::Close:
+            SetNotifyOnClose(true);
+            return;
+        case NotifyCallType::Open:
+            gameObject().setActive(true);
+            PlaceOnFirstOpen();
+            SetLabel(_title, nData.Context);
+            SetLabel(_description, nData.Text);
+            if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
+            startRoutine(ShowSlideNotificationCo, ShowNotification());
+            ReplaceClickHandler(_accept, [this, nData] { Answer(nData, true); });
+            ReplaceClickHandler(_decline, [this, nData] { Answer(nData, false); });
+            SetNotifyOnClose(false);
+            return;
+    }
+    throw std::out_of_range("NotifyCallType: neither Open nor Close");
+}
+
+engine::Routine ResponseSlideNotification::ShowNotification() {
+    co_await HideNotification();
+    PlaceAtStart();
+    co_await SlidingNotificationTo(0, _showTime);
+}
+
+// An answer while the banner still slides in stops the slide in too, so a closed banner never
+// comes back into view with buttons that would answer twice.
+void ResponseSlideNotification::Answer(const NotificationData& shown, bool accepted) {
+    if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
+    if (HideSlideNotificationCo) stopRoutine(HideSlideNotificationCo);
+    startRoutine(HideSlideNotificationCo, HideNotification());
+    CloseAndNotify(shown, std::string(), accepted, !accepted);
+}
+
+}  // namespace Notifications

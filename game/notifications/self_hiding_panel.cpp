@@ -1,0 +1,46 @@
+#include "game/notifications/self_hiding_panel.hpp"
+
+#include <stdexcept>
+
+#include "engine/core/scene_object.hpp"
+
+namespace Notifications {
+
+namespace {
+constexpr float kHideDelay = 0.75f;
+}
+
+void SelfHidingPanel::Awake() {
+    NotificationPanel::Awake();
+    checkReference(_progress, "_progress");
+    gameObject().setActive(false);
+}
+
+void SelfHidingPanel::Show(const NotificationData& nData) {
+    switch (nData.NotifyCallType) {
+        case NotifyCallType::Open:
+            SetLabel(_progress, nData.Text);
+            gameObject().setActive(true);
+            SetNotifyOnClose(_hidePending || _flags.whileOpen);
+            if (_hidePending) cancelInvoke();
+            _hidePending = false;
+            return;
+        case NotifyCallType::Close:
+            SetLabel(_progress, nData.Text);
+            invoke("DisableObject", kHideDelay);
+            _hidePending = true;
+            // A panel that is done while open (the loading screen) stays done through its close,
+            // whatever an earlier hide left in the flag, so its close never holds the handler.
+            if (_flags.whileOpen) SetNotifyOnClose(true);
+            return;
+    }
+    throw std::out_of_range("NotifyCallType: neither Open nor Close");
+}
+
+void SelfHidingPanel::DisableObject() {
+    gameObject().setActive(false);
+    SetNotifyOnClose(_flags.afterHiding);
+    _hidePending = false;
+}
+
+}  // namespace Notifications
