@@ -26,8 +26,8 @@ public:
     std::vector<bool> closeQueuedFirst;
 };
 
-inline bool registerPanelTestTypes() {
-    engine::TypeRegistry::global().component<AnswerProbe>("AnswerProbe");
+inline bool registerPanelTestTypes(engine::TypeRegistry& registry) {
+    registry.component<AnswerProbe>("AnswerProbe");
     return true;
 }
 
@@ -117,7 +117,7 @@ inline std::string panelsScene(const PanelsOptions& o = {}) {
 
 class PanelsTest : public NotificationsTest {
 protected:
-    PanelsTest() : registered_(registerPanelTestTypes()) {}
+    PanelsTest() : registered_(registerPanelTestTypes(runtime().types())) {}
     void loadPanels(const PanelsOptions& o = {}) {
         loadFresh(panelsScene(o));
         frames(2);  // panels linked, banners out of view and off

@@ -29,14 +29,14 @@ private:
     }
 };
 
-bool registerFirstFrameNotice() {
-    engine::TypeRegistry::global().component<FirstFrameNotice>("FirstFrameNotice");
+bool registerFirstFrameNotice(engine::TypeRegistry& registry) {
+    registry.component<FirstFrameNotice>("FirstFrameNotice");
     return true;
 }
 
 class SlidingNotificationsTest : public PanelsTest {
 protected:
-    SlidingNotificationsTest() : registered_(registerFirstFrameNotice()) {}
+    SlidingNotificationsTest() : registered_(registerFirstFrameNotice(runtime().types())) {}
     engine::RectTransform& banner(const std::string& name) { return on<engine::RectTransform>(name); }
     // Whether the banner sits at `position` within a hundredth of a unit: a slide settles on its
     // target a growing share at a time, far closer than a pixel but not always exactly.
