@@ -13,6 +13,7 @@
 
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
+#include "engine/core/hook_order.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene.hpp"
@@ -33,7 +34,7 @@ TEST(NotificationScenario, TheTestPanelFiresEveryKindAndTheTraceHoldsEveryAnswer
     engine::Runtime& runtime = game->runtime();
     const std::vector<std::string> panels = {"Info", "Field", "Graphic", "Progress", "Loading", "SlidingText", "SlidingResponse"};
     std::set<std::string> seen;
-    runtime.addHook(engine::Phase::EndOfFrame, [&] {
+    runtime.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "panels seen", [&] {
         for (const std::string& p : panels) {
             const engine::SceneObject* o = runtime.keptScene().find("Notifications/" + p);
             if (o && o->activeSelf()) seen.insert(p);
