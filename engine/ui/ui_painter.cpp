@@ -44,15 +44,15 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
 }
 
 void UiPainter::drawMaterial(const Material& material, const Affine2& toCanvas, const Rect& rect, Color color) {
-    Vec2 low{}, high{};
-    bool first = true;
-    for (const Vec2 corner : {rect.min(), Vec2{rect.x, rect.y + rect.height}, rect.max(), Vec2{rect.x + rect.width, rect.y}}) {
+    Vec2 low = toDrawable(toCanvas.apply(rect.min())), high = low;
+    for (const Vec2 corner : {Vec2{rect.x, rect.y + rect.height}, rect.max(), Vec2{rect.x + rect.width, rect.y}}) {
         const Vec2 p = toDrawable(toCanvas.apply(corner));
-        low = first ? p : Vec2{std::min(low.x, p.x), std::min(low.y, p.y)};
-        high = first ? p : Vec2{std::max(high.x, p.x), std::max(high.y, p.y)};
-        first = false;
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    material.draw(renderer_, {low.x, low.y, high.x - low.x, high.y - low.y}, color);
+    const PixelRect area{low.x, low.y, high.x - low.x, high.y - low.y};
+    if (stats_) stats_->count(nullptr, double(area.width) * area.height);
+    material.draw(renderer_, area, color);
 }
 
 void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft,

@@ -40,6 +40,7 @@ struct WaitCase {
     const char* name;
     float wait;
     int framesLater;  // after the frame the timer was started in
+    friend void PrintTo(const WaitCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MenuWaitCheckerWaits : public MenuWaitCheckerTest, public ::testing::WithParamInterface<WaitCase> {};

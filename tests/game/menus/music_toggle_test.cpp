@@ -40,6 +40,7 @@ struct StoredCase {
     std::optional<int> stored;
     bool initialToggled;
     bool on;
+    friend void PrintTo(const StoredCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class MusicToggleStartTest : public MusicToggleTest, public ::testing::WithParamInterface<StoredCase> {};

@@ -47,6 +47,7 @@ struct OutcomeCase {
     const char* name;
     RatingOutcome outcome;
     bool rated;
+    friend void PrintTo(const OutcomeCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RatingOutcomes : public SettingButtonResourceTest, public ::testing::WithParamInterface<OutcomeCase> {};
