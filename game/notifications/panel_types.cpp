@@ -11,7 +11,6 @@
 #include "game/notifications/simple_slide_notification.hpp"
 #include "game/notifications/sliding_side.hpp"
 #include "game/notifications/test_notification.hpp"
-#include "game/notifications/turning_ring.hpp"
 
 namespace Notifications {
 
@@ -29,7 +28,6 @@ void registerNotificationPanelTypes(engine::TypeRegistry& r) {
     r.component<SimpleSlideNotification>("SimpleSlideNotification");
     r.component<ResponseSlideNotification>("ResponseSlideNotification");
     r.component<TestNotification>("TestNotification");
-    r.component<TurningRing>("TurningRing");
     r.component<DeveloperOverlay>("DeveloperOverlay");
 }
 
