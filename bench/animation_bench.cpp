@@ -3,7 +3,9 @@
 // shakes, and sequences of pops that replay from their completion (kept timelines restarted).
 // Whole headless frames, without drawing and with the software renderer drawing into memory,
 // against the same 200 elements standing still. Reports time per frame and heap allocations per
-// frame in the steady state (target 0).
+// frame in the steady state (target 0). Drawn, the 50 turning elements go through SDL's software
+// triangle rasteriser, which mallocs a few times for each of them every frame (about 320 a frame):
+// SDL's, not ours; with the turns taken out the drawn frame allocates nothing.
 
 #include <benchmark/benchmark.h>
 
