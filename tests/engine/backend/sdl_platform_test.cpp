@@ -91,6 +91,43 @@ TEST_F(SdlPlatformTest, MouseAndSpacePressThePrimaryPointer) {
     EXPECT_EQ(runtime().input().pointerPosition(), (engine::Vec2{120, 300})) << "space presses where the pointer is";
 }
 
+// Touches come as fractions of the window; the first finger is the primary pointer, a second one
+// is not, and the mouse copy SDL makes of a touch does not press again.
+TEST_F(SdlPlatformTest, TheFirstTouchIsThePrimaryPointerInWindowPixels) {
+    const engine::Vec2 size = platform->screen().windowSize();
+    auto finger = [](Uint32 type, SDL_FingerID id, float x, float y) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.fingerId = id;
+        e.tfinger.x = x;
+        e.tfinger.y = y;
+        return e;
+    };
+    push(finger(SDL_FINGERDOWN, 7, 0.25f, 0.5f));
+    SDL_Event copy{};
+    copy.type = SDL_MOUSEBUTTONDOWN;
+    copy.button.which = SDL_TOUCH_MOUSEID;
+    copy.button.button = SDL_BUTTON_LEFT;
+    push(copy);
+    platform->run(1);
+    EXPECT_TRUE(runtime().input().primaryDown());
+    EXPECT_EQ(runtime().input().pointerPosition(), (engine::Vec2{0.25f * size.x, 0.5f * size.y}));
+
+    push(finger(SDL_FINGERDOWN, 8, 0.9f, 0.9f));
+    push(finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f));
+    platform->run(1);
+    EXPECT_FALSE(runtime().input().primaryDown()) << "a second finger presses nothing";
+    EXPECT_EQ(runtime().input().pointerPosition(), (engine::Vec2{0.5f * size.x, 0.5f * size.y}));
+
+    push(finger(SDL_FINGERUP, 8, 0.9f, 0.9f));
+    platform->run(1);
+    EXPECT_FALSE(runtime().input().primaryUp()) << "nor does lifting it";
+    push(finger(SDL_FINGERUP, 7, 0.75f, 0.25f));
+    platform->run(1);
+    EXPECT_TRUE(runtime().input().primaryUp());
+    EXPECT_EQ(runtime().input().pointerPosition(), (engine::Vec2{0.75f * size.x, 0.25f * size.y}));
+}
+
 TEST_F(SdlPlatformTest, MinimisingAndFocusAreBackgroundAndForeground) {
     struct Case {
         SDL_WindowEventID event;
