@@ -232,10 +232,14 @@ void SettingsStore::flush() {
     if (!writer_.joinable()) return;
     {
         std::unique_lock lock(mutex_);
-        // Nothing new to save but the last save failed: the disk may have recovered, try once more.
-        if (writtenVersion_ == changeVersion_ && lastWriteFailed_) markChanged();
-        const std::uint64_t target = changeVersion_;
-        written_.wait(lock, [&] { return writtenVersion_ >= target; });
+        // A save that failed (a disk that hung or was full), whether before this call or while it
+        // waited, is tried once more: the disk may have recovered, and what it held is not on it.
+        for (bool retried = false;; retried = true) {
+            const std::uint64_t target = changeVersion_;
+            written_.wait(lock, [&] { return writtenVersion_ >= target; });
+            if (!lastWriteFailed_ || retried) break;
+            markChanged();
+        }
     }
     deliverWriterReport();
 }
