@@ -11,6 +11,15 @@ namespace engine {
 void BoundEvent::invoke(const Component& owner) const {
     for (std::size_t i = 0; i < calls_.size(); ++i) {
         const BoundCall& call = calls_[i];
+        if (call.asset) {
+            try {
+                call.operation->invokeOnAsset(*call.asset, call.argument);
+            } catch (...) {
+                owner.runtime().reportException("asset '" + call.asset->name() + "'." + call.operation->name,
+                                                std::current_exception());
+            }
+            continue;
+        }
         Component* target = call.target.get();
         if (!target || !call.operation) continue;
         try {

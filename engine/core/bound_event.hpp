@@ -1,6 +1,7 @@
 #pragma once
-// A bound event list: scene data naming calls to registered operations of the scene's components,
-// each with at most one argument, made in order when the list is invoked. Code may add listeners
+// A bound event list: scene data naming calls to registered operations of the scene's components
+// or of its assets (a data asset's, such as the skin change), each with at most one argument,
+// made in order when the list is invoked. Code may add listeners
 // of its own beside them; `removeAllListeners` takes out only those and leaves the scene's calls.
 
 #include <functional>
@@ -23,9 +24,17 @@ using BoundArgument =
     std::variant<std::monostate, bool, int, float, std::string, Ref<SceneObject>, Ref<Component>, std::shared_ptr<Asset>>;
 
 struct BoundCall {
+    BoundCall() = default;
+    BoundCall(Ref<Component> target_, const OperationInfo* operation_, BoundArgument argument_ = {})
+        : target(std::move(target_)), operation(operation_), argument(std::move(argument_)) {}
+    // A call of an operation of an asset, which the call shares like any holder.
+    BoundCall(std::shared_ptr<Asset> asset_, const OperationInfo* operation_, BoundArgument argument_ = {})
+        : operation(operation_), argument(std::move(argument_)), asset(std::move(asset_)) {}
+
     Ref<Component> target;
     const OperationInfo* operation = nullptr;
     BoundArgument argument;
+    std::shared_ptr<Asset> asset;  // set instead of `target`
 };
 
 class BoundEvent {

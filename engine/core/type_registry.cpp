@@ -19,33 +19,22 @@ const std::pair<std::string, int>* EnumInfo::byValue(int value) const {
     return nullptr;
 }
 
-const FieldInfo* RecordInfo::field(std::string_view n) const {
-    for (const auto& f : fields) {
-        if (f.name == n) return &f;
+namespace {
+// The entry of `list` called `n`, or null.
+template <class T>
+const T* named(const std::vector<T>& list, std::string_view n) {
+    for (const T& entry : list) {
+        if (entry.name == n) return &entry;
     }
     return nullptr;
 }
+}  // namespace
 
-const FieldInfo* TypeInfo::field(std::string_view n) const {
-    for (const auto& f : fields) {
-        if (f.name == n) return &f;
-    }
-    return nullptr;
-}
-
-const OperationInfo* TypeInfo::operation(std::string_view n) const {
-    for (const auto& o : operations) {
-        if (o.name == n) return &o;
-    }
-    return nullptr;
-}
-
-const FieldInfo* AssetTypeInfo::field(std::string_view n) const {
-    for (const auto& f : fields) {
-        if (f.name == n) return &f;
-    }
-    return nullptr;
-}
+const FieldInfo* RecordInfo::field(std::string_view n) const { return named(fields, n); }
+const FieldInfo* TypeInfo::field(std::string_view n) const { return named(fields, n); }
+const OperationInfo* TypeInfo::operation(std::string_view n) const { return named(operations, n); }
+const FieldInfo* AssetTypeInfo::field(std::string_view n) const { return named(fields, n); }
+const OperationInfo* AssetTypeInfo::operation(std::string_view n) const { return named(operations, n); }
 
 std::string FieldType::describe(const TypeRegistry&) const {
     switch (kind) {

@@ -178,7 +178,9 @@ struct OperationInfo {
     // For Component and Asset arguments: whether a candidate is (or derives from) argType.
     bool (*takesComponent)(const Component& candidate) = nullptr;
     bool (*takesAsset)(const Asset& candidate) = nullptr;
+    // One of the two, as the operation belongs to a component or to an asset type.
     void (*invoke)(Component& target, const BoundArgument& argument) = nullptr;
+    void (*invokeOnAsset)(Asset& target, const BoundArgument& argument) = nullptr;
     // Whether `argument` can be given to this operation.
     bool accepts(const BoundArgument& argument) const;
 };
@@ -245,6 +247,44 @@ struct MethodTraits<M> {
 };
 }  // namespace detail
 
+namespace detail {
+// The description of operation M of class T, invoked through T's base: Component or Asset.
+template <class Base, class T, auto M>
+OperationInfo operation(std::string name) {
+    using Traits = MethodTraits<M>;
+    static_assert(Traits::supported,
+                  "a bound operation is a non-const member function returning void with no parameter or one: "
+                  "wrap other signatures in such a function");
+    OperationInfo info;
+    info.name = std::move(name);
+    if constexpr (Traits::hasArg) {
+        using A = typename Traits::Arg;
+        info.arg = ArgTraits<A>::kind;
+        if constexpr (std::is_enum_v<A>) info.enumType = typeid(A);
+        if constexpr (std::is_pointer_v<A> && !std::is_same_v<A, SceneObject*>) {
+            using Target = std::remove_pointer_t<A>;
+            info.argType = typeid(Target);
+            info.takesComponent = [](const Component& c) { return dynamic_cast<const Target*>(&c) != nullptr; };
+        }
+        if constexpr (!std::is_pointer_v<A> && !std::is_enum_v<A> && !std::is_arithmetic_v<A> &&
+                      !std::is_same_v<A, std::string>) {
+            using Target = typename A::element_type;
+            info.argType = typeid(Target);
+            info.takesAsset = [](const Asset& a) { return dynamic_cast<const Target*>(&a) != nullptr; };
+        }
+    }
+    // Components and assets are invoked through their own base, so each keeps its pointer.
+    constexpr auto call = [](Base& target, const BoundArgument& a) {
+        auto& self = static_cast<typename Traits::Class&>(static_cast<T&>(target));
+        if constexpr (Traits::hasArg) (self.*M)(ArgTraits<typename Traits::Arg>::get(a));
+        else (self.*M)();
+    };
+    if constexpr (std::is_same_v<Base, Component>) info.invoke = call;
+    else info.invokeOnAsset = call;
+    return info;
+}
+}  // namespace detail
+
 // ---- Types ----------------------------------------------------------------------------------------
 
 // A component type (or interface) that a component needs beside it on its object.
@@ -269,7 +309,9 @@ struct AssetTypeInfo {
     std::type_index type = typeid(void);
     std::shared_ptr<Asset> (*create)() = nullptr;  // null for assets the engine loads from files
     std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;  // what bound event lists may call on an asset of this type
     const FieldInfo* field(std::string_view n) const;
+    const OperationInfo* operation(std::string_view n) const;
 };
 
 template <class T>
@@ -286,36 +328,7 @@ public:
     }
     template <auto M>
     TypeBuilder& op(std::string name) {
-        using Traits = detail::MethodTraits<M>;
-        static_assert(Traits::supported,
-                      "a bound operation is a non-const member function returning void with no parameter or one: "
-                      "wrap other signatures in such a function");
-        OperationInfo info;
-        info.name = std::move(name);
-        if constexpr (Traits::hasArg) {
-            using A = typename Traits::Arg;
-            info.arg = detail::ArgTraits<A>::kind;
-            if constexpr (std::is_enum_v<A>) info.enumType = typeid(A);
-            if constexpr (std::is_pointer_v<A> && !std::is_same_v<A, SceneObject*>) {
-                using Target = std::remove_pointer_t<A>;
-                info.argType = typeid(Target);
-                info.takesComponent = [](const Component& c) { return dynamic_cast<const Target*>(&c) != nullptr; };
-            }
-            if constexpr (!std::is_pointer_v<A> && !std::is_enum_v<A> && !std::is_arithmetic_v<A> &&
-                          !std::is_same_v<A, std::string>) {
-                using Target = typename A::element_type;
-                info.argType = typeid(Target);
-                info.takesAsset = [](const Asset& a) { return dynamic_cast<const Target*>(&a) != nullptr; };
-            }
-            info.invoke = [](Component& c, const BoundArgument& a) {
-                (static_cast<typename Traits::Class&>(static_cast<T&>(c)).*M)(detail::ArgTraits<A>::get(a));
-            };
-        } else {
-            info.invoke = [](Component& c, const BoundArgument&) {
-                (static_cast<typename Traits::Class&>(static_cast<T&>(c)).*M)();
-            };
-        }
-        info_.operations.push_back(std::move(info));
+        info_.operations.push_back(detail::operation<Component, T, M>(std::move(name)));
         return *this;
     }
     // Registers the fields and operations of T's component base class B (B::Reflect) on T too, so
@@ -366,6 +379,11 @@ public:
         info_.fields.push_back({std::move(name), &fieldTypeOf<V>(),
                                 [](void* o) -> void* { return &(static_cast<A*>(static_cast<Asset*>(o))->*M); },
                                 range});
+        return *this;
+    }
+    template <auto M>
+    AssetTypeBuilder& op(std::string name) {
+        info_.operations.push_back(detail::operation<Asset, A, M>(std::move(name)));
         return *this;
     }
 

@@ -172,7 +172,35 @@ BoundArgument readArgument(const LoadContext& context, const OperationInfo& op, 
     return {};
 }
 
+// The operation the call names, of a component type or an asset type (`info` may be null: then it has none).
+template <class Info>
+const OperationInfo& operationOf(const Json& entry, const std::string& pointer, const std::string& typeName, const Info* info) {
+    const Json* op = member(entry, "op");
+    if (!op) fail(pointer, "a call needs \"op\"");
+    if (!op->is_string()) wrongType(child(pointer, "op"), "operation name", *op);
+    const OperationInfo* operation = info ? info->operation(op->get_ref<const std::string&>()) : nullptr;
+    if (!operation) fail(child(pointer, "op"), "unknown operation '" + op->get<std::string>() + "' of " + typeName);
+    return *operation;
+}
+
+BoundCall withArgument(const LoadContext& context, const Json& entry, const std::string& pointer, BoundCall call) {
+    call.argument = readArgument(context, *call.operation, member(entry, "arg"), child(pointer, "arg"));
+    if (!call.operation->accepts(call.argument)) fail(child(pointer, "arg"), "argument not accepted by " + call.operation->name);
+    return call;
+}
+
+// {"asset": name, "op": ..., "arg": ...}: an operation of the asset's registered type.
+BoundCall readAssetCall(const LoadContext& context, const Json& entry, const std::string& pointer) {
+    expectKeys(entry, pointer, {"asset", "op", "arg"});
+    const std::shared_ptr<Asset>& asset = context.asset(*member(entry, "asset"), child(pointer, "asset"));
+    const Asset& given = *asset;
+    const AssetTypeInfo* info = context.types().findAsset(typeid(given));
+    const OperationInfo& operation = operationOf(entry, pointer, context.types().nameOf(typeid(given)), info);
+    return withArgument(context, entry, pointer, BoundCall(asset, &operation));
+}
+
 BoundCall readCall(const LoadContext& context, const Json& entry, const std::string& pointer) {
+    if (entry.is_object() && member(entry, "asset")) return readAssetCall(context, entry, pointer);
     expectKeys(entry, pointer, {"target", "type", "op", "arg"});
     const Json* target = member(entry, "target");
     const Json* type = member(entry, "type");
@@ -190,12 +218,8 @@ BoundCall readCall(const LoadContext& context, const Json& entry, const std::str
         }
     }
     if (!component) fail(child(pointer, "target"), "object '" + object.path() + "' has no " + info->name);
-    if (!op->is_string()) wrongType(child(pointer, "op"), "operation name", *op);
-    const OperationInfo* operation = info->operation(op->get_ref<const std::string&>());
-    if (!operation) fail(child(pointer, "op"), "unknown operation '" + op->get<std::string>() + "' of " + info->name);
-    BoundCall call{Ref<Component>(component), operation, readArgument(context, *operation, member(entry, "arg"), child(pointer, "arg"))};
-    if (!operation->accepts(call.argument)) fail(child(pointer, "arg"), "argument not accepted by " + operation->name);
-    return call;
+    const OperationInfo& operation = operationOf(entry, pointer, info->name, info);
+    return withArgument(context, entry, pointer, BoundCall(Ref<Component>(component), &operation));
 }
 
 void readBoundEvent(const LoadContext& context, const Json& v, const std::string& pointer, BoundEvent& event) {

@@ -44,11 +44,15 @@
 // ("Canvas/Hud") or by a name only one object has; component and interface references by the path
 // of the object (its first component of the field's type is taken); asset references by asset
 // name; null empties any reference. References reach objects and templates of the same file only,
-// and are resolved after every object exists.
+// and are resolved after every object exists. Numbers keep to their field's range (±1000000 unless
+// the type gives its own, as for masses, drags, sizes and counts); transform numbers to ±1000000.
+// A data asset may not refer to itself, directly or through others.
 //
 // Bound event lists are arrays of calls: "target" (object path), "type" (registered component
 // type on it), "op" (a registered operation) and "arg" when the operation takes one (bool, int or
 // an enumeration value name, float, string, object path, object path of the component, asset name).
+// A call of an asset's registered operation names the asset instead of the target and type:
+// { "asset": "skinShop", "op": "ChangeFishDataTo", "arg": "blueSkin" }.
 //
 // Bad data stops the load with one message, "<file>: <JSON pointer>: <what>", for example
 // "assets/scenes/game.json: /objects/3/components/0/fields/_speed: expected float, got string";

@@ -5,7 +5,7 @@
 namespace FishSkins {
 
 void ChangeFishData::Reflect(engine::AssetTypeBuilder<ChangeFishData>& t) {
-    t.field<&ChangeFishData::ActiveFishData>("ActiveFishData");
+    t.field<&ChangeFishData::ActiveFishData>("ActiveFishData").op<&ChangeFishData::ChangeFishDataTo>("ChangeFishDataTo");
 }
 
 void ChangeFishData::ChangeFishDataTo(std::shared_ptr<FishData> data) { ActiveFishData->Value = std::move(data); }

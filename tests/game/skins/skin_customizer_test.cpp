@@ -1,5 +1,6 @@
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "../game_test.hpp"
 #include "engine/core/runtime.hpp"
@@ -16,10 +17,11 @@ namespace {
 class Wardrobe : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<Wardrobe>& t) {
-        t.field<&Wardrobe::orange>("orange").field<&Wardrobe::blue>("blue").field<&Wardrobe::shop>("shop");
+        t.field<&Wardrobe::orange>("orange").field<&Wardrobe::blue>("blue").field<&Wardrobe::shop>("shop").field<&Wardrobe::OnPick>("OnPick");
     }
     std::shared_ptr<FishSkins::FishData> orange, blue;
     std::shared_ptr<FishSkins::ChangeFishData> shop;
+    engine::BoundEvent OnPick;  // a skin button's list
 };
 
 constexpr const char* kSkins = R"({
@@ -34,7 +36,8 @@ constexpr const char* kSkins = R"({
     {"name": "skinShop", "kind": "data", "type": "ChangeFishData", "fields": {"ActiveFishData": "activeFish"}}
   ],
   "objects": [
-    {"name": "Wardrobe", "components": [{"type": "Wardrobe", "fields": {"orange": "orange", "blue": "blue", "shop": "skinShop"}}]},
+    {"name": "Wardrobe", "components": [{"type": "Wardrobe", "fields": {"orange": "orange", "blue": "blue", "shop": "skinShop",
+      "OnPick": [{"asset": "skinShop", "op": "ChangeFishDataTo", "arg": "blue"}]}}]},
     {"name": "Fish", "transform": {"position": [-1, 0.5], "rotation": 12, "scale": [1.5, 1.5]},
      "components": [{"type": "SpriteRenderer", "fields": {"color": "#ffcc88"}},
                     {"type": "SkinCustomizer", "fields": {"_activeFishData": "activeFish", "_renderer": "Fish"}}]},
@@ -115,6 +118,42 @@ TEST_F(SkinCustomizerTest, EverySkinComponentOfTheSharedChoiceFollowsIt) {
     for (const char* fish : {"Fish", "Twin"}) {
         skin(fish).ChangeToAliveSkin();
         EXPECT_EQ(shown(fish), "orangeAlive") << fish;
+    }
+}
+
+TEST_F(SkinCustomizerTest, TheSkinChangeIsBindableWithTheSkinAsItsArgument) {
+    wardrobe().OnPick.invoke(wardrobe());
+    for (const char* fish : {"Fish", "Twin"}) {
+        skin(fish).ChangeToAliveSkin();
+        EXPECT_EQ(shown(fish), "blueAlive") << fish;
+    }
+    EXPECT_TRUE(runtime().log().lines().empty());
+}
+
+// A call on an asset resolves at load like every other reference, with the same kind of message.
+TEST_F(SkinCustomizerTest, ABadCallOnAnAssetStopsTheLoadNamingItsPlace) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"asset": "nobody", "op": "ChangeFishDataTo", "arg": "blue"})",
+         "test.json: /objects/0/components/0/fields/OnPick/0/asset: dangling reference: no asset 'nobody' in this file"},
+        {R"({"asset": "skinShop", "op": "Wear", "arg": "blue"})",
+         "test.json: /objects/0/components/0/fields/OnPick/0/op: unknown operation 'Wear' of ChangeFishData"},
+        {R"({"asset": "blue", "op": "ChangeFishDataTo", "arg": "blue"})",
+         "test.json: /objects/0/components/0/fields/OnPick/0/op: unknown operation 'ChangeFishDataTo' of FishData"},
+        {R"({"asset": "skinShop", "op": "ChangeFishDataTo", "arg": "activeFish"})",
+         "test.json: /objects/0/components/0/fields/OnPick/0/arg: asset 'activeFish' is not a FishData"},
+        {R"({"asset": "skinShop", "op": "ChangeFishDataTo"})",
+         "test.json: /objects/0/components/0/fields/OnPick/0/arg: operation ChangeFishDataTo needs an argument"},
+        {R"({"asset": "skinShop", "target": "Fish", "op": "ChangeFishDataTo", "arg": "blue"})",
+         "test.json: /objects/0/components/0/fields/OnPick/0/target: unknown key 'target'"},
+    };
+    for (const auto& [call, message] : cases) {
+        std::string scene = kSkins;
+        const std::string good = R"({"asset": "skinShop", "op": "ChangeFishDataTo", "arg": "blue"})";
+        scene.replace(scene.find(good), good.size(), call);
+        engine::SceneLoadOptions options;
+        options.assetRoot = REEF_SOURCE_DIR "/assets";
+        options.sceneName = "Bad";
+        EXPECT_EQ(engine::loadSceneText(runtime(), "test.json", scene, options).error, message) << call;
     }
 }
 
