@@ -9,6 +9,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
+#include <stdexcept>
+#include <string>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -82,11 +85,23 @@ public:
     Event& operator+=(const Callback& c) { add(c); return *this; }
     Event& operator-=(const Callback& c) { remove(c); return *this; }
 
-    // Calls the callbacks of the list as it is when raising begins, in order.
+    // Calls the callbacks of the list as it is when raising begins, in order. A callback that
+    // throws does not stop the others: once all have run, the first exception goes on to the
+    // raiser (whose isolation in the frame loop logs it), with the count of the others.
     void raise(Args... args) const {
         const auto list = list_.load(std::memory_order_acquire);
         if (!list) return;
-        for (const Callback& c : *list) c(args...);
+        std::exception_ptr first;
+        std::size_t failed = 0;
+        for (const Callback& c : *list) {
+            try {
+                c(args...);
+            } catch (...) {
+                if (failed++ == 0) first = std::current_exception();
+            }
+        }
+        if (failed == 1) std::rethrow_exception(first);
+        if (failed > 1) throwSeveral(first, failed);
     }
     bool empty() const {
         const auto list = list_.load(std::memory_order_acquire);
@@ -100,6 +115,17 @@ public:
     std::shared_ptr<const List> snapshot() const { return list_.load(std::memory_order_acquire); }
 
 private:
+    [[noreturn]] static void throwSeveral(std::exception_ptr first, std::size_t failed) {
+        std::string what = "unknown exception";
+        try {
+            std::rethrow_exception(first);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        throw std::runtime_error(std::to_string(failed) + " listeners failed; the first: " + what);
+    }
+
     void addRun(const Callback* run, std::size_t n) {
         if (n == 0) return;
         auto current = list_.load(std::memory_order_acquire);

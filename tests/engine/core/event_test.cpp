@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -41,6 +42,29 @@ TEST_F(EventRules, RaisingCallsEveryCallbackInTheOrderAdded) {
     event += cb(a);
     event += cb(b);
     EXPECT_EQ(raised(), (Lines{"b", "a", "b"}));
+}
+
+TEST_F(EventRules, AThrowingCallbackStopsNoOtherAndItsExceptionReachesTheRaiserAfterAll) {
+    event += cb(a);
+    event += Callback::lambda([] { throw std::runtime_error("gill cramp"); });
+    event += cb(b);
+    try {
+        event.raise();
+        ADD_FAILURE() << "the failure was swallowed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "gill cramp");
+    }
+    EXPECT_EQ(heard, (Lines{"a", "b"}));
+
+    event += Callback::lambda([] { throw std::out_of_range("fin"); });
+    heard.clear();
+    try {
+        event.raise();
+        ADD_FAILURE() << "the failures were swallowed";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "2 listeners failed; the first: gill cramp");
+    }
+    EXPECT_EQ(heard, (Lines{"a", "b"}));
 }
 
 TEST_F(EventRules, RaisingPassesTheArgumentsToEveryCallback) {
