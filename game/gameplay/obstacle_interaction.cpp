@@ -59,6 +59,9 @@ void ObstacleInteraction::countDeath() {
 void ObstacleInteraction::OnTriggerExit2D(const engine::Collider2D& other) {
     if (_collidedWithObstacle) return;
     if (!_layerMask.contains(other.gameObject().layer())) return;
+    // The generator switches every zone off and on whenever the obstacles set off: a zone that
+    // went (off, or away) around the fish has not been passed.
+    if (!other.isActiveAndEnabled()) return;
     runtime().local<Events>().triggerExit.raise();
     _onObstaclePassed.invoke(*this);
 }

@@ -5,6 +5,7 @@
 #include "../call_log.hpp"
 #include "../game_test.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/physics/box_collider2d.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/ads/ads_api_manager.hpp"
@@ -180,6 +181,24 @@ TEST_F(ObstacleInteractionTest, LeavingAPassZoneAliveScores) {
     }
     EXPECT_EQ(get<ScoreManager>("Score").Score(), 2);
     EXPECT_EQ(notes, (std::vector<std::string>{"_onObstaclePassed", "_onCollisionWithObstacle", "_onObstaclePassed"}));
+}
+
+// The generator switches every pass zone off and on again whenever the obstacles set off (a run
+// starting, a revive): a fish inside a zone then has not passed it, and scores only on leaving.
+TEST_F(ObstacleInteractionTest, AZoneSwitchedOffAroundTheFishIsNoPassage) {
+    start();
+    int passes = 0;
+    Listening<> heard(ObstacleInteraction::OnTriggerExit(runtime()), [&] { ++passes; });
+    body().setGravityScale(0);
+    at("Fish").transform().setPosition({kGapX, 0, 0});
+    frames(5);
+    auto& zone = get<engine::BoxCollider2D>("Gap");
+    zone.setEnabled(false);
+    zone.setEnabled(true);
+    frames(5);
+    EXPECT_EQ(passes, 0);
+    swimThrough(kGapX + 1);
+    EXPECT_EQ(passes, 1) << "leaving the zone still scores";
 }
 
 // With no ads manager the break simply does not happen; the count is reset all the same.

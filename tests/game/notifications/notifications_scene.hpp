@@ -106,13 +106,15 @@ protected:
     void send(Type type, const std::string& context, const std::string& text, const std::string& from, Call call) {
         sendRecord(type, context, text, &requester(from), call);
     }
-    // Frames until `done` holds, at most `limit`; -1 when it never did.
+    // Frames until `done` holds, at most `limit`. Every caller waits for something that must happen,
+    // so never is a failure of the test here, not a -1 that a bound like `<= 3` would let pass.
     template <class F>
     int framesUntil(F&& done, int limit = 600) {
         for (int i = 0; i <= limit; ++i) {
             if (done()) return i;
             frames(1);
         }
+        ADD_FAILURE() << "what the test waited for did not happen within " << limit << " frames";
         return -1;
     }
 
