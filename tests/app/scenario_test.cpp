@@ -213,11 +213,15 @@ std::vector<json> entriesAbout(const std::map<long, json>& frames, const std::st
     return found;
 }
 
-// The player opens the settings, switches the sound off and closes the game; launched again with
-// the same settings folder, the game is silent from its first frame and shows the off icon.
+// The player opens the settings, switches the sound off and quits with the quit option (the store
+// is flushed on the way out); launched again with the same settings folder, the game is silent from
+// its first frame and shows the off icon.
 TEST_F(ScenarioTest, TheSoundSwitchedOffStaysOffAfterARelaunch) {
     const auto first = run("{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
-                           "{\"frame\": 50, \"click\": \"Title/Fan/Options/Sound\"}\n");
+                           "{\"frame\": 50, \"click\": \"Title/Fan/Options/Sound\"}\n"
+                           "{\"frame\": 90, \"click\": \"Title/Fan/Options/Quit\"}\n",
+                           {"--trace-objects", "Fish"});
+    EXPECT_EQ(first.rbegin()->first, 91) << "the quit option ends the game at its click";
     EXPECT_EQ(entriesAbout(first, "settings", "MusicToggle"), std::vector<json>{(json{{"key", "MusicToggle"}, {"value", 0}})});
     EXPECT_EQ(entriesAbout(first, "ui", "Title/Fan/Options/Sound/Icon").back(),
               (json{{"object", "Title/Fan/Options/Sound/Icon"}, {"sprite", "iconSoundOff"}}));
