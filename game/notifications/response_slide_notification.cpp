@@ -56,8 +56,11 @@ engine::Routine ResponseSlideNotification::ShowNotification() {
 }
 
 // An answer while the banner still slides in stops the slide in too, so a closed banner never
-// comes back into view with buttons that would answer twice.
+// comes back into view. One answer per question: the buttons stay on the banner while it slides
+// out, and a second press would close and notify the requester twice.
 void ResponseSlideNotification::Answer(const NotificationData& shown, bool accepted) {
+    ReplaceClickHandler(_accept, [] {});
+    ReplaceClickHandler(_decline, [] {});
     if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
     if (HideSlideNotificationCo) stopRoutine(HideSlideNotificationCo);
     startRoutine(HideSlideNotificationCo, HideNotification());

@@ -106,16 +106,21 @@ protected:
     void send(Type type, const std::string& context, const std::string& text, const std::string& from, Call call) {
         sendRecord(type, context, text, &requester(from), call);
     }
-    // Frames until `done` holds, at most `limit`. Every caller waits for something that must happen,
-    // so never is a failure of the test here, not a -1 that a bound like `<= 3` would let pass.
+    // Frames until `done` holds, at most `limit`; -1 when it never did.
     template <class F>
-    int framesUntil(F&& done, int limit = 600) {
+    int framesUntilOrNever(F&& done, int limit = 600) {
         for (int i = 0; i <= limit; ++i) {
             if (done()) return i;
             frames(1);
         }
-        ADD_FAILURE() << "what the test waited for did not happen within " << limit << " frames";
         return -1;
+    }
+    // The same for what must happen: never fails the test, so a bound like `<= 3` cannot pass on -1.
+    template <class F>
+    int framesUntil(F&& done, int limit = 600) {
+        const int n = framesUntilOrNever(std::forward<F>(done), limit);
+        if (n < 0) ADD_FAILURE() << "what the test waited for did not happen within " << limit << " frames";
+        return n;
     }
 
 private:

@@ -146,7 +146,7 @@ protected:
     // Whether `done` holds within `limit` frames from now.
     template <class F>
     bool within(int limit, F&& done) {
-        return framesUntil(std::forward<F>(done), limit) >= 0;
+        return framesUntilOrNever(std::forward<F>(done), limit) >= 0;
     }
     AnswerProbe& probe(const std::string& name) { return get<AnswerProbe>(name); }
 

@@ -159,7 +159,8 @@ TEST_F(SlidingNotificationsTest, AcceptAndDeclineCloseAnswerAndSlideTheBannerOut
         EXPECT_EQ(textOf("Response/Title"), "Question");
         ASSERT_TRUE(reaches("Response", {0, 0}, 70)) << c.button;
         click(std::string("Response/") + c.button);
-        ASSERT_EQ(probe("A").answers.size(), 1u) << c.button;
+        click(std::string("Response/") + c.button);  // pressed again while the banner slides out
+        ASSERT_EQ(probe("A").answers.size(), 1u) << "one answer per question: " << c.button;
         EXPECT_EQ(probe("A").answers[0].notifyData, std::string()) << c.button;
         EXPECT_EQ(probe("A").answers[0].accepted, c.accepted) << c.button;
         EXPECT_EQ(probe("A").answers[0].rejected, !c.accepted) << c.button;
