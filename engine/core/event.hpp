@@ -10,12 +10,14 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
-#include <stdexcept>
-#include <string>
 #include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/exception_text.hpp"
 
 namespace engine {
 
@@ -116,14 +118,7 @@ public:
 
 private:
     [[noreturn]] static void throwSeveral(std::exception_ptr first, std::size_t failed) {
-        std::string what = "unknown exception";
-        try {
-            std::rethrow_exception(first);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-        throw std::runtime_error(std::to_string(failed) + " listeners failed; the first: " + what);
+        throw std::runtime_error(std::to_string(failed) + " listeners failed; the first: " + describeException(first));
     }
 
     void addRun(const Callback* run, std::size_t n) {

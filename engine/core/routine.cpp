@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/exception_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/time.hpp"
 
@@ -136,15 +137,8 @@ void Scheduler::release(std::uint32_t index) {
 void Scheduler::reportException(std::uint32_t index, std::exception_ptr error) {
     Slot& slot = slots_.at(index);
     slot.stopRequested = true;
-    std::string what = "unknown exception";
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
     const std::string where = slot.owner ? slot.owner->describe() : std::string("(no owner)");
-    log_.error("Exception in a routine of " + where + ": " + what);
+    log_.error("Exception in a routine of " + where + ": " + describeException(error));
 }
 
 }  // namespace engine

@@ -4,21 +4,12 @@
 #include <map>
 #include <stdexcept>
 
+#include "engine/core/exception_text.hpp"
 #include "engine/core/type_registry.hpp"
 
 namespace engine {
 
 namespace {
-std::string describeException(std::exception_ptr error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "unknown exception";
-    }
-}
-
 void collectTree(SceneObject& root, std::vector<SceneObject*>& out) {
     out.push_back(&root);
     for (Transform* child : root.transform().children()) collectTree(child->gameObject(), out);

@@ -45,25 +45,22 @@ TEST_F(EventRules, RaisingCallsEveryCallbackInTheOrderAdded) {
 }
 
 TEST_F(EventRules, AThrowingCallbackStopsNoOtherAndItsExceptionReachesTheRaiserAfterAll) {
+    auto failure = [this] {
+        heard.clear();
+        try {
+            event.raise();
+        } catch (const std::runtime_error& e) {
+            return std::string(e.what());
+        }
+        return std::string("nothing");
+    };
     event += cb(a);
     event += Callback::lambda([] { throw std::runtime_error("gill cramp"); });
     event += cb(b);
-    try {
-        event.raise();
-        ADD_FAILURE() << "the failure was swallowed";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "gill cramp");
-    }
+    EXPECT_EQ(failure(), "gill cramp");
     EXPECT_EQ(heard, (Lines{"a", "b"}));
-
     event += Callback::lambda([] { throw std::out_of_range("fin"); });
-    heard.clear();
-    try {
-        event.raise();
-        ADD_FAILURE() << "the failures were swallowed";
-    } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "2 listeners failed; the first: gill cramp");
-    }
+    EXPECT_EQ(failure(), "2 listeners failed; the first: gill cramp");
     EXPECT_EQ(heard, (Lines{"a", "b"}));
 }
 
