@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/perfect_pilot.hpp"
+
 #include "engine/core/runtime.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/screen.hpp"
@@ -35,7 +37,8 @@ constexpr int kFramesToReadThePanel = 45;
 constexpr const char* kRestartButton = "GameOver/Card/Restart";
 }  // namespace
 
-Autopilot::Autopilot(engine::Runtime& runtime) : runtime_(runtime) {
+Autopilot::Autopilot(engine::Runtime& runtime, bool plans) : runtime_(runtime) {
+    if (plans) planner_ = std::make_unique<PerfectPilot>(runtime_);
     hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides, "autopilot", [this] { steer(); });
 }
 
@@ -48,6 +51,7 @@ void Autopilot::steer() {
     if (holding_) {
         input.releasePrimary(lastTap_);
         holding_ = false;
+        if (planner_) planner_->wantsTap(true);  // it counts the frames of the fish's tilt-back
         return;
     }
     ++framesSinceTap_;
@@ -99,6 +103,10 @@ bool Autopilot::handleInterruption() {
 }
 
 void Autopilot::fly(engine::Vec2 middle) {
+    if (planner_) {
+        if (planner_->wantsTap(false)) tap(middle);
+        return;
+    }
     auto* fish = runtime_.findObjectOfType<CharacterController>();
     if (!fish) return;
     const engine::Vec3 at = fish->transform().position();

@@ -6,6 +6,7 @@
 // primary pointer like a player would, at the platform-events phase, so everything downstream sees
 // an ordinary tap.
 
+#include <memory>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -19,10 +20,13 @@ class SimulatedServices;
 
 namespace reefrun {
 
+class PerfectPilot;
+
 class Autopilot {
 public:
     // Create it after the platform, so its presses land on top of the platform's own input.
-    explicit Autopilot(engine::Runtime& runtime);
+    // `plans`: fly with the planning pilot, which does not die, instead of the demo's rule.
+    explicit Autopilot(engine::Runtime& runtime, bool plans = false);
     ~Autopilot();
     Autopilot(const Autopilot&) = delete;
     Autopilot& operator=(const Autopilot&) = delete;
@@ -45,6 +49,7 @@ private:
     int framesOnPanel_ = 0;
     engine::Vec2 lastTap_{};
     engine::SimulatedServices* ads_ = nullptr;
+    std::unique_ptr<PerfectPilot> planner_;
     std::vector<Obstacle*> obstacles_;  // kept, so a steady frame allocates nothing
 };
 

@@ -52,7 +52,8 @@ std::string usage() {
            "  --seed S               seed of the random source\n"
            "  --tap-frames a,b,c     primary presses at those frames\n"
            "  --scenario FILE        with --headless: actions at frames, JSON lines (see README)\n"
-           "  --autoplay             a simple pilot taps to stay near the next gap\n"
+           "  --autoplay [perfect]   a simple pilot taps to stay near the next gap; perfect: one that\n"
+           "                         plans its taps ahead and does not die\n"
            "  --dev                  start with the developer overlay (F2 shows and hides it)\n"
            "  --settings DIR         folder of the stored settings\n"
            "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
@@ -100,8 +101,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             out = args[++i];
             return true;
         };
-        const bool isFlag = a == "--help" || a == "-h" || a == "--version" || a == "--headless" || a == "--autoplay" ||
-                            a == "--no-ads" || a == "--stats";
+        const bool isFlag = a == "--help" || a == "-h" || a == "--version" || a == "--headless" || a == "--no-ads" ||
+                            a == "--stats";
         if (isFlag && attached) return fail(a + " takes no value");
         std::string v;
         if (a == "--help" || a == "-h") {
@@ -112,6 +113,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
+            // The pilot's kind is optional: `--autoplay`, `--autoplay perfect`, `--autoplay=perfect`.
+            if (!attached && i + 1 < args.size() && args[i + 1] == "perfect") attached = args[++i];
+            if (attached) {
+                if (*attached != "perfect") return fail("--autoplay takes no value or 'perfect', not " + *attached);
+                o.perfectPilot = true;
+            }
         } else if (a == "--dev") {
             o.developer = true;
         } else if (a == "--no-ads") {

@@ -20,6 +20,7 @@ struct Options {
     std::string scenario;  // a file of JSON lines, actions at frames (headless)
     bool autoplay = false;
     bool developer = false;  // the developer overlay from the start
+    bool perfectPilot = false;  // --autoplay perfect: the pilot that plans and does not die
     std::string settingsDir;  // empty: the user's data folder
     std::string trace;        // "-" is standard output
     std::vector<std::string> traceObjects;

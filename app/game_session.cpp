@@ -119,7 +119,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
         const engine::Screen& screen = headless_ ? headless_->screen() : window_->screen();
         stats_ = std::make_unique<FrameStats>(*runtime_, screen);
     }
-    if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_);
+    if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_, options.perfectPilot);
     services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options));
     if (!options.scenario.empty()) {
         if (!headless_) throw std::runtime_error("a scenario needs a headless run");

@@ -42,6 +42,15 @@ public:
     void ResetCharacter() override;
     void ReviveCharacter() override;
 
+    // For tools that foresee the flight (the planning pilot): what one thrust does.
+    struct Thrust {
+        engine::Vec2 impulse;
+        float angle;      // degrees, set at once
+        float downAngle;  // degrees, eased back to
+        float resetTime;  // seconds the tilt-back may take
+    };
+    Thrust thrust() const { return {_amountOfForce, _thrustAngle, _downThrustAngle, _resetTime}; }
+
     // Invoked when a glide to the start position begins.
     engine::BoundEvent OnGameStarting;
     // Invoked when a run begins, right after OnCharacterInPlace.

@@ -34,6 +34,11 @@ public:
     // For tests and tools: the common speed, and the obstacles in creation order.
     float currentSpeed() const { return _currentSpeed; }
     const std::vector<engine::Ref<Obstacle>>& obstacles() const { return _obstacles; }
+    // The course as the scene deals it: the range of gap heights, the spacing, the speeds.
+    RandomVar heightRange() const { return _randomnessAtY; }
+    float spacing() const { return _distanceBtwObstacles; }
+    float startSpeed() const { return _startSpeed; }
+    float maxSpeed() const { return _maxSpeed; }
 
 protected:
     void Awake() override;

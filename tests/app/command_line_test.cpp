@@ -73,6 +73,18 @@ TEST(CommandLine, TakesValuesAfterAnEqualsSignToo) {
     EXPECT_FLOAT_EQ(*o.adLoadSeconds, 2);
 }
 
+TEST(CommandLine, TheAutopilotMayBeAskedToPlan) {
+    for (const auto& args : {std::vector<std::string>{"--autoplay", "perfect"}, std::vector<std::string>{"--autoplay=perfect"}}) {
+        const auto r = parseCommandLine(args);
+        ASSERT_EQ(r.error, "");
+        EXPECT_TRUE(r.options.autoplay);
+        EXPECT_TRUE(r.options.perfectPilot);
+    }
+    const auto plain = parseCommandLine({"--autoplay", "--no-ads"});
+    EXPECT_TRUE(plain.options.autoplay && !plain.options.perfectPilot && plain.options.noAds);
+    EXPECT_NE(parseCommandLine({"--autoplay=fast"}).error.find("'perfect'"), std::string::npos);
+}
+
 TEST(CommandLine, VersionAndHelpAreFlags) {
     EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);

@@ -144,6 +144,37 @@ TEST_F(GameSessionTest, EveryFifthDeathAcrossLaunchesBringsAnAdBreak) {
     }
 }
 
+struct Deaths {
+    int count = 0;
+    void onCollision() { ++count; }
+};
+
+// Two minutes: the speed reaches its top after one. The demo pilot shows the whole game, deaths
+// included; the planning one does not die.
+TEST_F(GameSessionTest, TheDemoPilotDiesNowAndThenAndThePlanningPilotFliesOnAtTheTopSpeed) {
+    for (const bool plans : {false, true}) {
+        reefrun::Options options = headless(7200);
+        options.autoplay = true;
+        options.perfectPilot = plans;
+        options.settingsDir = (settings_ / (plans ? "perfect" : "demo")).string();
+        reefrun::GameSession session(options, kAssets);
+        session.runtime().log().setEcho(false);
+        Deaths deaths;
+        const auto listener = engine::Delegate<>::bind<&Deaths::onCollision>(&deaths);
+        ObstacleInteraction::OnCollision(session.runtime()).add(listener);
+        EXPECT_EQ(session.run(), 0);
+        ObstacleInteraction::OnCollision(session.runtime()).remove(listener);
+        const auto* generator = session.runtime().findObjectOfType<ObstacleGenerator>();
+        ASSERT_NE(generator, nullptr);
+        if (plans) {
+            EXPECT_EQ(deaths.count, 0);
+            EXPECT_EQ(generator->currentSpeed(), generator->maxSpeed());
+        } else {
+            EXPECT_GT(deaths.count, 0);
+        }
+    }
+}
+
 TEST_F(GameSessionTest, AHeadlessRunRepeatsExactlyForTheSameSeedFrameRateAndTaps) {
     auto traceOf = [this](std::uint64_t seed, const std::string& name) {
         reefrun::Options options = headless(900);

@@ -1,0 +1,56 @@
+#include "app/perfect_pilot.hpp"
+
+#include <cmath>
+
+#include "engine/core/runtime.hpp"
+#include "game/gameplay/character_controller.hpp"
+
+namespace reefrun {
+
+namespace {
+// Margins tried, widest first; the first that some plan keeps is flown.
+constexpr float kMargins[] = {0.3f, 0.2f, 0.12f, 0.06f, 0.02f, 0.0f};
+}  // namespace
+
+PerfectPilot::PerfectPilot(engine::Runtime& runtime) : runtime_(runtime) {
+    CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&PerfectPilot::onRunStarted>(this));
+}
+
+PerfectPilot::~PerfectPilot() {
+    CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&PerfectPilot::onRunStarted>(this));
+}
+
+// The tilt-back's own clock is not visible from outside: it restarts at every thrust and when a run
+// begins, and runs one step a frame.
+void PerfectPilot::followTilt(float thrustSpeed, float vy, float frameSeconds) {
+    // A thrust sets the speed exactly and nothing has moved the fish since.
+    if (tiltBegan_ || vy == thrustSpeed) {
+        tiltSteps_ = 1;
+        tiltSeconds_ = frameSeconds;
+    } else if (tiltSteps_ >= 0) {
+        ++tiltSteps_;
+        tiltSeconds_ += frameSeconds;
+    }
+    tiltBegan_ = false;
+}
+
+bool PerfectPilot::wantsTap(bool holding) {
+    std::optional<FlightModel> model = FlightModel::read(runtime_);
+    if (!model) {
+        tiltBegan_ = false;
+        return false;
+    }
+    followTilt(model->thrustSpeed(), model->now().vy, model->frameSeconds());
+    model->setTiltBack(tiltSteps_, tiltSeconds_);
+    if (!planner_) planner_.emplace(int(std::ceil(kLookAheadSeconds / model->frameSeconds())));
+    for (const float margin : kMargins) {
+        const FlightPlan plan = planner_->search(*model, margin, holding ? 2 : 1);
+        if (!plan.found) continue;
+        clearance_ = plan.clearance;
+        return !plan.taps.empty() && plan.taps.front() == 1;
+    }
+    clearance_ = -1;
+    return false;
+}
+
+}  // namespace reefrun
