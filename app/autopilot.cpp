@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "app/perfect_pilot.hpp"
-
 #include "engine/core/runtime.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/screen.hpp"

@@ -1,5 +1,6 @@
 #include "app/perfect_pilot.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
@@ -43,14 +44,20 @@ bool PerfectPilot::wantsTap(bool holding) {
     followTilt(model->thrustSpeed(), model->now().vy, model->frameSeconds());
     model->setTiltBack(tiltSteps_, tiltSeconds_);
     if (!planner_) planner_.emplace(int(std::ceil(kLookAheadSeconds / model->frameSeconds())));
+    ++framesSincePlan_;
     for (const float margin : kMargins) {
-        const FlightPlan plan = planner_->search(*model, margin, holding ? 2 : 1);
+        FlightPlan plan = planner_->search(*model, margin, holding ? 2 : 1);
         if (!plan.found) continue;
         clearance_ = plan.clearance;
-        return !plan.taps.empty() && plan.taps.front() == 1;
+        plan_ = std::move(plan.taps);
+        framesSincePlan_ = 0;
+        break;
     }
-    clearance_ = -1;
-    return false;
+    // A plan that reaches the horizon may still end where no later one goes on; then the last one
+    // found is followed, while the horizon moves on and finds a way out.
+    if (framesSincePlan_ > 0) clearance_ = -1;
+    const int now = framesSincePlan_ + 1;
+    return std::find(plan_.begin(), plan_.end(), now) != plan_.end() && !holding;
 }
 
 }  // namespace reefrun

@@ -1,9 +1,10 @@
 #pragma once
 // The pilot that plans: every frame it reads the flight from the scene, searches tap times over the
-// next second and a half (long enough to see the next two gaps at the top speed, short enough that
-// no obstacle it cannot see yet could reach the fish) and taps when the widest-margin plan taps now.
+// next 1.9 s (two gaps and more at the top speed; an obstacle not dealt yet needs 2 s to reach the
+// fish) for the widest margin it can keep, and taps when that plan taps now.
 
 #include <optional>
+#include <vector>
 
 #include "app/flight_planner.hpp"
 
@@ -23,10 +24,10 @@ public:
     // Called once a frame before the frame's input is read; true: press now. `holding`: the last
     // press is still down (it is released this frame, so the earliest tap is the next one).
     bool wantsTap(bool holding);
-    // The clearance of the plan last followed, in world units.
+    // The clearance of the plan found this frame, in world units; -1 when none was.
     float plannedClearance() const { return clearance_; }
 
-    static constexpr float kLookAheadSeconds = 1.5f;
+    static constexpr float kLookAheadSeconds = 1.9f;
 
 private:
     void onRunStarted() { tiltBegan_ = true; }
@@ -38,6 +39,8 @@ private:
     int tiltSteps_ = -1;
     float tiltSeconds_ = 0;
     float clearance_ = 0;
+    std::vector<int> plan_;  // taps, in frames from when it was found
+    int framesSincePlan_ = 0;
 };
 
 }  // namespace reefrun

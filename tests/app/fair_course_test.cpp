@@ -67,10 +67,18 @@ protected:
         Listening<> died(ObstacleInteraction::OnCollision(runtime()), [&] { ++flown.deaths; });
         const std::uint64_t start = frameCount();
         for (int t : plan.taps) tapAt(start + std::uint64_t(t));
+        // A physics step meets the boxes where the frame before left them, with the fish at the tilt
+        // it had then: the tilt-back steps after the physics.
+        std::vector<reefrun::Hazard> boxes = model->hazards();
+        engine::Quat tilt = model->now().tilt;
         for (int j = 0; j < planner.horizon(); ++j) {
             frames(1);
             if (const auto now = reefrun::FlightModel::read(runtime())) {
-                flown.measured = std::min(flown.measured, now->clearance(now->now(), now->hazards()));
+                reefrun::FishState met = now->now();
+                met.tilt = tilt;
+                flown.measured = std::min(flown.measured, now->clearance(met, boxes));
+                boxes = now->hazards();
+                tilt = now->now().tilt;
             }
         }
         return flown;
@@ -122,7 +130,9 @@ TEST_F(FairCourseTest, TheSteepestPairsOfGapsAreFlyableAtEverySpeedOfTheRamp) {
             EXPECT_EQ(flown.deaths, 0);
             EXPECT_EQ(flown.passed, 3);
             EXPECT_GT(flown.planned, 0);
-            EXPECT_GT(flown.measured, flown.planned - 0.03f) << "the engine flies as the search foresaw";
+            // The search also checks the physics step inside the frame; the engine is read between frames.
+            EXPECT_GE(flown.measured, flown.planned - 1e-4f) << "the engine flies as the search foresaw";
+            EXPECT_LT(flown.measured, flown.planned + 0.01f);
             EXPECT_GE(flown.tapSlack, 1);
             worst = std::min(worst, flown.measured);
             worstSlack = std::min(worstSlack, flown.tapSlack);
