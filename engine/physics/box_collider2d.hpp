@@ -17,7 +17,7 @@ public:
     void setSize(Vec2 size);
 
 protected:
-    b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const override;
+    b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placed) const override;
 
 private:
     Vec2 size_{1, 1};

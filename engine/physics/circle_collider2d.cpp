@@ -17,10 +17,12 @@ void CircleCollider2D::setRadius(float radius) {
     shapeChanged();
 }
 
-b2Fixture* CircleCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
+b2Fixture* CircleCollider2D::createFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placed) const {
+    const Vec2 scale = placed.scale;
     b2CircleShape shape;
     shape.m_radius = std::max(std::fabs(radius_) * std::max(scale.x, scale.y), b2_linearSlop);
-    shape.m_p = {offset_.x * scale.x, offset_.y * scale.y};
+    const Vec2 centre = placed.at(offset_);
+    shape.m_p = {centre.x, centre.y};
     def.shape = &shape;
     return body.CreateFixture(&def);
 }

@@ -17,7 +17,7 @@ public:
     void setRadius(float radius);
 
 protected:
-    b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const override;
+    b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placed) const override;
 
 private:
     float radius_ = 0.5f;

@@ -22,7 +22,20 @@ Vec2 scaleOf(const Transform& t) {
     return {std::fabs(s.x), std::fabs(s.y)};
 }
 
+Vec2 turned(Vec2 v, float radians) {
+    const float c = std::cos(radians), s = std::sin(radians);
+    return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+float angleOf(const Transform& t) { return t.eulerAngles().z * kDegToRad; }
+
 }  // namespace
+
+Vec2 ShapePlacement::at(Vec2 local) const {
+    const Vec2 scaled{local.x * scale.x, local.y * scale.y};
+    if (origin == Vec2{} && angle == 0) return scaled;
+    return origin + turned(scaled, angle);
+}
 
 void Collider2D::setIsTrigger(bool trigger) {
     isTrigger_ = trigger;
@@ -52,7 +65,7 @@ void Collider2D::attach() {
         runtime().log().error(describe() + ": no physics world, the collider touches nothing");
         return;
     }
-    Rigidbody2D* rigidbody = gameObject().getComponent<Rigidbody2D>();
+    Rigidbody2D* rigidbody = nearestRigidbody();
     b2Body* body = rigidbody ? rigidbody->body() : nullptr;
     if (body) {
         rigidbody_ = Ref<Rigidbody2D>(rigidbody);
@@ -77,8 +90,8 @@ bool Collider2D::makeFixture(b2Body& body) {
     def.friction = 0;
     def.density = 1;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    builtScale_ = scaleOf(transform());
-    fixture_ = createFixture(body, def, builtScale_);
+    built_ = placement();
+    fixture_ = createFixture(body, def, built_);
     if (Rigidbody2D* rigidbody = rigidbody_.get()) rigidbody->refreshMass();
     return fixture_ != nullptr;
 }
@@ -108,8 +121,33 @@ void Collider2D::detach(bool overlapsEnd) {
     if (overlapsEnd) world->reportExits(ended);
 }
 
-void Collider2D::followScale() {
-    if (fixture_ && !(scaleOf(transform()) == builtScale_)) rebuildShape();
+Rigidbody2D* Collider2D::nearestRigidbody() const {
+    for (const Transform* t = &transform(); t; t = t->parent()) {
+        Rigidbody2D* rigidbody = t->gameObject().getComponent<Rigidbody2D>();
+        if (rigidbody && rigidbody->body()) return rigidbody;
+    }
+    return nullptr;
+}
+
+ShapePlacement Collider2D::placement() const {
+    ShapePlacement placed{scaleOf(transform())};
+    const Rigidbody2D* rigidbody = rigidbody_.get();
+    if (!rigidbody || &rigidbody->gameObject() == &gameObject()) return placed;
+    const Transform& bodyAt = rigidbody->transform();
+    const float bodyAngle = angleOf(bodyAt);
+    placed.origin = turned(transform().position().xy() - bodyAt.position().xy(), -bodyAngle);
+    placed.angle = angleOf(transform()) - bodyAngle;
+    return placed;
+}
+
+void Collider2D::followTransform() {
+    if (!fixture_) return;
+    const Rigidbody2D* rigidbody = rigidbody_.get();
+    if (rigidbody && !(&rigidbody->gameObject() == &gameObject() || transform().isChildOf(rigidbody->transform()))) {
+        attach();
+    } else if (!(placement() == built_)) {
+        rebuildShape();
+    }
 }
 
 }  // namespace engine

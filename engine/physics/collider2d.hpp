@@ -1,7 +1,8 @@
 #pragma once
-// The base of 2D collider shapes. A collider puts its shape on the Rigidbody2D of its own object;
-// an object without one gets a kinematic body of the collider's own that follows the transform
-// (obstacles moved by code). The shape exists while the component is enabled on an active object:
+// The base of 2D collider shapes. A collider puts its shape on the nearest Rigidbody2D up its
+// parent chain, placed where its object stands relative to the body's; with none, it gets a
+// kinematic body of its own that follows the transform (obstacles moved by code). One body per
+// moving thing keeps Box2D's per-body step cost down. The shape exists while the component is enabled on an active object:
 // switching a trigger off and on is setEnabled(false) / setEnabled(true). Sizes and offsets are in
 // the object's local units and follow its scale. The layer of a collider is its object's layer.
 //
@@ -22,6 +23,16 @@ class PhysicsWorld;
 class Rigidbody2D;
 template <class T>
 class TypeBuilder;
+
+// Where a shape sits on its body: the collider object's scale, and its pose in the body's frame.
+struct ShapePlacement {
+    Vec2 scale{};
+    Vec2 origin{};
+    float angle = 0;  // radians
+    // A point in the collider's local units, in the body's frame.
+    Vec2 at(Vec2 local) const;
+    bool operator==(const ShapePlacement&) const = default;
+};
 
 class Collider2D : public Component {
 public:
@@ -44,16 +55,17 @@ public:
     void attach();
     // Removes the shape; with `overlapsEnd`, the trigger overlaps it had are reported as exits.
     void detach(bool overlapsEnd = false);
-    // Rebuilds the shape when the object's scale changed since it was built.
-    void followScale();
+    // Rebuilds the shape when the object's scale or its pose on a parent's body changed since it
+    // was built; moves it when the object left that parent.
+    void followTransform();
     b2Body* shapeBody() const;
 
 protected:
     void OnEnable() override { attach(); }
     void OnDisable() override { detach(true); }
-    // Makes this collider's shape on `body`, with `def` filled in but for the shape; sizes are
-    // multiplied by `scale` and offsets by it too.
-    virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const = 0;
+    // Makes this collider's shape on `body`, with `def` filled in but for the shape; sizes follow
+    // `placed.scale`, points go through `placed.at`.
+    virtual b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placed) const = 0;
     // Setters of the subclasses call this after changing the shape.
     void shapeChanged();
 
@@ -63,12 +75,14 @@ protected:
 private:
     bool makeFixture(b2Body& body);
     void rebuildShape();
+    Rigidbody2D* nearestRigidbody() const;
+    ShapePlacement placement() const;
 
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     Ref<Rigidbody2D> rigidbody_;  // the body's owner while the shape sits on it
     BodyLink ownBody_;
-    Vec2 builtScale_{};
+    ShapePlacement built_{};
 };
 
 }  // namespace engine

@@ -134,7 +134,7 @@ void PhysicsWorld::advance(float seconds) {
 }
 
 void PhysicsWorld::step(float dt, int stepsLeft) {
-    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->followScale();
+    for (std::size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->followTransform();
     const float span = dt * float(stepsLeft);
     for (BodyLink* link : links_) {
         syncFromTransform(*link, span);

@@ -47,12 +47,13 @@ void PolygonCollider2D::setPoints(std::vector<Vec2> points) {
     shapeChanged();
 }
 
-b2Fixture* PolygonCollider2D::createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const {
+b2Fixture* PolygonCollider2D::createFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placed) const {
     std::array<b2Vec2, kMaxPoints> vertices;
     const std::size_t n = points_.size();
     if (n >= 3 && n <= kMaxPoints) {
         for (std::size_t i = 0; i < n; ++i) {
-            vertices[i] = {(points_[i].x + offset_.x) * scale.x, (points_[i].y + offset_.y) * scale.y};
+            const Vec2 corner = placed.at(points_[i] + offset_);
+            vertices[i] = {corner.x, corner.y};
         }
         if (spansArea(vertices.data(), n)) {
             b2PolygonShape shape;

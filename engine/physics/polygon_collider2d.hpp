@@ -20,7 +20,7 @@ public:
     void setPoints(std::vector<Vec2> points);
 
 protected:
-    b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, Vec2 scale) const override;
+    b2Fixture* createFixture(b2Body& body, b2FixtureDef& def, const ShapePlacement& placed) const override;
 
 private:
     std::vector<Vec2> points_{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0, 0.5f}};

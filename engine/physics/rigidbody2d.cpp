@@ -63,12 +63,26 @@ void Rigidbody2D::OnDisable() {
     });
 }
 
+namespace {
+
+// The colliders of `object` and of its children down to those with a body of their own.
+template <class F>
+void visitColliders(SceneObject& object, F& f) {
+    for (const auto& component : object.components()) {
+        if (auto* c = dynamic_cast<Collider2D*>(component.get())) f(*c);
+    }
+    for (Transform* child : object.transform().children()) {
+        const Rigidbody2D* own = child->gameObject().getComponent<Rigidbody2D>();
+        if (!own || !own->body()) visitColliders(child->gameObject(), f);
+    }
+}
+
+}  // namespace
+
 // Colliders being destroyed with the object count too: their shapes must leave this body first.
 template <class F>
 void Rigidbody2D::forEachCollider(F&& f) {
-    for (const auto& component : gameObject().components()) {
-        if (auto* c = dynamic_cast<Collider2D*>(component.get())) f(*c);
-    }
+    visitColliders(gameObject(), f);
 }
 
 void Rigidbody2D::moveCollidersToBody() {
