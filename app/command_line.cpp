@@ -67,7 +67,7 @@ std::string usage() {
            "Keys:\n"
            "  tap                    left mouse button, a touch, or Space\n"
            "  F11                    fullscreen on and off\n"
-           "  Escape                 quit\n"
+           "  Escape                 pause a run (Resume, Quit); elsewhere asks before quitting\n"
            "Environment:\n"
            "  REEFRUN_ASSETS         folder of the game's assets (scenes, sprites, sounds)\n"
            "  XDG_DATA_HOME          settings go to $XDG_DATA_HOME/reefrun (default ~/.local/share/reefrun)\n"

@@ -13,6 +13,7 @@
 #include "engine/audio/audio_backend.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/platform_types.hpp"
+#include "engine/backend/quit_signals.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
@@ -32,8 +33,9 @@ namespace reefrun {
 
 namespace {
 
-// Escape leaves the game; on desktop the space key is a tap.
-constexpr engine::KeyRules kKeys{.escapeQuits = true, .spaceIsPrimary = true};
+// Escape is the game's own (a run pauses, the title asks before quitting); on desktop the space
+// key is a tap.
+constexpr engine::KeyRules kKeys{.escapeQuits = false, .spaceIsPrimary = true};
 
 engine::AdsOptions adsOptions(const Options& o) {
     engine::AdsOptions ads;
@@ -104,6 +106,7 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
             ho.height = options.windowHeight;
         }
         headless_ = std::make_unique<engine::HeadlessPlatform>(*runtime_, ho);
+        quitSignals_ = std::make_unique<engine::QuitSignals>(*runtime_);
         for (long frame : options.tapFrames) {
             headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
         }

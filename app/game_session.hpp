@@ -12,6 +12,7 @@
 namespace engine {
 class Runtime;
 class HeadlessPlatform;
+class QuitSignals;
 class SdlPlatform;
 class SimulatedServices;
 class UiSystem;
@@ -58,6 +59,8 @@ private:
     // platform, the platform before the runtime. Hooks run by their order, not by this one.
     std::unique_ptr<engine::Runtime> runtime_;
     std::unique_ptr<engine::HeadlessPlatform> headless_;
+    // SDL's event loop turns these signals into a quit itself; a headless run needs its own.
+    std::unique_ptr<engine::QuitSignals> quitSignals_;
     std::unique_ptr<engine::SdlPlatform> window_;
     std::unique_ptr<FrameStats> stats_;
     std::unique_ptr<ScenarioTarget> scenario_;

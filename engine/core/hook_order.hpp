@@ -7,6 +7,7 @@ namespace engine::hook_order {
 
 // Phase::PlatformEvents
 inline constexpr int kPlatformInput = 0;       // the backend: window, app state, keys, pointer, text
+inline constexpr int kQuitSignals = 50;        // SIGINT or SIGTERM seen since the last frame
 inline constexpr int kInputOverrides = 100;    // input laid over the platform's (an autopilot)
 inline constexpr int kAdOverlay = 200;         // a full-screen card takes the pointer first
 inline constexpr int kAdNetwork = 300;         // the simulated network: due callbacks, then timing

@@ -9,7 +9,7 @@ void Time::advance(double rawSeconds) {
     if (!(rawSeconds >= 0)) rawSeconds = 0;
     realtime_ += rawSeconds;
     unscaledDeltaTime_ = float(std::min(rawSeconds, double(maximumDeltaTime_)));
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = unscaledDeltaTime_ * timeScale();
     time_ += deltaTime_;
     ++frameCount_;
 }

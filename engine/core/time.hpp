@@ -17,9 +17,16 @@ public:
     double realtimeSinceStartup() const { return realtime_; }
     std::uint64_t frameCount() const { return frameCount_; }
 
-    float timeScale() const { return timeScale_; }
+    // 0 while anything holds game time still, else the scale last set.
+    float timeScale() const { return freezes_ > 0 ? 0 : timeScale_; }
     // 0 freezes game time; negative values are taken as 0.
     void setTimeScale(float scale) { timeScale_ = scale > 0 ? scale : 0; }
+
+    // Holds game time still until every freeze is thawed, whatever the scale is set to meanwhile:
+    // an advertisement and a paused run each hold their own, so neither resumes the other early.
+    void freeze() { ++freezes_; }
+    void thaw() { freezes_ = freezes_ > 0 ? freezes_ - 1 : 0; }
+    int freezes() const { return freezes_; }
 
     // Longest raw frame duration the game will see, in seconds. Usually 1/3.
     float maximumDeltaTime() const { return maximumDeltaTime_; }
@@ -43,6 +50,7 @@ private:
     double realtime_ = 0;
     std::uint64_t frameCount_ = 0;
     float timeScale_ = 1;
+    int freezes_ = 0;
     float maximumDeltaTime_ = 1.0f / 3.0f;
     int targetFrameRate_ = 60;
     float fixedDeltaTime_ = 1.0f / 120.0f;

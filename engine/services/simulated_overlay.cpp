@@ -9,15 +9,12 @@ SimulatedOverlay::SimulatedOverlay(Runtime& runtime)
 
 SimulatedOverlay::~SimulatedOverlay() {
     runtime_.removeHook(hook_);
-    if (showing()) runtime_.time().setTimeScale(savedTimeScale_);
+    if (showing()) runtime_.time().thaw();
 }
 
 void SimulatedOverlay::open(Card& card) {
     if (isOpen(card)) return;
-    if (cards_.empty()) {
-        savedTimeScale_ = runtime_.time().timeScale();
-        runtime_.time().setTimeScale(0);
-    }
+    if (cards_.empty()) runtime_.time().freeze();
     cards_.push_back(&card);
 }
 
@@ -25,7 +22,7 @@ void SimulatedOverlay::close(Card& card) {
     const auto it = std::find(cards_.begin(), cards_.end(), &card);
     if (it == cards_.end()) return;
     cards_.erase(it);
-    if (cards_.empty()) runtime_.time().setTimeScale(savedTimeScale_);
+    if (cards_.empty()) runtime_.time().thaw();
 }
 
 bool SimulatedOverlay::isOpen(const Card& card) const {

@@ -1,9 +1,10 @@
 #pragma once
 // The layer that the simulated advertisement and rating cards stand on, over everything else.
 //
-// While any card is open the game below is frozen: its time scale is 0 and it sees no pointer,
-// key or text input (the presses go to the topmost card instead). When the last card closes the
-// time scale the game had when the first one opened comes back. Main thread only.
+// While any card is open the game below is frozen: the cards hold one freeze of game time and the
+// game sees no pointer, key or text input (the presses go to the topmost card instead). When the
+// last card closes that freeze is thawed; anything else holding time still keeps it still. Main
+// thread only.
 
 #include <vector>
 
@@ -54,7 +55,6 @@ private:
 
     Runtime& runtime_;
     std::vector<Card*> cards_;
-    float savedTimeScale_ = 1;
     Vec2 screen_ = referenceSize;
     int hook_;
 };

@@ -26,6 +26,8 @@ void InputManager::OnDisable() {
 void InputManager::Update() {
     if (!_shouldAcceptInput) return;
     if (!runtime().input().primaryDown()) return;
+    // A press while game time stands still (a pause, its count) would be banked as a jump.
+    if (runtime().time().timeScale() == 0) return;
     for (const auto& character : _characterController) {
         if (character) character->AddUpwardForce();
     }

@@ -4,6 +4,7 @@
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
 #include "game/menus/radial_loading.hpp"
+#include "game/menus/run_pause.hpp"
 #include "game/menus/setting_button_option_menu.hpp"
 #include "game/menus/setting_button_resource.hpp"
 
@@ -13,6 +14,7 @@ void registerMenuControlTypes(engine::TypeRegistry& r) {
     r.component<UI::MusicToggle>("MusicToggle");
     r.component<UI::MenuWaitChecker>("MenuWaitChecker");
     r.component<UI::RadialLoading>("RadialLoading");
+    r.component<UI::RunPause>("RunPause");
     r.component<UI::SettingButtonOptionMenu>("SettingButtonOptionMenu");
     r.component<UI::SettingButtonResource>("SettingButtonResource");
 }

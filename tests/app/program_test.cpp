@@ -115,4 +115,26 @@ TEST(Program, ACopiedProgramWithoutAssetsNamesWhereItLooked) {
     EXPECT_NE(o.output.find((folder / "assets").string()), std::string::npos) << o.output;
 }
 
+// A terminal's Ctrl+C or a session's SIGTERM ends the run as a quit does: the death counted in this
+// run is in the settings file and the trace closes with the quit.
+TEST(Program, ASignalQuitsCleanlyAndKeepsTheSettings) {
+    const std::filesystem::path folder = settingsFolder() + "-signal";
+    std::filesystem::create_directories(folder);
+    std::string f = "'";
+    f += folder.string();
+    f += "'";
+    std::string command = "cd ";
+    command += f;
+    command += "; printf '{\"frame\": 30, \"tap\": [270, 700]}\\n' > s.jsonl; SDL_AUDIODRIVER=dummy '";
+    command += REEFRUN_EXECUTABLE;
+    command += "' --headless --scenario s.jsonl --frames 100000000 --settings . --trace t.jsonl & pid=$!; "
+               "for i in $(seq 1500); do grep -q '\"object\":\"GameOver\"' t.jsonl 2>/dev/null && break; sleep 0.02; done; "
+               "kill -TERM $pid; wait $pid; echo status=$?; cat settings.txt; tail -n 2 t.jsonl";
+    const Outcome o = runShell(command);
+    std::filesystem::remove_all(folder);
+    EXPECT_NE(o.output.find("status=0"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("DeathCount=1"), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("\"quit\":true"), std::string::npos) << o.output;
+}
+
 }  // namespace

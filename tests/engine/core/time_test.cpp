@@ -44,6 +44,28 @@ TEST_F(FrameTime, DeltaIsTheRawStepClampedToTheMaximumThenScaled) {
     }
 }
 
+// Two holders freeze time on their own account: the first thaw, and a scale set meanwhile, do not
+// start it again; the last thaw brings back the scale last set.
+TEST_F(FrameTime, TimeStaysStillUntilEveryFreezeIsThawed) {
+    engine::Time& time = runtime().time();
+    clock().setStep(0.25);
+    time.freeze();
+    time.freeze();
+    time.setTimeScale(1);
+    time.thaw();
+    frames(1);
+    EXPECT_EQ(time.timeScale(), 0.0f);
+    EXPECT_EQ(time.deltaTime(), 0.0f);
+    EXPECT_FLOAT_EQ(time.unscaledDeltaTime(), 0.25f);
+    time.setTimeScale(0.5f);
+    time.thaw();
+    time.thaw();  // a thaw too many is nothing, not a credit for the next freeze
+    frames(1);
+    EXPECT_FLOAT_EQ(time.deltaTime(), 0.125f);
+    time.freeze();
+    EXPECT_EQ(time.timeScale(), 0.0f);
+}
+
 TEST_F(FrameTime, SettingsOutsideTheirRangeKeepTheLastGoodValue) {
     engine::Time& time = runtime().time();
     time.setMaximumDeltaTime(0.5f);
