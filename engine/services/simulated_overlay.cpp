@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/screen.hpp"
+
 namespace engine {
 
 SimulatedOverlay::SimulatedOverlay(Runtime& runtime)
@@ -33,11 +35,26 @@ void SimulatedOverlay::setScreenSize(Vec2 pixels) {
     if (pixels.x > 0 && pixels.y > 0) screen_ = pixels;
 }
 
-float SimulatedOverlay::scale() const { return std::min(screen_.x / referenceSize.x, screen_.y / referenceSize.y); }
+namespace {
+// Pixels per reference unit of the reference screen fitted into `size`, centred.
+float fittedScale(Vec2 size) {
+    return std::min(size.x / SimulatedOverlay::referenceSize.x, size.y / SimulatedOverlay::referenceSize.y);
+}
+Vec2 fittedOrigin(Vec2 size) { return (size - SimulatedOverlay::referenceSize * fittedScale(size)) / 2.0f; }
+}  // namespace
 
-Vec2 SimulatedOverlay::origin() const { return (screen_ - referenceSize * scale()) / 2.0f; }
+float SimulatedOverlay::scale() const { return fittedScale(screen_); }
 
-Vec2 SimulatedOverlay::toReference(Vec2 windowPixel) const { return (windowPixel - origin()) / scale(); }
+Vec2 SimulatedOverlay::origin() const { return fittedOrigin(screen_); }
+
+// Pointer positions are window pixels. The painter's size is the drawable's, which is larger on a
+// high-density display and unknown in a headless run that draws nothing: the platform's screen
+// says what the pointer means whenever there is one.
+Vec2 SimulatedOverlay::toReference(Vec2 windowPixel) const {
+    const Screen* screen = runtime_.service<Screen>();
+    const Vec2 window = screen ? screen->windowSize() : screen_;
+    return (windowPixel - fittedOrigin(window)) / fittedScale(window);
+}
 
 void SimulatedOverlay::takeInput() {
     if (cards_.empty()) return;

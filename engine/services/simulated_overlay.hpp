@@ -41,8 +41,9 @@ public:
     bool isOpen(const Card& card) const;
     bool isOnTop(const Card& card) const { return showing() && cards_.back() == &card; }
 
-    // The window's size in pixels, so that presses can be mapped to reference units. The painter
-    // keeps it up to date; until then it is the reference size (headless runs).
+    // The size the cards are drawn at, in drawable pixels; the painter keeps it up to date, and until
+    // then it is the reference size. Presses are mapped from the platform's window size when there
+    // is a platform, from this size otherwise.
     void setScreenSize(Vec2 pixels);
     Vec2 screenSize() const { return screen_; }
     // Pixels per reference unit, and where the reference screen's top left corner falls in the window.

@@ -2,6 +2,7 @@
 // presses on the card's buttons decide how it ends.
 
 #include "ads_fixture.hpp"
+#include "engine/backend/headless/headless_platform.hpp"
 
 namespace {
 
@@ -149,6 +150,15 @@ TEST_F(AdsCardTest, PressesAreMappedFromAFittedWindow) {
     EXPECT_TRUE(cardUp());
     tapAndSettle(origin + layout.skipButton.centre() * scale);
     EXPECT_FALSE(cardUp());
+}
+
+TEST_F(AdsCardTest, PressesFollowThePlatformsWindowEvenWhenNothingIsDrawn) {
+    // A headless run without pictures: the painter never says a size, the platform's screen does.
+    engine::HeadlessPlatform platform(runtime(), {540, 960, false});
+    startLoaded();
+    show(AdKind::RewardedVideo);
+    tapAndSettle(layout.skipButton.centre() * 0.5f);
+    EXPECT_FALSE(cardUp()) << "the skip button, in a window half the reference size";
 }
 
 TEST_F(AdsCardTest, PlayerActionsDoNothingWithoutTheirCard) {
