@@ -81,7 +81,8 @@ TEST_F(TriggerTest, DestroyingOrDeactivatingEitherSideInsideReportsTheExitToTheO
         EXPECT_TRUE(goes.exits.empty()) << c.what;
         frames(60);
         EXPECT_EQ(stays.exits.size(), 1u) << c.what;
-        runtime().destroy(f);
+        // What the case destroyed is freed by now: only the other one is left to destroy.
+        if (!c.destroy || c.zoneGoes) runtime().destroy(f);
         if (!c.destroy || !c.zoneGoes) runtime().destroy(zone);
         frames(1);
     }
