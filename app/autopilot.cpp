@@ -9,6 +9,7 @@
 #include "engine/render/screen.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
+#include "game/gameplay/obstacle_generator.hpp"
 #include "game/menus/game_over_panel.hpp"
 #include "engine/services/simulated_card_layout.hpp"
 #include "engine/services/simulated_services.hpp"
@@ -72,6 +73,13 @@ void Autopilot::tap(engine::Vec2 at) {
     framesSinceTap_ = 0;
 }
 
+template <class T>
+T* Autopilot::found(engine::Ref<T>& kept) {
+    if (!kept) kept = runtime_.findObjectOfType<T>();
+    T* t = kept.get();
+    return t && t->gameObject().activeInHierarchy() ? t : nullptr;
+}
+
 bool Autopilot::handleInterruption() {
     if (ads_) {
         if (const auto card = ads_->ads().card()) {
@@ -82,7 +90,7 @@ bool Autopilot::handleInterruption() {
             return true;
         }
     }
-    const auto* panel = runtime_.findObjectOfType<UI::GameOverPanel>();
+    const auto* panel = found(panel_);
     if (!panel || !panel->shown()) {
         framesOnPanel_ = 0;
         return false;
@@ -106,15 +114,16 @@ void Autopilot::fly(engine::Vec2 middle) {
         if (planner_->wantsTap(false)) tap(middle);
         return;
     }
-    auto* fish = runtime_.findObjectOfType<CharacterController>();
-    if (!fish) return;
+    auto* fish = found(fish_);
+    const auto* generator = found(generator_);
+    if (!fish || !generator) return;
     const engine::Vec3 at = fish->transform().position();
-    obstacles_.clear();
-    runtime_.findObjectsOfType(obstacles_);
     // The gap the fish is in or flying at, and the one after it.
     const Obstacle* current = nullptr;
     const Obstacle* next = nullptr;
-    for (const Obstacle* o : obstacles_) {
+    for (const engine::Ref<Obstacle>& ref : generator->obstacles()) {
+        const Obstacle* o = ref.get();
+        if (!o || !o->gameObject().activeInHierarchy()) continue;
         const float x = o->transform().position().x;
         if (x + kPassed <= at.x) continue;
         if (!current || x < current->transform().position().x) {

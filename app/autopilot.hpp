@@ -10,8 +10,13 @@
 #include <vector>
 
 #include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
 
-class Obstacle;
+class CharacterController;
+class ObstacleGenerator;
+namespace UI {
+class GameOverPanel;
+}
 
 namespace engine {
 class Runtime;
@@ -40,6 +45,10 @@ private:
     // True while the game is not in flight: a card or the game-over panel is up.
     bool handleInterruption();
     void tap(engine::Vec2 at);
+    // The scene's one T on an active object, searched for only until it is found: a search of
+    // every component each frame cost more than the rest of the frame.
+    template <class T>
+    T* found(engine::Ref<T>& kept);
 
     engine::Runtime& runtime_;
     int hook_ = 0;
@@ -50,7 +59,9 @@ private:
     engine::Vec2 lastTap_{};
     engine::SimulatedServices* ads_ = nullptr;
     std::unique_ptr<PerfectPilot> planner_;
-    std::vector<Obstacle*> obstacles_;  // kept, so a steady frame allocates nothing
+    engine::Ref<CharacterController> fish_;
+    engine::Ref<ObstacleGenerator> generator_;
+    engine::Ref<UI::GameOverPanel> panel_;
 };
 
 }  // namespace reefrun
