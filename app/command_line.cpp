@@ -55,6 +55,8 @@ std::string usage() {
            "  --autoplay [perfect]   a simple pilot taps to stay near the next gap; perfect: one that\n"
            "                         plans its taps ahead and does not die\n"
            "  --dev                  start with the developer overlay (F2 shows and hides it)\n"
+           "  --record FILE          write a replay of the run: seed, frame rate, presses, version\n"
+           "  --replay FILE          play a recorded run back exactly (headless or in a window)\n"
            "  --settings DIR         folder of the stored settings\n"
            "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
            "  --trace-objects a,b    with --trace: positions and rotations of these objects\n"
@@ -165,6 +167,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         } else if (a == "--scenario") {
             if (!value(v) || v.empty()) return fail("--scenario needs a file");
             o.scenario = v;
+        } else if (a == "--record") {
+            if (!value(v) || v.empty()) return fail("--record needs a file");
+            o.record = v;
+        } else if (a == "--replay") {
+            if (!value(v) || v.empty()) return fail("--replay needs a file");
+            o.replay = v;
         } else if (a == "--settings") {
             if (!value(v) || v.empty()) return fail("--settings needs a folder");
             o.settingsDir = v;
@@ -191,7 +199,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (!o.scenario.empty() && !o.headless) return fail("--scenario needs --headless");
-    if (o.headless && !o.frames && o.scenario.empty()) return fail("--headless needs --frames N or --scenario FILE");
+    if (!o.replay.empty() && (o.autoplay || !o.tapFrames.empty() || !o.scenario.empty() || o.seed)) {
+        return fail("--replay plays the recorded presses and seed: it takes no --autoplay, --tap-frames, --scenario or --seed");
+    }
+    if (o.headless && !o.frames && o.scenario.empty() && o.replay.empty()) {
+        return fail("--headless needs --frames N or --scenario FILE (or --replay FILE)");
+    }
     if (!o.screenshot.empty() && !o.frames) return fail("--screenshot needs --frames N");
     if (!o.traceObjects.empty() && o.trace.empty()) return fail("--trace-objects needs --trace");
     return result;

@@ -21,6 +21,8 @@ struct Options {
     bool autoplay = false;
     bool developer = false;  // the developer overlay from the start
     bool perfectPilot = false;  // --autoplay perfect: the pilot that plans and does not die
+    std::string record;  // write the run's replay here
+    std::string replay;  // play this replay back
     std::string settingsDir;  // empty: the user's data folder
     std::string trace;        // "-" is standard output
     std::vector<std::string> traceObjects;

@@ -1,12 +1,16 @@
 #include "app/game_session.hpp"
 
 #include <cmath>
+#include <cstdio>
 #include <stdexcept>
 
 #include "app/ads_trace.hpp"
 #include "app/autopilot.hpp"
 #include "app/frame_stats.hpp"
 #include "app/game_event_trace.hpp"
+#include "app/replay_player.hpp"
+#include "app/replay_recorder.hpp"
+#include "app/replay_session.hpp"
 #include "app/scenario.hpp"
 #include "app/trace_writer.hpp"
 #include "app/traced_audio.hpp"
@@ -78,7 +82,12 @@ void rememberWindow(engine::SettingsStore& settings, const engine::SdlPlatform& 
 
 }  // namespace
 
-GameSession::GameSession(const Options& options, std::filesystem::path assetRoot) : options_(options) {
+GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) : options_(given) {
+    if (!options_.replay.empty()) {
+        replay_ = std::make_unique<Replay>(Replay::read(options_.replay));
+        applyReplay(options_, *replay_);
+    }
+    const Options& options = options_;
     auto types = std::make_shared<engine::TypeRegistry>();
     engine::registerPlatformTypes(*types);
     engine::registerUiTypes(*types);
@@ -86,12 +95,17 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
 
     engine::RuntimeOptions ro;
     ro.types = std::move(types);
-    if (options.headless) ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / options.fps);
-    else ro.clock = std::make_unique<engine::SteadyClock>();
+    // A window paces itself to 60 frames a second and counts game time by the frame, so every run
+    // repeats from its replay.
+    ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / sessionFrameRate(options));
     if (options.seed) ro.seed = *options.seed;
-    ro.settingsFile = settingsFile(options);
+    // A replay plays from the stored values it recorded and changes none of the player's.
+    if (!replay_) ro.settingsFile = settingsFile(options);
     ro.settingsHeader = "reefrun-settings 1";
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
+    if (replay_) {
+        for (const auto& [key, value] : replay_->settings) runtime_->settings().setInt(key, value);
+    }
 
     // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
     // input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
@@ -132,6 +146,9 @@ GameSession::GameSession(const Options& options, std::filesystem::path assetRoot
         scenarioEnd_ = scenario.lastFrame() + long(std::ceil(options.fps));
     }
     if (autopilot_) autopilot_->watchAds(*services_);
+    const engine::Vec2 view = (headless_ ? headless_->screen() : window_->screen()).windowSize();
+    if (replay_) player_ = std::make_unique<ReplayPlayer>(*runtime_, *replay_, view);
+    recorder_ = std::make_unique<ReplayRecorder>(*runtime_, replayStart(options, *runtime_, view));
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     cards_ = std::make_unique<engine::SimulatedCardPainter>(
         *runtime_, services_->overlay(), services_->ads(), services_->rating(),
@@ -192,6 +209,19 @@ int GameSession::run() {
     }
     runtime_->settings().flush();
     if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());
+    const Replay played = recorder_->replay();
+    if (replay_) {
+        // Not through the log: the log is part of what the run puts out.
+        if (played.score != replay_->score) {
+            std::fprintf(stderr, "reefrun: the replay went another way: best score %d, recorded %d\n", played.score,
+                         replay_->score);
+            return 1;
+        }
+        std::fprintf(stderr, "reefrun: replayed %ld frames, best score %d\n", played.frames, played.score);
+    } else {
+        if (!options_.record.empty()) played.write(options_.record);
+        keepBestRun(played, settingsFile(options_).parent_path());
+    }
     if (!options_.screenshot.empty()) {
         const bool ok = headless_ ? headless_->lastScreenshotSucceeded() : window_->lastScreenshotSucceeded();
         if (!ok) {

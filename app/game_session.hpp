@@ -32,12 +32,15 @@ class AdsTrace;
 class Autopilot;
 class ScenarioTarget;
 class FrameStats;
+struct Replay;
+class ReplayPlayer;
+class ReplayRecorder;
 
 class GameSession {
 public:
     // Throws std::runtime_error with a message for the player (bad scene or scenario, no window,
     // unwritable trace file).
-    GameSession(const Options& options, std::filesystem::path assetRoot);
+    GameSession(const Options& given, std::filesystem::path assetRoot);
     ~GameSession();
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
@@ -63,6 +66,9 @@ private:
     std::unique_ptr<engine::QuitSignals> quitSignals_;
     std::unique_ptr<engine::SdlPlatform> window_;
     std::unique_ptr<FrameStats> stats_;
+    std::unique_ptr<Replay> replay_;  // the run played back, if one is
+    std::unique_ptr<ReplayPlayer> player_;
+    std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ScenarioTarget> scenario_;
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<engine::SimulatedServices> services_;

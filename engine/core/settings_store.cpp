@@ -1,5 +1,6 @@
 #include "engine/core/settings_store.hpp"
 
+#include "engine/core/atomic_file.hpp"
 #include "engine/core/log.hpp"
 
 #include <fcntl.h>
@@ -154,19 +155,6 @@ std::filesystem::path damagedCopyName(const std::filesystem::path& file) {
         name += std::string(".damaged-") + stamp + "-" + std::to_string(n);
     }
     return name;
-}
-
-// Returns a problem or "".
-std::string writeAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const auto count = ::write(fd, text.data(), text.size());
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return "write failed: " + errnoText();
-        }
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return {};
 }
 
 }  // namespace
@@ -331,31 +319,7 @@ void SettingsStore::writerLoop() {
 }
 
 std::string SettingsStore::writeSnapshot(const Table& snapshot) const {
-    const std::string text = serialize(header_, snapshot);
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".");
-    std::error_code folderError;
-    std::filesystem::create_directories(folder, folderError);
-    if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
-
-    std::filesystem::path temporary = file_;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + temporary.string() + ": " + errnoText();
-    std::string problem = writeAll(fd, text);
-    if (problem.empty() && ::fsync(fd) != 0) problem = "fsync failed: " + errnoText();
-    if (::close(fd) != 0 && problem.empty()) problem = "close failed: " + errnoText();
-    if (problem.empty() && ::rename(temporary.c_str(), file_.c_str()) != 0) problem = "rename failed: " + errnoText();
-    if (!problem.empty()) {
-        ::unlink(temporary.c_str());
-        return problem;
-    }
-
-    // The rename itself lives in the folder; without this a power cut could still bring back the old file.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return "cannot open folder " + folder.string() + ": " + errnoText();
-    if (::fsync(folderFd) != 0 && errno != EINVAL) problem = "fsync of folder failed: " + errnoText();
-    ::close(folderFd);
-    return problem;
+    return writeFileAtomically(file_, serialize(header_, snapshot));
 }
 
 void SettingsStore::deliverWriterReport() {

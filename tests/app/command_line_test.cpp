@@ -85,6 +85,17 @@ TEST(CommandLine, TheAutopilotMayBeAskedToPlan) {
     EXPECT_NE(parseCommandLine({"--autoplay=fast"}).error.find("'perfect'"), std::string::npos);
 }
 
+TEST(CommandLine, AReplayBringsItsOwnPressesAndSeed) {
+    const auto r = parseCommandLine({"--headless", "--replay", "run.replay", "--record=again.replay"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_EQ(r.options.replay, "run.replay");
+    EXPECT_EQ(r.options.record, "again.replay");
+    for (const char* other : {"--autoplay", "--seed=3", "--tap-frames=30"}) {
+        EXPECT_NE(parseCommandLine({"--replay", "run.replay", other}).error.find("--replay plays the recorded"), std::string::npos)
+            << other;
+    }
+}
+
 TEST(CommandLine, VersionAndHelpAreFlags) {
     EXPECT_TRUE(parseCommandLine({"--version"}).options.version);
     EXPECT_TRUE(parseCommandLine({"--help"}).options.help);

@@ -1,0 +1,53 @@
+#pragma once
+// A run that repeats: what the game was started with (version, scene, seed, frame rate, view size,
+// simulated ads, the stored values it read) and every press and release of the primary pointer by
+// frame. Plain text lines; the last is a checksum of the others, so a damaged file is told apart
+// from one of another version.
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace reefrun {
+
+struct ReplayError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+struct ReplayPress {
+    long frame = 0;
+    bool down = true;  // false: the release
+    float x = 0, y = 0;
+    bool operator==(const ReplayPress&) const = default;
+};
+
+struct Replay {
+    std::string version;
+    std::string scene;
+    std::uint64_t seed = 0;
+    double fps = 60;
+    int viewWidth = 0, viewHeight = 0;
+    bool adsAllowed = true;
+    float adFill = -1;         // -1: the network's own
+    float adLoadSeconds = -1;  // -1: the network's own
+    std::vector<std::pair<std::string, int>> settings;
+    std::vector<ReplayPress> presses;
+    long frames = 0;
+    int score = 0;
+
+    // The stored values a run reads; a replay starts from the recorded ones.
+    static const std::vector<std::string>& settingKeys();
+
+    // Throws ReplayError naming the file and what is wrong with it.
+    static Replay read(const std::filesystem::path& file);
+    std::string text() const;
+    // Written whole or not at all (temporary file, flush, rename). Throws ReplayError.
+    void write(const std::filesystem::path& file) const;
+
+    bool operator==(const Replay&) const = default;
+};
+
+}  // namespace reefrun

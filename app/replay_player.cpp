@@ -1,0 +1,37 @@
+#include "app/replay_player.hpp"
+
+#include "engine/core/hook_order.hpp"
+#include "engine/core/runtime.hpp"
+
+namespace reefrun {
+
+ReplayPlayer::ReplayPlayer(engine::Runtime& runtime, const Replay& replay, engine::Vec2 viewSize)
+    : runtime_(runtime),
+      replay_(replay),
+      scale_{viewSize.x / float(replay.viewWidth), viewSize.y / float(replay.viewHeight)} {
+    hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides, "replay", [this] { play(); });
+}
+
+ReplayPlayer::~ReplayPlayer() { runtime_.removeHook(hook_); }
+
+void ReplayPlayer::play() {
+    engine::Input& input = runtime_.input();
+    // The recorded run's pointer alone decides: what the platform reported this frame is dropped.
+    input.beginFrame();
+    if (input.primaryHeld() != held_) {
+        if (held_) input.pressPrimaryInPlace();
+        else input.releasePrimaryInPlace();
+        input.beginFrame();
+    }
+    const long frame = long(runtime_.time().frameCount());
+    while (next_ < replay_.presses.size() && replay_.presses[next_].frame <= frame) {
+        const ReplayPress& p = replay_.presses[next_++];
+        if (p.frame < frame) continue;
+        const engine::Vec2 at{p.x * scale_.x, p.y * scale_.y};
+        if (p.down) input.pressPrimary(at);
+        else input.releasePrimary(at);
+        held_ = p.down;
+    }
+}
+
+}  // namespace reefrun

@@ -1,0 +1,36 @@
+#include "app/replay_recorder.hpp"
+
+#include "engine/core/hook_order.hpp"
+#include "engine/core/runtime.hpp"
+#include "game/gameplay/score_manager.hpp"
+
+namespace reefrun {
+
+ReplayRecorder::ReplayRecorder(engine::Runtime& runtime, Replay start) : runtime_(runtime), replay_(std::move(start)) {
+    // After every pilot and script, before anyone reads the pointer.
+    hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides + 50, "replay recorder",
+                             [this] { record(); });
+    ScoreManager::OnScoreChange(runtime_).add(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
+}
+
+ReplayRecorder::~ReplayRecorder() {
+    ScoreManager::OnScoreChange(runtime_).remove(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
+    runtime_.removeHook(hook_);
+}
+
+void ReplayRecorder::record() {
+    const engine::Input& input = runtime_.input();
+    const long frame = long(runtime_.time().frameCount());
+    const engine::Vec2 at = input.pointerPosition();
+    if (input.primaryDown()) replay_.presses.push_back({frame, true, at.x, at.y});
+    if (input.primaryUp()) replay_.presses.push_back({frame, false, at.x, at.y});
+}
+
+Replay ReplayRecorder::replay() const {
+    Replay r = replay_;
+    r.frames = long(runtime_.time().frameCount());
+    r.score = best_;
+    return r;
+}
+
+}  // namespace reefrun

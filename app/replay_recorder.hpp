@@ -1,0 +1,35 @@
+#pragma once
+// Records a run as it is played: every press and release of the primary pointer by frame, after
+// the pilots laid theirs over the platform's, and the best score reached.
+
+#include "app/replay.hpp"
+
+namespace engine {
+class Runtime;
+}
+
+namespace reefrun {
+
+class ReplayRecorder {
+public:
+    // `start` says what the run began with; presses, frames and score are filled in as it goes.
+    ReplayRecorder(engine::Runtime& runtime, Replay start);
+    ~ReplayRecorder();
+    ReplayRecorder(const ReplayRecorder&) = delete;
+    ReplayRecorder& operator=(const ReplayRecorder&) = delete;
+
+    // The run so far, up to this frame.
+    Replay replay() const;
+    int bestScore() const { return best_; }
+
+private:
+    void record();
+    void onScore(int score) { best_ = score > best_ ? score : best_; }
+
+    engine::Runtime& runtime_;
+    Replay replay_;
+    int best_ = 0;
+    int hook_ = 0;
+};
+
+}  // namespace reefrun
