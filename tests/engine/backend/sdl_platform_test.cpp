@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
@@ -211,7 +212,7 @@ TEST_F(SdlPlatformTest, ResizingIsRememberedButNotTheFullscreenSize) {
 
 TEST_F(SdlPlatformTest, ScreenshotOfTheWindow) {
     object("Camera").addComponent<engine::Camera>().setBackgroundColor({1, 0, 0, 1});
-    const auto file = std::filesystem::temp_directory_path() / "reef_sdl_platform_test.png";
+    const auto file = std::filesystem::temp_directory_path() / ("reef_sdl_platform_test_" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(file);
     platform->requestScreenshot(file);
     platform->run(1);

@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
@@ -40,7 +42,7 @@ protected:
 
 TEST_F(ShowcaseTest, WorldWithArtRingAndBackgroundIsWrittenToPng) {
     const char* named = std::getenv("REEF_SHOWCASE_PNG");
-    const std::filesystem::path file = named ? named : (std::filesystem::temp_directory_path() / "reef_showcase.png");
+    const std::filesystem::path file = named ? named : (std::filesystem::temp_directory_path() / ("reef_showcase_" + std::to_string(::getpid()) + ".png"));
     std::filesystem::remove(file);
     engine::SdlPlatform platform(runtime(), {.title = "Reef Run showcase", .width = 540, .height = 960, .sound = false});
 

@@ -1,6 +1,8 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <string>
+#include <unistd.h>
 
 #include "render_fixture.hpp"
 
@@ -26,7 +28,7 @@ TEST_F(WideWindowTest, BackgroundFillsTheViewAndTheBarsStayBlack) {
 
 TEST_F(RenderTest, ScreenshotWritesTheNextFrame) {
     camera.setBackgroundColor({0, 0, 1, 1});
-    const auto file = std::filesystem::temp_directory_path() / "reef_world_renderer_test.png";
+    const auto file = std::filesystem::temp_directory_path() / ("reef_world_renderer_test_" + std::to_string(::getpid()) + ".png");
     std::filesystem::remove(file);
     platform.requestScreenshot(file);
     frames(1);

@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+#include <unistd.h>
 
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/render/render_types.hpp"
@@ -23,7 +25,7 @@ class CanvasPictureTest : public reeftest::HeadlessTest {
 protected:
     static std::filesystem::path pictureFile() {
         if (const char* file = std::getenv("REEF_UI_PICTURE")) return file;
-        return std::filesystem::path(::testing::TempDir()) / "reward_panel.png";
+        return std::filesystem::path(::testing::TempDir()) / ("reward_panel_" + std::to_string(::getpid()) + ".png");
     }
 };
 
