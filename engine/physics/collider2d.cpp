@@ -27,8 +27,6 @@ Vec2 turned(Vec2 v, float radians) {
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 
-float angleOf(const Transform& t) { return t.eulerAngles().z * kDegToRad; }
-
 }  // namespace
 
 Vec2 ShapePlacement::at(Vec2 local) const {
@@ -129,14 +127,22 @@ Rigidbody2D* Collider2D::nearestRigidbody() const {
     return nullptr;
 }
 
+// Composed from the local poses between the collider and the body, never from world poses: those
+// change in the last bits as the body moves, and a shape rebuilt every step starts its contacts anew.
 ShapePlacement Collider2D::placement() const {
     ShapePlacement placed{scaleOf(transform())};
     const Rigidbody2D* rigidbody = rigidbody_.get();
     if (!rigidbody || &rigidbody->gameObject() == &gameObject()) return placed;
-    const Transform& bodyAt = rigidbody->transform();
-    const float bodyAngle = angleOf(bodyAt);
-    placed.origin = turned(transform().position().xy() - bodyAt.position().xy(), -bodyAngle);
-    placed.angle = angleOf(transform()) - bodyAngle;
+    const Transform* bodyAt = &rigidbody->transform();
+    Vec3 at{};
+    float degrees = 0;
+    for (const Transform* t = &transform(); t && t != bodyAt; t = t->parent()) {
+        at = t->localPosition() + t->localRotation().rotate(t->localScale().scaled(at));
+        degrees += t->localEulerAngles().z;
+    }
+    const Vec3 bodyScale = bodyAt->lossyScale();
+    placed.origin = {at.x * bodyScale.x, at.y * bodyScale.y};
+    placed.angle = degrees * kDegToRad;
     return placed;
 }
 

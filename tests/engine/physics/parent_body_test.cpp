@@ -26,7 +26,7 @@ protected:
 TEST_F(ParentBodyTest, ChildShapesRideTheirParentsBodyAndReportAsThemselves) {
     engine::SceneObject& f = fish({0, 1.5f});
     engine::SceneObject& root = obstacle({3, 0});
-    engine::SceneObject& upper = part(root, "Upper", {0, 1.5f}, 8);
+    engine::SceneObject& upper = part(root, "Upper", {0.3f, 1.5f}, 8);
     engine::SceneObject& lower = part(root, "Lower", {0, -1.5f}, 9);
     EXPECT_EQ(world.bodyCount(), 2);
     root.getComponent<PositionMover>()->velocity = {-4, 0};
