@@ -132,6 +132,9 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
         window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
         renderer = window_->screen().renderer();
     }
+    // Portrait 9:16 at most: taller phones are filled, wider windows get the darkened water at
+    // their sides.
+    (headless_ ? headless_->screen() : window_->screen()).setViewShape({.maximumAspect = 9.0f / 16.0f, .barBackdropShade = 0.55f});
     if (options.stats) {
         const engine::Screen& screen = headless_ ? headless_->screen() : window_->screen();
         stats_ = std::make_unique<FrameStats>(*runtime_, screen);

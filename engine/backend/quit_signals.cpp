@@ -20,6 +20,8 @@ QuitSignals::QuitSignals(Runtime& runtime)
       })) {
     struct sigaction action {};
     action.sa_handler = onQuitSignal;
+    // A write cut short by the signal (the trace, the settings) goes on instead of failing.
+    action.sa_flags = SA_RESTART;
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, &previousInterrupt_);
     sigaction(SIGTERM, &action, &previousTerminate_);

@@ -7,9 +7,17 @@ namespace engine {
 void Screen::setSize(int windowWidth, int windowHeight, int drawableWidth, int drawableHeight) {
     window_ = {float(std::max(windowWidth, 1)), float(std::max(windowHeight, 1))};
     drawable_ = {float(std::max(drawableWidth, 1)), float(std::max(drawableHeight, 1))};
-    const float width = std::min(window_.x, window_.y * kViewAspect);
-    const float height = width / kViewAspect;
-    viewport_ = {(window_.x - width) * 0.5f, (window_.y - height) * 0.5f, width, height};
+    fitViewport();
+}
+
+void Screen::setViewShape(ViewShape shape) {
+    shape_ = shape;
+    fitViewport();
+}
+
+void Screen::fitViewport() {
+    const float width = shape_.maximumAspect > 0 ? std::min(window_.x, window_.y * shape_.maximumAspect) : window_.x;
+    viewport_ = {(window_.x - width) * 0.5f, 0, width, window_.y};
 }
 
 PixelRect Screen::drawableViewport() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The window the game is drawn in, as the platform reports it: its size in window pixels (what
 // pointer positions use), its size in drawable pixels (more on high-density displays), and the
-// 9:16 area inside it where the world is shown — centred, as large as fits, the rest letterboxed.
+// area inside it where the world is shown: the whole window, or, when the window is wider than
+// the program's view shape allows, a centred strip of that shape with bars at its sides.
 // Offered as the runtime's Screen service by the platform. Main thread only.
 
 #include "engine/core/math.hpp"
@@ -17,11 +18,18 @@ struct PixelRect {
     constexpr bool operator==(const PixelRect&) const = default;
 };
 
+// The program's rules for the world view.
+struct ViewShape {
+    // The widest view, width over height: a wider window gets bars at its sides, a taller one is
+    // filled (the world's height in view stays the same, so less of its width shows). 0: any shape.
+    float maximumAspect = 0;
+    // The bars show the world's lowest renderer (its backdrop) blown up to cover them and darkened
+    // by this share (0 to 1); below 0 they are plain black.
+    float barBackdropShade = -1;
+};
+
 class Screen {
 public:
-    // Width over height of the world view.
-    static constexpr float kViewAspect = 9.0f / 16.0f;
-
     Screen() = default;
     Screen(int width, int height) { setSize(width, height, width, height); }
 
@@ -31,6 +39,9 @@ public:
     Vec2 drawableSize() const { return drawable_; }
     // Drawable pixels per window pixel (2 on a typical high-density display).
     float pixelDensity() const { return drawable_.y / window_.y; }
+
+    void setViewShape(ViewShape shape);
+    const ViewShape& viewShape() const { return shape_; }
 
     // The world view in window pixels, and the same in drawable pixels.
     PixelRect viewport() const { return viewport_; }
@@ -43,6 +54,9 @@ public:
     DrawStats& drawStats() const { return stats_; }
 
 private:
+    void fitViewport();
+
+    ViewShape shape_;
     Vec2 window_{540, 960};
     Vec2 drawable_{540, 960};
     PixelRect viewport_{0, 0, 540, 960};

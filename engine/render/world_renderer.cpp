@@ -48,6 +48,7 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
         ++skippedPasses_;
     }
     if (!camera) return;
+    if (!viewFillsWindow) drawBarBackdrop(world, drawable, screen.viewShape().barBackdropShade);
 
     const SDL_Rect clip{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
                         int(std::lround(view.height))};
@@ -66,6 +67,28 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
         ++drawn_;
     }
     SDL_RenderSetClipRect(renderer, nullptr);
+}
+
+// Bars beside a narrow view show the backdrop blown up to cover them and darkened, so the window
+// reads as the game's own water around the view rather than a hole.
+void WorldRenderer::drawBarBackdrop(const WorldView& world, Vec2 drawable, float shade) {
+    const PixelRect& view = world.pixels;
+    if (shade < 0 || sorted_.empty() || view.x < 1) return;
+    SDL_SetRenderDrawBlendMode(world.renderer, SDL_BLENDMODE_BLEND);
+    const float barWidth = view.x;
+    const float grow = std::max(1.0f, barWidth / view.width);
+    for (const float left : {0.0f, view.x + view.width}) {
+        const SDL_Rect clip{int(std::lround(left)), 0, int(std::lround(barWidth)), int(std::lround(drawable.y))};
+        SDL_RenderSetClipRect(world.renderer, &clip);
+        WorldView bar = world;
+        bar.pixels = {left + (barWidth - view.width * grow) * 0.5f, view.y + view.height * (1 - grow) * 0.5f,
+                      view.width * grow, view.height * grow};
+        bar.pixelsPerUnit = world.pixelsPerUnit * grow;
+        runtime_.isolate("drawing", [&] { sorted_.front().renderer->draw(bar); });
+        SDL_SetRenderDrawColor(world.renderer, 0, 0, 0, colorByte(std::min(shade, 1.0f)));
+        SDL_RenderFillRect(world.renderer, &clip);
+        if (world.stats) world.stats->count(nullptr, double(barWidth) * drawable.y);
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// Draws the world part of a frame: the window cleared black (the letterbox bars), the main
+// Draws the world part of a frame: the window cleared black (the bars beside a narrow view, which
+// may show the darkened backdrop instead: see ViewShape), the main
 // camera's view filled with its background colour, then every enabled Renderer2D on an active
 // object, by sorting order, clipped to the view. The clear and the colour are left out where the
 // view fills the window or the first renderer covers the view with opaque art. The interface draws after it; the platform
@@ -13,6 +14,7 @@ namespace engine {
 
 class Runtime;
 class Renderer2D;
+struct WorldView;
 
 class WorldRenderer {
 public:
@@ -26,6 +28,8 @@ public:
     int skippedPassesLastFrame() const { return skippedPasses_; }
 
 private:
+    void drawBarBackdrop(const WorldView& world, Vec2 drawable, float shade);
+
     struct Entry {
         int order;
         int index;

@@ -1,6 +1,9 @@
 #include "engine/ui/ui_system.hpp"
 
+#include <SDL_render.h>
+
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/runtime.hpp"
 #include "engine/ui/canvas.hpp"
@@ -83,10 +86,17 @@ void UiSystem::draw() {
     }
     if (!renderer_) return;
     UiPainter painter(renderer_, textures_, UiViewport::of(runtime_), &screen->drawStats());
+    // Elements parked outside their canvas (a menu waiting beyond the edge) must not show in the
+    // bars beside a narrow view.
+    const PixelRect view = screen->drawableViewport();
+    const SDL_Rect clip{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
+                        int(std::lround(view.height))};
+    SDL_RenderSetClipRect(renderer_, &clip);
     for (const LaidOutCanvas& c : layout_.canvases()) {
         painter.setScaleFactor(c.canvas->scaleFactor());
         for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);
     }
+    SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace engine

@@ -19,7 +19,10 @@ protected:
     engine::Camera& camera;
 };
 
+// Under a 9:16 rule: a wider window gets side bars, a taller one (phones of 9:19.5) is filled with
+// the same world height.
 TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
+    platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f});
     struct Case {
         int width, height;
         engine::PixelRect view;
@@ -28,7 +31,8 @@ TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
         {540, 960, {0, 0, 540, 960}},        // the reference portrait window
         {1080, 1920, {0, 0, 1080, 1920}},    // the same shape, larger
         {1080, 960, {270, 0, 540, 960}},     // too wide: bars left and right
-        {540, 1200, {0, 120, 540, 960}},     // too tall: bars above and below
+        {540, 1200, {0, 0, 540, 1200}},      // taller: filled, no bars
+        {1080, 2340, {0, 0, 1080, 2340}},    // a 9:19.5 phone
     };
     for (const Case& c : cases) {
         platform.screen().setSize(c.width, c.height, c.width, c.height);
@@ -42,7 +46,7 @@ TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
         EXPECT_NEAR(centre.x, 1, 1e-5f);
         EXPECT_NEAR(centre.y, 2, 1e-5f);
         const Vec3 corner = camera.screenToWorld({v.x, v.y});
-        EXPECT_NEAR(corner.x, 1 - 5 * engine::Screen::kViewAspect, 1e-5f);
+        EXPECT_NEAR(corner.x, 1 - 5 * v.width / v.height, 1e-5f);
         EXPECT_NEAR(corner.y, 7, 1e-5f);
 
         // One unit right and down in the world is one unit's pixels right and down on the screen.

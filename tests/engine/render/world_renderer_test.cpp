@@ -11,7 +11,7 @@ namespace {
 
 class WideWindowTest : public RenderTest {
 protected:
-    WideWindowTest() : RenderTest(1080, 960) {}
+    WideWindowTest() : RenderTest(1080, 960) { platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f}); }
 };
 
 TEST_F(WideWindowTest, BackgroundFillsTheViewAndTheBarsStayBlack) {
@@ -24,6 +24,21 @@ TEST_F(WideWindowTest, BackgroundFillsTheViewAndTheBarsStayBlack) {
     EXPECT_GT(pixel(540, 100).g, 250) << "background";
     EXPECT_GT(pixel(800, 480).r, 250) << "sprite inside the view";
     EXPECT_EQ(pixel(815, 480).r, 0) << "sprite beyond the view's edge at 810";
+}
+
+// The bars show the lowest renderer only, darkened by the shade; the view itself is untouched.
+TEST_F(WideWindowTest, BarsCanShowTheBackdropDarkened) {
+    platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .barBackdropShade = 0.5f});
+    spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#00ff00")), -10);  // the backdrop, 100 px wide
+    spriteAt({0, 0.5f}, engine::Sprite::fromSvg(squareSvg("#ff0000")), 5);
+    frames(1);
+    for (const int x : {135, 945}) {
+        SCOPED_TRACE(x);
+        EXPECT_NEAR(pixel(x, 520).g, 128, 3) << "the backdrop, darkened by half";
+        EXPECT_EQ(pixel(x, 430).r, 0) << "what stands on the backdrop stays in the view";
+        EXPECT_EQ(pixel(x, 100).g, 0) << "beyond the backdrop";
+    }
+    EXPECT_GT(pixel(540, 520).g, 250) << "the view is not darkened";
 }
 
 TEST_F(RenderTest, ScreenshotWritesTheNextFrame) {

@@ -92,6 +92,7 @@ TEST_F(RectTransformTest, CanvasScaleMatchesWidthOrHeight) {
 }
 
 TEST_F(RectTransformTest, CanvasCoversTheViewInsideLetterboxBars) {
+    screen().setViewShape({.maximumAspect = 9.0f / 16.0f});
     screen().setSize(1000, 960, 2000, 1920);  // a wide window on a dense display: bars left and right
     auto& root = canvas();
     auto& full = element("Full", root.gameObject(), {0, 0}, {0, 0});
