@@ -85,7 +85,7 @@ bool Autopilot::handleInterruption() {
         if (const auto card = ads_->ads().card()) {
             if (card->kind == engine::AdKind::Interstitial && card->closeButtonShown) {
                 const engine::SimulatedOverlay& overlay = ads_->overlay();
-                tap(overlay.origin() + engine::AdCardLayout{}.closeButton.centre() * overlay.scale());
+                tap(overlay.toWindow(engine::AdCardLayout{}.closeButton.centre()));
             }
             return true;
         }

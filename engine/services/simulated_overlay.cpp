@@ -51,9 +51,18 @@ Vec2 SimulatedOverlay::origin() const { return fittedOrigin(screen_); }
 // high-density display and unknown in a headless run that draws nothing: the platform's screen
 // says what the pointer means whenever there is one.
 Vec2 SimulatedOverlay::toReference(Vec2 windowPixel) const {
-    const Screen* screen = runtime_.service<Screen>();
-    const Vec2 window = screen ? screen->windowSize() : screen_;
+    const Vec2 window = pointerSpace();
     return (windowPixel - fittedOrigin(window)) / fittedScale(window);
+}
+
+Vec2 SimulatedOverlay::toWindow(Vec2 reference) const {
+    const Vec2 window = pointerSpace();
+    return fittedOrigin(window) + reference * fittedScale(window);
+}
+
+Vec2 SimulatedOverlay::pointerSpace() const {
+    const Screen* screen = runtime_.service<Screen>();
+    return screen ? screen->windowSize() : screen_;
 }
 
 void SimulatedOverlay::takeInput() {

@@ -50,9 +50,13 @@ public:
     float scale() const;
     Vec2 origin() const;
     Vec2 toReference(Vec2 windowPixel) const;
+    // The window pixel a press must land on to hit this point of the reference screen.
+    Vec2 toWindow(Vec2 reference) const;
 
 private:
     void takeInput();
+    // The size presses are given in.
+    Vec2 pointerSpace() const;
 
     Runtime& runtime_;
     std::vector<Card*> cards_;

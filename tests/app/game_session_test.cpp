@@ -116,6 +116,7 @@ TEST_F(GameSessionTest, TenMinutesOfAutoplayDieRestartTakeAnAdBreakAndRampTheSpe
         EXPECT_FLOAT_EQ(fastest, 3);
         EXPECT_GE(counts.deaths, 5);
         EXPECT_GE(counts.runs, counts.deaths) << "every death but perhaps the last is followed by a new run";
+        EXPECT_GT(counts.runs, 5) << "the pilot closed the ad break after the fifth death and flew on";
         EXPECT_GT(thrusts(*session.headless()), 100);
         ObstacleInteraction::OnCollision(runtime) -= engine::Delegate<>::bind<&Counts::death>(&counts);
         CharacterController::OnCharacterInPlace(runtime) -= engine::Delegate<>::bind<&Counts::run>(&counts);
