@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -63,7 +64,7 @@ public:
     T* getComponent() const {
         for (const auto& c : components_) {
             if (!c->isAlive()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = as<T>(*c)) return t;
         }
         return nullptr;
     }
@@ -71,12 +72,23 @@ public:
     void getComponents(std::vector<T*>& out) const {
         for (const auto& c : components_) {
             if (!c->isAlive()) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = as<T>(*c)) out.push_back(t);
         }
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
 private:
+    // A final type is matched by its exact type, cheaper than a cast searching the class tree
+    // (interface lookups walk parent chains every frame).
+    template <class T>
+    static T* as(Component& c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<Component, T>) {
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        } else {
+            return dynamic_cast<T*>(&c);
+        }
+    }
+
     friend class Scene;
     friend class Runtime;
     SceneObject(Scene& scene, std::string name);
