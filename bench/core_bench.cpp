@@ -1,5 +1,5 @@
 // One steady frame of the engine core: 1,000 components ticking, 1,000 routines waiting a frame and
-// an event raised with 100 callbacks. Reports the time per frame and the heap allocations per frame
+// an event raised with 100 callbacks; and the frame cost of objects that do nothing. Reports the time per frame and the heap allocations per frame
 // (the target is 0: ticking, resuming a routine and raising an event allocate nothing).
 
 #include <benchmark/benchmark.h>
@@ -82,6 +82,27 @@ void SteadyCoreFrame(benchmark::State& state) {
     state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
 }
 
+// Scene objects that only hold a component without a frame tick (art, colliders, layout), as most
+// of the game's are: what each costs a frame by being there. `per_object` is the frame's time over
+// the object count.
+class Inert : public engine::Component {};
+
+void InertObjectsFrame(benchmark::State& state) {
+    engine::RuntimeOptions options;
+    options.clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
+    options.echoLog = false;
+    engine::Runtime runtime(std::move(options));
+    engine::Scene& scene = runtime.createScene("Bench");
+    runtime.startScene(scene);
+    const auto count = state.range(0);
+    for (long i = 0; i < count; ++i) scene.createObject("Inert").addComponent<Inert>();
+    runtime.runFrames(3);
+    for (auto _ : state) runtime.runFrame();
+    state.counters["per_object"] = benchmark::Counter(double(count) * double(state.iterations()),
+                                                      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
 }  // namespace
 
 BENCHMARK(SteadyCoreFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(InertObjectsFrame)->Arg(10000)->Unit(benchmark::kMicrosecond);
