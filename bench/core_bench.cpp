@@ -50,11 +50,15 @@ engine::Routine waitFrames(long& steps) {
     }
 }
 
-void SteadyCoreFrame(benchmark::State& state) {
+engine::RuntimeOptions quietSixtyHertz() {
     engine::RuntimeOptions options;
     options.clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
     options.echoLog = false;
-    engine::Runtime runtime(std::move(options));
+    return options;
+}
+
+void SteadyCoreFrame(benchmark::State& state) {
+    engine::Runtime runtime(quietSixtyHertz());
     engine::Scene& scene = runtime.createScene("Bench");
     runtime.startScene(scene);
 
@@ -88,10 +92,7 @@ void SteadyCoreFrame(benchmark::State& state) {
 class Inert : public engine::Component {};
 
 void InertObjectsFrame(benchmark::State& state) {
-    engine::RuntimeOptions options;
-    options.clock = std::make_unique<engine::FixedStepClock>(1.0 / 60.0);
-    options.echoLog = false;
-    engine::Runtime runtime(std::move(options));
+    engine::Runtime runtime(quietSixtyHertz());
     engine::Scene& scene = runtime.createScene("Bench");
     runtime.startScene(scene);
     const auto count = state.range(0);
