@@ -1,6 +1,7 @@
 #include "game/gameplay/run_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/gameplay/daily_course.hpp"
 #include "game/gameplay/death_tumble.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
 #include "game/gameplay/score_manager.hpp"
@@ -15,6 +16,7 @@ void registerRunTypes(engine::TypeRegistry& r) {
     r.component<ObstacleInteraction>("ObstacleInteraction");
     r.component<ScoreManager>("ScoreManager");
     r.component<DeathTumble>("DeathTumble");
+    r.component<DailyCourse>("DailyCourse");
     r.component<UI::ScoreUI>("ScoreUI");
     r.component<UI::HighScoreUI>("HighScoreUI");
     r.component<UI::GameOverPanel>("GameOverPanel");

@@ -1,5 +1,7 @@
 #include "game/gameplay/score_manager.hpp"
 
+#include <utility>
+
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
@@ -27,7 +29,7 @@ void ScoreManager::OnDisable() {
 }
 
 // Listeners enabled with the scene hear the loaded best; the starting score of 0 is not announced.
-void ScoreManager::Start() { SetHighScore(runtime().settings().getInt(kHighScoreKey, 0)); }
+void ScoreManager::Start() { SetHighScore(runtime().settings().getInt(_highScoreKey, 0)); }
 
 // The scene goes with the game: a run left unfinished still keeps its best.
 void ScoreManager::OnDestroy() { storeBeatenBest(); }
@@ -47,9 +49,14 @@ void ScoreManager::SetHighScore(int highScore) {
 void ScoreManager::ResetScore() {
     if (_score > _highScore) {
         SetHighScore(_score);
-        runtime().settings().setInt(kHighScoreKey, _highScore);
+        runtime().settings().setInt(_highScoreKey, _highScore);
     }
     SetScore(0);
+}
+
+void ScoreManager::UseBestKey(std::string key) {
+    _highScoreKey = std::move(key);
+    SetHighScore(runtime().settings().getInt(_highScoreKey, 0));
 }
 
 void ScoreManager::OnAppStateChanged(engine::AppState state) {
@@ -57,7 +64,7 @@ void ScoreManager::OnAppStateChanged(engine::AppState state) {
 }
 
 void ScoreManager::storeBeatenBest() {
-    if (_score > _highScore && _score > runtime().settings().getInt(kHighScoreKey, 0)) {
-        runtime().settings().setInt(kHighScoreKey, _score);
+    if (_score > _highScore && _score > runtime().settings().getInt(_highScoreKey, 0)) {
+        runtime().settings().setInt(_highScoreKey, _score);
     }
 }

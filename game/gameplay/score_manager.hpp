@@ -4,6 +4,8 @@
 // run is reset. A best beaten in a run that is never reset (the player leaves on the game-over
 // screen) is stored anyway when the game goes to the background or quits.
 
+#include <string>
+
 #include "engine/backend/app_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
@@ -29,6 +31,8 @@ public:
 
     // The end of a run: a beaten best is taken over and stored, then the score goes back to 0.
     void ResetScore();
+    // From now on the best is read from and stored under `key` (a day's course keeps its own).
+    void UseBestKey(std::string key);
 
 protected:
     void OnEnable() override;
@@ -52,4 +56,5 @@ private:
 
     int _score = 0;
     int _highScore = 0;
+    std::string _highScoreKey = kHighScoreKey;
 };

@@ -1,0 +1,38 @@
+#pragma once
+// The day's course: dealing reseeds the game's random source from the UTC date, so every player
+// that day meets the same obstacles, and moves the score's best to that date's own stored key.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+class ScoreManager;
+
+class DailyCourse : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<DailyCourse>& t);
+
+    // "DailyHighScore-YYYY-MM-DD".
+    static std::string bestKey(std::chrono::year_month_day date);
+    static std::uint64_t seedOf(std::chrono::year_month_day date);
+
+    // Must come before the run's first obstacles are made, that is before the start tap's glide ends.
+    void Deal();
+    // For tests and tools: the date dealt instead of today's.
+    void setDate(std::chrono::year_month_day date) { _date = date; }
+
+private:
+    std::chrono::year_month_day date() const;
+
+    engine::Ref<ScoreManager> _score;
+    std::optional<std::chrono::year_month_day> _date;
+};
