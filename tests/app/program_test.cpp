@@ -128,7 +128,7 @@ TEST(Program, ASignalQuitsCleanlyAndKeepsTheSettings) {
     command += "; printf '{\"frame\": 30, \"tap\": [270, 700]}\\n' > s.jsonl; SDL_AUDIODRIVER=dummy '";
     command += REEFRUN_EXECUTABLE;
     command += "' --headless --scenario s.jsonl --frames 100000000 --settings . --trace t.jsonl & pid=$!; "
-               "for i in $(seq 1500); do grep -q '\"object\":\"GameOver\"' t.jsonl 2>/dev/null && break; sleep 0.02; done; "
+               "for i in $(seq 1500); do grep -q '\"key\":\"DeathCount\",\"value\":1' t.jsonl 2>/dev/null && break; sleep 0.02; done; "
                "kill -TERM $pid; wait $pid; echo status=$?; cat settings.txt; tail -n 2 t.jsonl";
     const Outcome o = runShell(command);
     std::filesystem::remove_all(folder);

@@ -159,6 +159,7 @@ TEST_F(AdsCardTest, PressesFollowThePlatformsWindowEvenWhenNothingIsDrawn) {
     show(AdKind::RewardedVideo);
     tapAndSettle(layout.skipButton.centre() * 0.5f);
     EXPECT_FALSE(cardUp()) << "the skip button, in a window half the reference size";
+    stop();  // the services listen to the platform's app state: they go first
 }
 
 TEST_F(AdsCardTest, PlayerActionsDoNothingWithoutTheirCard) {
