@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/command_line.hpp"
 #include "app/game_session.hpp"
@@ -272,6 +276,89 @@ TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
     runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "rating probe", [&] { framesShown += prompt->showing(); });
     EXPECT_EQ(again->run(), 0);
     EXPECT_EQ(framesShown, 0);
+}
+
+namespace sitting {
+
+// A trace's lines as one sequence of what they say, frame by frame, so a test can read a sitting
+// in order: log lines, events, settings written ("Key=value"), interface and sound source changes.
+std::vector<std::string> said(const std::map<long, json>& frames) {
+    std::vector<std::string> out;
+    for (const auto& [n, f] : frames) {
+        for (const json& l : f.value("log", json::array())) out.push_back("log " + l.get<std::string>());
+        for (const json& e : f.value("events", json::array())) out.push_back(e.get<std::string>());
+        for (const json& s : f.value("settings", json::array())) {
+            out.push_back("settings " + s["key"].get<std::string>() + "=" + s["value"].dump());
+        }
+        for (const json& u : f.value("ui", json::array())) {
+            for (const auto& [key, value] : u.items()) {
+                if (key == "object") continue;
+                const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+                out.push_back("ui " + u["object"].get<std::string>() + " " + key + " " + shown);
+            }
+        }
+        for (const json& a : f.value("audio", json::array())) {
+            out.push_back("audio " + a["object"].get<std::string>() + " volume " + a["volume"].dump());
+        }
+        if (f.contains("quit")) out.push_back("quit");
+    }
+    return out;
+}
+
+// The first of `expected` that is not found after the one before it in `lines`; "" when all are.
+std::string firstMissingInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    auto at = lines.begin();
+    for (const std::string& e : expected) {
+        at = std::find(at, lines.end(), e);
+        if (at == lines.end()) return e;
+        ++at;
+    }
+    return "";
+}
+
+}  // namespace sitting
+
+// One whole sitting as a player plays it, then a relaunch with the same settings folder.
+TEST_F(ScenarioTest, AWholeSittingPlaysThroughAndItsBestSoundAndDeathsAreThereAfterARelaunch) {
+    std::ifstream file(REEF_TEST_DIR "/scenarios/whole_sitting.jsonl");
+    const std::string lines{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(lines.empty());
+    const std::vector<std::string> first = sitting::said(run(lines));
+    // A text is traced when it changes: the prompt's and the count's first ones are there from the start.
+    const std::vector<std::string> expected = {
+        "ui Title/Hint/Text text Tap to start", "ui Pause/Prompt/Label text Tap to resume", "ui Pause/Count text 3",
+        "OnMusicToggled(false)", "settings MusicToggle=0", "ui Title/Fan/Options/Sound/Icon sprite iconSoundOff",
+        "ui Title canvasEnabled false", "OnCharacterInPlace", "OnScoreChange(3)",
+        "OnCollision", "settings DeathCount=1", "ui GameOver canvasEnabled true",
+        "notification Open \"Loading Rewarded Ad\": Please Wait Loading Ad", "ad card rewarded video",
+        "ui GameOver canvasEnabled false", "OnCharacterInPlace",
+        "OnCollision", "settings DeathCount=2", "ui GameOver canvasEnabled true", "ui GameOver/Card/Revive active false",
+        "OnHighScoreChange(3)", "OnCharacterInPlace", "OnCollision", "settings DeathCount=3",
+        "OnCharacterInPlace", "OnCollision", "settings DeathCount=4",
+        "OnCharacterInPlace", "OnCollision", "notification Open \"Loading Ad\": This is Ad break.",
+        "settings DeathCount=5", "settings DeathCount=0",
+        "notification Close \"Loading Ad\": Ad Loaded", "ad card interstitial",
+        "OnCharacterInPlace", "log App State changed to : Background",
+        "log App State changed to : Foreground", "ad card app-open",
+        "ui Pause/Prompt active true", "ui Pause/Prompt active false", "ui Pause/Count active true",
+        "ui Pause/Count text 2", "ui Pause/Count text 1", "ui Pause/Count active false",
+        "ui Pause/Menu active true", "quit",
+    };
+    EXPECT_EQ(sitting::firstMissingInOrder(first, expected), "") << ::testing::PrintToString(first);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "OnCollision"), 5);
+
+    const auto again = run("");
+    ASSERT_TRUE(again.contains(1));
+    const std::vector<std::string> start = sitting::said({{1, again.at(1)}});
+    const std::vector<std::string> relaunched = {
+        "OnHighScoreChange(3)", "OnMusicToggled(false)", "settings DeathCount=0",
+        "ui Title/Fan/Options/Sound/Icon sprite iconSoundOff", "ui GameOver/Card/Best text HighScore : 3",
+        "audio Audio/Effects volume 0.0", "audio Audio/Music volume 0.0",
+    };
+    EXPECT_EQ(sitting::firstMissingInOrder(start, relaunched), "") << ::testing::PrintToString(start);
+    std::ifstream settings(folder_ / "settings.txt");
+    const std::string stored{std::istreambuf_iterator<char>(settings), {}};
+    EXPECT_NE(stored.find("\nDeathCount=0\n"), std::string::npos) << stored;
 }
 
 }  // namespace
