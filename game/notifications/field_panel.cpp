@@ -42,8 +42,7 @@ void FieldPanel::Show(const NotificationData& nData) {
             SetNotifyOnClose(false);
             return;
         case NotifyCallType::Close:
-            gameObject().setActive(false);
-            SetNotifyOnClose(true);
+            HideAndMarkDone();
             return;
     }
 }

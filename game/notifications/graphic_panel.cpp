@@ -43,8 +43,7 @@ void GraphicPanel::Show(const NotificationData& nData) {
             SetPanelGraphic(nData.GraphicType, nData.Graphic);
             return;
         case NotifyCallType::Close:
-            gameObject().setActive(false);
-            SetNotifyOnClose(true);
+            HideAndMarkDone();
             return;
     }
 }

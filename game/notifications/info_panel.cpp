@@ -32,8 +32,7 @@ void InfoPanel::Show(const NotificationData& nData) {
             SetNotifyOnClose(false);
             return;
         case NotifyCallType::Close:
-            gameObject().setActive(false);
-            SetNotifyOnClose(true);
+            HideAndMarkDone();
             return;
     }
 }

@@ -32,6 +32,11 @@ protected:
     virtual void Show(const NotificationData& nData) = 0;
 
     void SetNotifyOnClose(bool done) { _notifyOnClose = done; }
+    // The close of a panel that hides at once: switched off, and done.
+    void HideAndMarkDone() {
+        gameObject().setActive(false);
+        SetNotifyOnClose(true);
+    }
     bool IsShown() const;
     // Sends the close of `shown` (its kind, notifier, context and text; no picture).
     void SendCloseOf(const NotificationData& shown);
