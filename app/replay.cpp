@@ -42,6 +42,20 @@ bool number(std::istringstream& in, T& out) {
     return error == std::errc() && end == word.data() + word.size();
 }
 
+// "YYYY-MM-DD", a real day.
+bool date(std::istringstream& in, std::chrono::year_month_day& out) {
+    std::string word;
+    if (!(in >> word) || word.size() != 10) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (i == 4 || i == 7 ? word[i] != '-' : word[i] < '0' || word[i] > '9') return false;
+    }
+    const int year = std::stoi(word.substr(0, 4));
+    const auto month = unsigned(std::stoi(word.substr(5, 2)));
+    const auto day = unsigned(std::stoi(word.substr(8, 2)));
+    out = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    return out.ok();
+}
+
 bool finished(std::istringstream& in) {
     std::string rest;
     return !(in >> rest);
@@ -65,6 +79,11 @@ std::string Replay::text() const {
     for (const ReplayPress& p : presses) {
         std::snprintf(number, sizeof number, "%.9g %.9g", p.x, p.y);
         out << (p.down ? "press " : "release ") << p.frame << ' ' << number << '\n';
+    }
+    for (const ReplayDaily& d : dailies) {
+        std::snprintf(number, sizeof number, "%04d-%02u-%02u", int(d.date.year()), unsigned(d.date.month()),
+                      unsigned(d.date.day()));
+        out << "daily " << d.frame << ' ' << number << '\n';
     }
     out << "frames " << frames << '\n' << "score " << score << '\n';
     std::string body = out.str();
@@ -137,6 +156,11 @@ Replay Replay::read(const std::filesystem::path& file) {
             ok = number(in, p.frame) && number(in, p.x) && number(in, p.y) && p.frame >= 0 && p.x >= 0 && p.y >= 0 &&
                  p.x <= kLargestView && p.y <= kLargestView && (r.presses.empty() || p.frame >= r.presses.back().frame);
             r.presses.push_back(p);
+        } else if (word == "daily") {
+            ReplayDaily d;
+            ok = number(in, d.frame) && date(in, d.date) && d.frame >= 0 &&
+                 (r.dailies.empty() || d.frame >= r.dailies.back().frame);
+            r.dailies.push_back(d);
         } else if (word == "frames") {
             ok = number(in, r.frames) && r.frames > 0 && r.frames <= std::numeric_limits<int>::max();
             sawFrames = true;
@@ -152,6 +176,7 @@ Replay Replay::read(const std::filesystem::path& file) {
         throw damaged(at, "a line is missing");
     }
     if (!r.presses.empty() && r.presses.back().frame > r.frames) throw damaged(at, "a press after the last frame");
+    if (!r.dailies.empty() && r.dailies.back().frame > r.frames) throw damaged(at, "a daily course after the last frame");
     return r;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // A run that repeats: what the game was started with (version, scene, seed, frame rate, view size,
-// simulated ads, the stored values it read) and every press and release of the primary pointer by
-// frame. Plain text lines; the last is a checksum of the others, so a damaged file is told apart
-// from one of another version.
+// simulated ads, the stored values it read), every press and release of the primary pointer by
+// frame and the date of every daily course dealt. Plain text lines; the last is a checksum of the
+// others, so a damaged file is told apart from one of another version. A file without daily lines
+// (the first ones had none) dealt no daily course.
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <stdexcept>
@@ -24,6 +26,13 @@ struct ReplayPress {
     bool operator==(const ReplayPress&) const = default;
 };
 
+// The title's Daily pressed at `frame`, dealing the course of `date`.
+struct ReplayDaily {
+    long frame = 0;
+    std::chrono::year_month_day date;
+    bool operator==(const ReplayDaily&) const = default;
+};
+
 struct Replay {
     std::string version;
     std::string scene;
@@ -35,6 +44,7 @@ struct Replay {
     float adLoadSeconds = -1;  // -1: the network's own
     std::vector<std::pair<std::string, int>> settings;
     std::vector<ReplayPress> presses;
+    std::vector<ReplayDaily> dailies;
     long frames = 0;
     int score = 0;
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/hook_order.hpp"
 #include "engine/core/runtime.hpp"
+#include "game/gameplay/daily_course.hpp"
 
 namespace reefrun {
 
@@ -31,6 +32,11 @@ void ReplayPlayer::play() {
         if (p.down) input.pressPrimary(at);
         else input.releasePrimary(at);
         held_ = p.down;
+    }
+    // Before the interface reads the press that deals it, so the recorded day is dealt, not today.
+    while (nextDaily_ < replay_.dailies.size() && replay_.dailies[nextDaily_].frame <= frame) {
+        const ReplayDaily& d = replay_.dailies[nextDaily_++];
+        if (auto* daily = runtime_.findObjectOfType<DailyCourse>()) daily->setDate(d.date);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Plays a recorded run's presses back at their frames, in place of the player's (in a window the
-// pointer's own presses of those frames are dropped), scaled to the view's size.
+// pointer's own presses of those frames are dropped), scaled to the view's size, and deals each
+// daily course on the day it was recorded.
 
 #include <cstddef>
 
@@ -27,6 +28,7 @@ private:
     const Replay& replay_;
     engine::Vec2 scale_;
     std::size_t next_ = 0;
+    std::size_t nextDaily_ = 0;
     bool held_ = false;
     int hook_ = 0;
 };

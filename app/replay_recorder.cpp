@@ -2,6 +2,7 @@
 
 #include "engine/core/hook_order.hpp"
 #include "engine/core/runtime.hpp"
+#include "game/gameplay/daily_course.hpp"
 #include "game/gameplay/score_manager.hpp"
 
 namespace reefrun {
@@ -11,9 +12,11 @@ ReplayRecorder::ReplayRecorder(engine::Runtime& runtime, Replay start) : runtime
     hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides + 50, "replay recorder",
                              [this] { record(); });
     ScoreManager::OnScoreChange(runtime_).add(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
+    DailyCourse::OnDealt(runtime_).add(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
 }
 
 ReplayRecorder::~ReplayRecorder() {
+    DailyCourse::OnDealt(runtime_).remove(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
     ScoreManager::OnScoreChange(runtime_).remove(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
     runtime_.removeHook(hook_);
 }
@@ -24,6 +27,10 @@ void ReplayRecorder::record() {
     const engine::Vec2 at = input.pointerPosition();
     if (input.primaryDown()) replay_.presses.push_back({frame, true, at.x, at.y});
     if (input.primaryUp()) replay_.presses.push_back({frame, false, at.x, at.y});
+}
+
+void ReplayRecorder::onDealt(std::chrono::year_month_day date) {
+    replay_.dailies.push_back({long(runtime_.time().frameCount()), date});
 }
 
 Replay ReplayRecorder::replay() const {

@@ -1,6 +1,7 @@
 #pragma once
 // Records a run as it is played: every press and release of the primary pointer by frame, after
-// the pilots laid theirs over the platform's, and the best score reached.
+// the pilots laid theirs over the platform's, the date of every daily course dealt, and the best
+// score reached.
 
 #include "app/replay.hpp"
 
@@ -25,6 +26,7 @@ public:
 private:
     void record();
     void onScore(int score) { best_ = score > best_ ? score : best_; }
+    void onDealt(std::chrono::year_month_day date);
 
     engine::Runtime& runtime_;
     Replay replay_;

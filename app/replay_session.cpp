@@ -59,6 +59,8 @@ Replay replayStart(const Options& o, engine::Runtime& runtime, engine::Vec2 view
 }
 
 void keepBestRun(const Replay& run, const std::filesystem::path& folder) {
+    // A daily course is another course: its score is not the normal best's.
+    if (!run.dailies.empty()) return;
     const std::filesystem::path file = folder / kBestRunFile;
     int best = -1;
     try {

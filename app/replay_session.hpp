@@ -23,7 +23,8 @@ void applyReplay(Options& o, const Replay& replay);
 // The start of a recording: what the run begins with, stored values included.
 Replay replayStart(const Options& o, engine::Runtime& runtime, engine::Vec2 view);
 // Writes `run` as the folder's best run when it scored more than the one kept there (a damaged
-// or foreign file counts as none). Throws ReplayError when it cannot be written.
+// or foreign file counts as none) and dealt no daily course: the kept run is the one of the normal
+// best ("HighScore"). Throws ReplayError when it cannot be written.
 void keepBestRun(const Replay& run, const std::filesystem::path& folder);
 
 inline constexpr const char* kBestRunFile = "best-run.replay";

@@ -23,6 +23,10 @@ std::uint64_t DailyCourse::seedOf(std::chrono::year_month_day date) {
     return 0xda1c'0000'0000ull + std::uint64_t(std::chrono::sys_days(date).time_since_epoch().count());
 }
 
+engine::EventSink<std::chrono::year_month_day> DailyCourse::OnDealt(engine::Runtime& runtime) {
+    return runtime.local<Events>().dealt;
+}
+
 std::chrono::year_month_day DailyCourse::date() const {
     if (_date) return *_date;
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
@@ -32,4 +36,5 @@ void DailyCourse::Deal() {
     const auto day = date();
     runtime().random().seed(seedOf(day));
     if (_score) _score->UseBestKey(bestKey(day));
+    runtime().local<Events>().dealt.raise(day);
 }

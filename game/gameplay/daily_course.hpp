@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.hpp"
+#include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
@@ -25,12 +26,19 @@ public:
     static std::string bestKey(std::chrono::year_month_day date);
     static std::uint64_t seedOf(std::chrono::year_month_day date);
 
+    // Raised with the date of every course dealt, after the deal.
+    static engine::EventSink<std::chrono::year_month_day> OnDealt(engine::Runtime& runtime);
+
     // Must come before the run's first obstacles are made, that is before the start tap's glide ends.
     void Deal();
-    // For tests and tools: the date dealt instead of today's.
+    // For tests and replays: the date dealt instead of today's.
     void setDate(std::chrono::year_month_day date) { _date = date; }
 
 private:
+    struct Events {
+        engine::Event<std::chrono::year_month_day> dealt;
+    };
+
     std::chrono::year_month_day date() const;
 
     engine::Ref<ScoreManager> _score;

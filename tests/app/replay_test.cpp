@@ -1,9 +1,11 @@
 // Replays: a recorded run plays back to the same best score and the same trace, byte for byte; a
 // replay of another version or frame rate, or a damaged one, is refused saying why; the best run
-// is kept beside the settings.
+// is kept beside the settings, unless a daily course was dealt; a run on the day's course replays
+// that day's course on any later day.
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -14,6 +16,7 @@
 #include "app/replay.hpp"
 #include "app/replay_session.hpp"
 #include "engine/core/runtime.hpp"
+#include "game/gameplay/daily_course.hpp"
 #include "support/test_folder.hpp"
 
 namespace {
@@ -48,11 +51,26 @@ protected:
         o.traceObjects = {"Fish", "Coral"};
         return o;
     }
-    static int run(const reefrun::Options& o) {
+    // `today`: the date the title's Daily deals when pressed.
+    static int run(const reefrun::Options& o, std::chrono::year_month_day today = kChristmas) {
         reefrun::GameSession session(o, kAssets);
         session.runtime().log().setEcho(false);
+        session.runtime().findObjectOfType<DailyCourse>()->setDate(today);
         return session.run();
     }
+    // Daily pressed at frame 10, a few taps, a death on the sand.
+    reefrun::Options dailyRun(const std::string& name) const {
+        const std::filesystem::path scenario = folder_.path() / "daily.jsonl";
+        std::ofstream(scenario) << "{\"frame\": 10, \"click\": \"Title/Daily\"}\n";
+        reefrun::Options o = options(name);
+        o.frames = 900;
+        o.scenario = scenario.string();
+        o.tapFrames = {140, 175, 210, 300};
+        o.record = (folder_.path() / (name + ".replay")).string();
+        return o;
+    }
+    static constexpr std::chrono::year_month_day kChristmasEve = std::chrono::year{2026} / 12 / 24;
+    static constexpr std::chrono::year_month_day kChristmas = std::chrono::year{2026} / 12 / 25;
     std::filesystem::path replayFile() const { return folder_.path() / "run.replay"; }
     reefrun::Options replaying(const std::string& name) const {
         reefrun::Options o = options(name);
@@ -125,6 +143,49 @@ TEST_F(ReplayTest, TheBestRunIsKeptBesideTheSettingsUntilABetterOne) {
     EXPECT_EQ(run(worse), 0);
     EXPECT_EQ(contents(kept), best) << "a worse run leaves the best one";
     EXPECT_FALSE(std::filesystem::exists(kept.string() + ".tmp"));
+}
+
+TEST_F(ReplayTest, ADailyCourseReplaysOnTheDayItWasDealtOnAnyLaterDay) {
+    ASSERT_EQ(run(dailyRun("eve"), kChristmasEve), 0);
+    ASSERT_EQ(run(dailyRun("christmas"), kChristmas), 0);
+    const std::string eve = contents(folder_.path() / "eve.jsonl");
+    ASSERT_NE(contents(folder_.path() / "christmas.jsonl"), eve) << "another day deals another course";
+
+    const std::filesystem::path recorded = folder_.path() / "eve.replay";
+    const reefrun::Replay replay = reefrun::Replay::read(recorded);
+    ASSERT_EQ(replay.dailies.size(), 1u);
+    EXPECT_EQ(replay.dailies[0].date, kChristmasEve);
+    reefrun::Options later = options("later");
+    later.frames.reset();
+    later.replay = recorded.string();
+    EXPECT_EQ(run(later, kChristmas), 0);
+    EXPECT_TRUE(contents(folder_.path() / "later.jsonl") == eve) << "Christmas Eve's course, replayed at Christmas";
+
+    EXPECT_FALSE(std::filesystem::exists(folder_.path() / "eve.settings" / reefrun::kBestRunFile))
+        << "a daily run is no normal best run";
+}
+
+TEST_F(ReplayTest, ADamagedDailyLineIsRefusedSayingWhich) {
+    const reefrun::Replay recorded = reefrun::Replay::read(replayFile());
+    struct Case {
+        reefrun::ReplayDaily daily;
+        std::string fault;
+    };
+    const Case cases[] = {
+        {{10, std::chrono::year{2026} / 2 / 30}, "bad daily"},
+        {{recorded.frames + 1, kChristmasEve}, "a daily course after the last frame"},
+    };
+    for (const Case& c : cases) {
+        reefrun::Replay damaged = recorded;
+        damaged.dailies = {c.daily};
+        damaged.write(replayFile());
+        const std::string text = contents(replayFile());
+        const std::string line = c.fault == "bad daily"
+                                     ? std::to_string(std::count(text.begin(), text.begin() + text.find("daily "), '\n') + 1)
+                                     : std::to_string(std::count(text.begin(), text.begin() + text.find("checksum "), '\n'));
+        EXPECT_EQ(refusal(replaying("damaged")),
+                  "the replay " + replayFile().string() + " is damaged (line " + line + ": " + c.fault + ")");
+    }
 }
 
 }  // namespace
