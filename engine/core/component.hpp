@@ -7,9 +7,15 @@
 // has been enabled), Update every frame while enabled on an active object, OnDisable when it is
 // disabled or its object deactivated, OnDestroy when destroyed. An exception escaping a hook is
 // logged with the object and component names and the frame goes on.
+//
+// Only a class that gives Update a body of its own is ticked: the frame never visits the others.
 
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
@@ -69,6 +75,16 @@ public:
     void invoke(std::string_view operation, float seconds);
     void cancelInvoke();
 
+    // A new T that knows whether it needs a frame tick: addComponent and registered types make
+    // their components here. One made any other way is ticked (its Update may be its own).
+    template <class T, class... Args>
+    static std::unique_ptr<T> make(Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>, "make needs a Component type");
+        std::unique_ptr<T> made(new T(std::forward<Args>(args)...));
+        static_cast<Component&>(*made).ticks_ = hasOwnUpdate<T>();
+        return made;
+    }
+
 protected:
     Component() = default;
 
@@ -85,6 +101,14 @@ private:
 
     void reportMissingReference(std::string_view field) const;
 
+    // Whether T, or a class between it and Component, declares Update. One that hides it from us
+    // (private) declared it too.
+    template <class T>
+    static constexpr bool hasOwnUpdate() {
+        if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else return true;
+    }
+
     SceneObject* object_ = nullptr;
     const TypeInfo* type_ = nullptr;
     bool enabled_ = true;
@@ -92,6 +116,8 @@ private:
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran without a matching OnDisable
     bool startQueued_ = false;
+    bool ticks_ = true;             // has an Update of its own
+    std::uint64_t awakeOrder_ = 0;  // its place among the runtime's components, by Awake
 };
 
 }  // namespace engine

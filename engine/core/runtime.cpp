@@ -276,7 +276,7 @@ void Runtime::callHook(Component& c, void (Component::*hook)(), const char* name
 
 void Runtime::awakeAndEnable(Component& c) {
     c.awoken_ = true;
-    live_.emplace_back(&c);
+    c.awakeOrder_ = nextAwakeOrder_++;
     callHook(c, &Component::Awake, "Awake");
     if (c.isAlive() && c.enabled_ && c.object_->isAlive() && c.object_->activeInHierarchy()) callEnable(c);
 }
@@ -284,6 +284,7 @@ void Runtime::awakeAndEnable(Component& c) {
 void Runtime::callEnable(Component& c) {
     if (c.enableCalled_) return;
     c.enableCalled_ = true;
+    if (c.ticks_) ticking_.add(c, c.awakeOrder_);
     callHook(c, &Component::OnEnable, "OnEnable");
     if (!c.started_ && !c.startQueued_ && c.isAlive()) {
         c.startQueued_ = true;
@@ -294,6 +295,7 @@ void Runtime::callEnable(Component& c) {
 void Runtime::callDisable(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
+    if (c.ticks_) ticking_.remove(c.awakeOrder_);
     callHook(c, &Component::OnDisable, "OnDisable");
 }
 
@@ -365,13 +367,10 @@ void Runtime::runStarts() {
 }
 
 void Runtime::runUpdates() {
-    const std::size_t n = live_.size();  // components awoken during the pass wait for the next frame
-    for (std::size_t i = 0; i < n; ++i) {
-        Component* c = live_[i].get();
-        if (c && c->started_ && c->enabled_ && c->object_->activeInHierarchy()) {
-            callHook(*c, &Component::Update, "Update");
-        }
-    }
+    // Components awoken during the pass wait for the next frame.
+    ticking_.run(nextAwakeOrder_, [this](Component& c) {
+        if (c.started_ && c.enabled_ && c.object_->activeInHierarchy()) callHook(c, &Component::Update, "Update");
+    });
 }
 
 void Runtime::invokeLater(Component& target, const OperationInfo& operation, float seconds) {
@@ -407,7 +406,6 @@ void Runtime::runInvokes() {
 void Runtime::freeDestroyed() {
     if (!destroyedThisFrame_) return;
     destroyedThisFrame_ = false;
-    std::erase_if(live_, [](const Ref<Component>& r) { return !r; });
     std::erase_if(pendingStarts_, [](const Ref<Component>& r) { return !r; });
     for (const auto& scene : scenes_) {
         std::erase_if(scene->objects_, [](const auto& o) { return !o || !o->isAlive(); });

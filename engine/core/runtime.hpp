@@ -26,6 +26,7 @@
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/core/settings_store.hpp"
+#include "engine/core/tick_list.hpp"
 #include "engine/core/time.hpp"
 
 namespace engine {
@@ -125,6 +126,9 @@ public:
     void runFrames(int count) {
         for (int i = 0; i < count && !quitRequested_; ++i) runFrame();
     }
+    // What the Update pass visits: components with an Update of their own, enabled on an active
+    // object. The others cost a frame nothing.
+    std::size_t tickedComponentCount() const { return ticking_.size(); }
     using Hook = std::function<void()>;
     // `hook` runs in `phase` of every frame at `order` within it (lower first, equal orders in the
     // order added); `name` is for log lines. A hook added while its phase runs first runs the next
@@ -235,7 +239,8 @@ private:
     Scene* kept_ = nullptr;
     Scene* activeScene_ = nullptr;
 
-    std::vector<Ref<Component>> live_;  // awoken components in awake order, for Update
+    TickList ticking_;
+    std::uint64_t nextAwakeOrder_ = 1;
     std::vector<Ref<Component>> pendingStarts_;
     std::vector<Ref<Component>> startsRunning_;
     std::vector<std::unique_ptr<Scene>> deadScenes_;

@@ -51,8 +51,7 @@ public:
     // Creates a component. On an active object of a running scene it is awoken and enabled at once.
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
-        static_assert(std::is_base_of_v<Component, T>, "addComponent needs a Component type");
-        auto owned = std::unique_ptr<T>(new T(std::forward<Args>(args)...));
+        auto owned = Component::make<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));
         return ref;

@@ -404,7 +404,7 @@ public:
         info->name = std::move(name);
         info->type = typeid(T);
         if constexpr (std::is_default_constructible_v<T>) {
-            info->create = []() -> std::unique_ptr<Component> { return std::unique_ptr<Component>(new T()); };
+            info->create = []() -> std::unique_ptr<Component> { return Component::make<T>(); };
         }
         TypeInfo& ref = add(std::move(info));
         if constexpr (requires(TypeBuilder<T>& b) { T::Reflect(b); }) {
