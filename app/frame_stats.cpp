@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "app/heap_counter.hpp"
+#include "app/launch_time.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/screen.hpp"
 
@@ -29,8 +30,16 @@ void FrameStats::beginFrame() { frameStart_ = Clock::now(); }
 void FrameStats::endFrame() {
     const Clock::time_point now = Clock::now();
     if (frames_ < int(times_.size())) times_[std::size_t(frames_)] = std::chrono::duration<float, std::milli>(now - frameStart_).count();
+    if (!firstFrameReported_) reportFirstFrame(now);
     ++frames_;
     if (now - windowStart_ >= std::chrono::seconds(1)) report(now);
+}
+
+void FrameStats::reportFirstFrame(Clock::time_point now) {
+    firstFrameReported_ = true;
+    std::fprintf(out_, "stats: first frame presented %.1f ms after launch\n",
+                 std::chrono::duration<double, std::milli>(now - launchTime()).count());
+    std::fflush(out_);
 }
 
 void FrameStats::report(Clock::time_point now) {

@@ -1,9 +1,10 @@
 #pragma once
-// `--stats`: once a second of real time, a line on standard output with what the frames cost:
-// frames per second, frame time (mean and 99th percentile, from the frame's first event to its
-// present), heap allocations per frame (ours and the libraries'), the overdraw factor, draw calls
-// and texture switches of the last frame drawn; the frames since the last line get one more when
-// the run ends. Allocates nothing after its construction.
+// `--stats`: a line on standard output when the first frame is shown, with how long after launch;
+// then once a second of real time, a line with what the frames cost: frames per second, frame time
+// (mean and 99th percentile, from the frame's first event to its present), heap allocations per
+// frame (ours and the libraries'), the overdraw factor, draw calls and texture switches of the last
+// frame drawn; the frames since the last line get one more when the run ends. Allocates nothing
+// after its construction.
 
 #include <array>
 #include <chrono>
@@ -27,6 +28,7 @@ private:
     using Clock = std::chrono::steady_clock;
     void beginFrame();
     void endFrame();
+    void reportFirstFrame(Clock::time_point now);
     void report(Clock::time_point now);
 
     engine::Runtime& runtime_;
@@ -40,6 +42,7 @@ private:
     // Frame times of the current second, in milliseconds; a second holds at most this many.
     std::array<float, 1024> times_{};
     int frames_ = 0;
+    bool firstFrameReported_ = false;
 };
 
 }  // namespace reefrun

@@ -1,14 +1,23 @@
 // The floor of windowed drawing cost: a window the game's size that only clears and presents, paced
-// like the game. The game's window CPU is read against this program's, measured side by side.
+// like the game. The game's window CPU, memory and start-up are read against this program's,
+// measured side by side. Prints a line when its first frame is shown, as the game's --stats does.
 //
 //   present_floor [WIDTH HEIGHT] [--texture]   (--texture also draws one full-window opaque texture)
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/backend/sdl/frame_pacer.hpp"
+
+namespace {
+
+const std::chrono::steady_clock::time_point kLaunched = std::chrono::steady_clock::now();
+
+}  // namespace
 
 int main(int argc, char** argv) {
     int width = 540, height = 960;
@@ -29,13 +38,18 @@ int main(int argc, char** argv) {
         SDL_SetTextureBlendMode(fill, SDL_BLENDMODE_NONE);
     }
     engine::FramePacer pacer;
-    for (bool running = true; running;) {
+    for (bool running = true, first = true; running; first = false) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) running = running && event.type != SDL_QUIT;
         SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
         SDL_RenderClear(renderer);
         if (fill) SDL_RenderCopy(renderer, fill, nullptr, nullptr);
         SDL_RenderPresent(renderer);
+        if (first) {
+            std::printf("first frame presented %.1f ms after launch\n",
+                        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kLaunched).count());
+            std::fflush(stdout);
+        }
         pacer.waitForNextFrame(60);
     }
     if (fill) SDL_DestroyTexture(fill);

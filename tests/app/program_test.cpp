@@ -60,6 +60,17 @@ TEST(Program, HeadlessNeedsNoDisplay) {
     EXPECT_EQ(o.status, 0) << o.output;
 }
 
+// Start-up is read from the first line: how long after launch the first frame was shown, once.
+TEST(Program, StatsTellWhenTheFirstFrameWasShownOnceBeforeTheFrameCosts) {
+    const Outcome o = runProgram("--headless --frames 3 --stats");
+    ASSERT_EQ(o.status, 0) << o.output;
+    std::smatch m;
+    ASSERT_TRUE(std::regex_search(o.output, m, std::regex("^stats: first frame presented ([0-9.]+) ms after launch\n"))) << o.output;
+    EXPECT_GT(std::stod(m[1]), 0.0);
+    EXPECT_EQ(o.output.find("first frame", std::size_t(m.length(0))), std::string::npos) << o.output;
+    EXPECT_NE(o.output.find("stats: ", std::size_t(m.length(0))), std::string::npos) << "the frames' own line follows";
+}
+
 TEST(Program, VersionHelpAndBadArguments) {
     const Outcome version = runProgram("--version");
     EXPECT_EQ(version.status, 0);
@@ -74,33 +85,70 @@ TEST(Program, VersionHelpAndBadArguments) {
     EXPECT_NE(bad.output.find("--frames needs"), std::string::npos) << bad.output;
 }
 
-TEST(Program, OnA1366x768ScreenTheWindowIsTheLargestPortraitOneAndWhollyOnIt) {
-    if (std::system("command -v xvfb-run >/dev/null && command -v xwininfo >/dev/null") != 0) {
-        GTEST_SKIP() << "needs xvfb-run and xwininfo";
-    }
-    // The program runs for two seconds under its own X server; xwininfo reads the window meanwhile.
-    const std::string script = "\"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
-                               "for i in $(seq 100); do xwininfo -name \"Reef Run\" && break; sleep 0.05; done; wait";
+// Where the program's window lands on a 1366x768 screen of its own X server, read by xwininfo while
+// the program runs for two seconds, with `manager` (a command) managing the windows, if any; the
+// title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero without one.
+struct WindowPlace {
+    int x = 0, y = 0, width = 0, height = 0;
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+WindowPlace windowOn1366x768(const std::string& manager) {
+    const std::string script = manager + " & \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
+                               "for i in $(seq 100); do xwininfo -name \"Reef Run\" >/dev/null 2>&1 && break; sleep 0.05; done; "
+                               "sleep 1; xwininfo -name \"Reef Run\"; xprop -name \"Reef Run\" _NET_FRAME_EXTENTS; wait $!";
     // xvfb-run -a alone races other suites for the first free display number; each process
     // starts its search elsewhere.
     const std::string firstDisplay = std::to_string(100 + ::getpid() % 30000);
     const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " + firstDisplay +
                                " -s '-screen 0 1366x768x24' sh -c '" + script + "' '" + settingsFolder() + "'");
     std::filesystem::remove_all(settingsFolder());
-    ASSERT_EQ(o.status, 0) << o.output;
+    EXPECT_EQ(o.status, 0) << o.output;
+    WindowPlace w;
     std::smatch m;
-    ASSERT_TRUE(std::regex_search(o.output, m,
-                                  std::regex("Absolute upper-left X: +(-?[0-9]+)\\s+Absolute upper-left Y: +(-?[0-9]+)"
-                                             "[\\s\\S]*Width: +([0-9]+)\\s+Height: +([0-9]+)")))
-        << o.output;
-    const int x = std::stoi(m[1]), y = std::stoi(m[2]), width = std::stoi(m[3]), height = std::stoi(m[4]);
-    EXPECT_EQ(width, 432);
-    EXPECT_EQ(height, 768);
-    EXPECT_GE(x, 0);
-    EXPECT_GE(y, 0);
-    EXPECT_LE(x + width, 1366);
-    EXPECT_LE(y + height, 768);
-    EXPECT_EQ(x, (1366 - 432) / 2) << "centred";
+    if (!std::regex_search(o.output, m,
+                           std::regex("Absolute upper-left X: +(-?[0-9]+)\\s+Absolute upper-left Y: +(-?[0-9]+)"
+                                      "[\\s\\S]*Width: +([0-9]+)\\s+Height: +([0-9]+)"))) {
+        ADD_FAILURE() << o.output;
+        return w;
+    }
+    w = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+    if (std::regex_search(o.output, m, std::regex("_NET_FRAME_EXTENTS\\(CARDINAL\\) = ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)"))) {
+        w.left = std::stoi(m[1]), w.right = std::stoi(m[2]), w.top = std::stoi(m[3]), w.bottom = std::stoi(m[4]);
+    }
+    return w;
+}
+
+bool haveCommands(const std::string& commands) {
+    return std::system(("for c in " + commands + "; do command -v $c >/dev/null || exit 1; done").c_str()) == 0;
+}
+
+TEST(Program, OnA1366x768ScreenTheWindowIsTheLargestPortraitOneAndWhollyOnIt) {
+    if (!haveCommands("xvfb-run xwininfo xprop")) GTEST_SKIP() << "needs xvfb-run, xwininfo and xprop";
+    const WindowPlace w = windowOn1366x768("true");
+    EXPECT_EQ(w.width, 432);
+    EXPECT_EQ(w.height, 768);
+    EXPECT_GE(w.x, 0);
+    EXPECT_GE(w.y, 0);
+    EXPECT_LE(w.x + w.width, 1366);
+    EXPECT_LE(w.y + w.height, 768);
+    EXPECT_EQ(w.x, (1366 - 432) / 2) << "centred";
+}
+
+// The manager says what frame it draws only after the window is shown; the window then shrinks
+// and moves so that its title bar and borders are on the screen too.
+TEST(Program, UnderAWindowManagerTheFrameIsOnTheScreenToo) {
+    if (!haveCommands("xvfb-run xwininfo xprop openbox")) GTEST_SKIP() << "needs xvfb-run, xwininfo, xprop and openbox";
+    const WindowPlace w = windowOn1366x768("openbox");
+    ASSERT_GT(w.top, 0) << "openbox draws a title bar";
+    // As tall as fits with the frame, at a size of exactly 9:16.
+    EXPECT_LE(w.height, 768 - w.top - w.bottom);
+    EXPECT_GT(w.height, 768 - w.top - w.bottom - 16);
+    EXPECT_EQ(w.width * 16, w.height * 9);
+    EXPECT_GE(w.x - w.left, 0);
+    EXPECT_GE(w.y - w.top, 0);
+    EXPECT_LE(w.x + w.width + w.right, 1366);
+    EXPECT_LE(w.y + w.height + w.bottom, 768);
 }
 
 TEST(Program, ACopiedProgramWithoutAssetsNamesWhereItLooked) {

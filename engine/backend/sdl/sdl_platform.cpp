@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 #include "engine/backend/release_service.hpp"
@@ -63,22 +62,6 @@ bool runsAt(int refreshRate, int framesPerSecond) {
 }
 
 WindowBox boxOf(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
-
-// The window manager's frame around a shown window. It is known only once the manager has taken
-// the window, a moment after it is shown; none when the platform cannot tell or nothing frames
-// the window within the wait.
-std::optional<WindowFrame> frameAround(SDL_Window* window) {
-    constexpr Uint32 kWaitMilliseconds = 300;
-    const Uint32 start = SDL_GetTicks();
-    do {
-        SDL_PumpEvents();  // the frame arrives as a window property; the events stay queued
-        WindowFrame f;
-        if (SDL_GetWindowBordersSize(window, &f.top, &f.left, &f.bottom, &f.right) != 0) return std::nullopt;
-        if (f.top > 0 || f.left > 0 || f.bottom > 0 || f.right > 0) return f;
-        SDL_Delay(5);
-    } while (SDL_GetTicks() - start < kWaitMilliseconds);
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -167,17 +150,33 @@ void SdlPlatform::showWindow(const SdlOptions& options) {
     if (options.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     SDL_ShowWindow(window_);
     // The window then moves and shrinks so that the window manager's title bar and borders are on
-    // the screen too.
+    // the screen too. The manager tells its frame a moment after the window is shown: the frames
+    // look for it as they pump events rather than the first one waiting.
     if (options.width > 0 && options.height > 0) return;
     if (options.fullscreen) return;
-    if (const std::optional<WindowFrame> frame = frameAround(window_)) {
-        SDL_Rect usable{0, 0, 0, 0};
-        SDL_GetDisplayUsableBounds(0, &usable);
-        const WindowBox box = fitWindow(boxOf(usable), *frame, options.fit, options.remembered);
-        SDL_SetWindowSize(window_, box.width, box.height);
-        SDL_SetWindowPosition(window_, box.x, box.y);
-        windowed_ = {0, 0, box.width, box.height};
+    fit_ = options.fit;
+    remembered_ = options.remembered;
+    frameFitUntil_ = SDL_GetTicks64() + kFrameWaitMilliseconds;
+}
+
+void SdlPlatform::fitInsideFrame() {
+    WindowFrame f;
+    if (fullscreen() || SDL_GetWindowBordersSize(window_, &f.top, &f.left, &f.bottom, &f.right) != 0) {
+        frameFitUntil_ = 0;  // nothing to fit, or a platform that cannot tell
+        return;
     }
+    if (f.top == 0 && f.left == 0 && f.bottom == 0 && f.right == 0) {
+        if (SDL_GetTicks64() >= frameFitUntil_) frameFitUntil_ = 0;  // nothing frames the window
+        return;
+    }
+    frameFitUntil_ = 0;
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    const WindowBox box = fitWindow(boxOf(usable), f, fit_, remembered_);
+    SDL_SetWindowSize(window_, box.width, box.height);
+    SDL_SetWindowPosition(window_, box.x, box.y);
+    windowed_ = {0, 0, box.width, box.height};
+    updateScreenSize();
 }
 
 void SdlPlatform::setIcon(const std::filesystem::path& file) {
@@ -254,6 +253,7 @@ void SdlPlatform::updateScreenSize() {
 void SdlPlatform::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    if (frameFitUntil_ != 0) fitInsideFrame();
 }
 
 void SdlPlatform::handleEvent(const SDL_Event& event) {

@@ -7,6 +7,7 @@
 // window asks the runtime to quit; F11 toggles fullscreen. Installs its services on the runtime and
 // hooks into its frame; lives no longer than the runtime.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
@@ -93,6 +94,7 @@ private:
     void updateScreenSize();
     void openWindow(const SdlOptions& options);
     void showWindow(const SdlOptions& options);
+    void fitInsideFrame();
     void setIcon(const std::filesystem::path& file);
     void stopVsync(const char* reason);
 
@@ -108,6 +110,12 @@ private:
     FrameCapture capture_;
     FramePacer pacer_;
     WindowBox windowed_;
+    // A shown window is fitted inside the window manager's frame once the manager tells it, looked
+    // for until this SDL tick (0: fitted, or nothing to wait for).
+    static constexpr std::uint64_t kFrameWaitMilliseconds = 300;
+    std::uint64_t frameFitUntil_ = 0;
+    WindowFitRules fit_{};
+    WindowBox remembered_{};
     int refreshRate_ = 0;  // of the window's display; 0 when it does not say
     Delegate<AppState> muteInBackground_;
     std::int64_t primaryFinger_ = -1;  // the touch that acts as the primary pointer
