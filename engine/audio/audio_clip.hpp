@@ -1,6 +1,7 @@
 #pragma once
 // A sound read from a WAV or OGG file. The file is kept as read; the mixer decodes it the first
-// time it plays on a real device. Shared between sources; main thread only.
+// time it plays on a real device. Shared between sources (and a sound waiting for the device to
+// open); main thread only.
 
 #include <cstdint>
 #include <filesystem>
@@ -13,7 +14,7 @@ struct Mix_Chunk;
 
 namespace engine {
 
-class AudioClip final : public Asset {
+class AudioClip final : public Asset, public std::enable_shared_from_this<AudioClip> {
 public:
     // Throws std::runtime_error naming the file when it cannot be read.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file);

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/backend/sdl/alsa_errors.hpp"
@@ -19,58 +18,123 @@ int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::open(Log& log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log.warning(std::string("Sound is off: ") + SDL_GetError());
-        return nullptr;
-    }
-    silenceAlsaErrors();
-    Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        log.warning(std::string("Sound is off: ") + Mix_GetError());
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<SdlAudio>(new SdlAudio());
-}
+SdlAudio::SdlAudio(Log& log) : log_(log) { opener_ = std::thread([this] { openDevice(); }); }
 
 SdlAudio::~SdlAudio() {
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    Mix_Quit();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (opener_.joinable()) opener_.join();
+    if (opened_ && openError_.empty()) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
 }
 
+// On the opener's thread: nothing here touches what the frames use.
+void SdlAudio::openDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        openError_ = SDL_GetError();
+    } else {
+        silenceAlsaErrors();
+        Mix_Init(MIX_INIT_OGG);
+        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+            openError_ = Mix_GetError();
+            Mix_Quit();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
+    }
+    opened_.store(true, std::memory_order_release);
+}
+
+void SdlAudio::update() {
+    if (device_ == Device::Opening && opened_.load(std::memory_order_acquire)) takeUpDevice();
+}
+
+void SdlAudio::waitForDevice() {
+    if (opener_.joinable()) opener_.join();
+    update();
+}
+
+void SdlAudio::takeUpDevice() {
+    if (opener_.joinable()) opener_.join();
+    if (!openError_.empty()) {
+        log_.warning("Sound is off: " + openError_);
+        device_ = Device::Off;
+        waiting_.clear();
+        return;
+    }
+    device_ = Device::Open;
+    Mix_AllocateChannels(kChannels);
+    Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
+    for (Waiting& w : waiting_) startWaiting(w);
+}
+
+void SdlAudio::startWaiting(Waiting& w) {
+    if (!w.clip) return;
+    const std::shared_ptr<const AudioClip> clip = std::move(w.clip);
+    const double waited = double(SDL_GetTicks64() - w.askedAt) / 1000.0;
+    if (!w.loop && clip->length() > 0 && waited >= clip->length()) return;
+    w.channel = startChannel(*clip, w.volume, w.loop, w.serial);
+    if (w.channel >= 0 && w.paused) Mix_Pause(w.channel);
+}
+
+int SdlAudio::startChannel(const AudioClip& clip, float volume, bool loop, std::uint32_t serial) {
+    Mix_Chunk* chunk = clip.chunk();
+    if (!chunk) return -1;
+    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 || channel >= kChannels) return -1;
+    Mix_Volume(channel, mixerVolume(volume));
+    serials_[std::size_t(channel)] = serial;
+    return channel;
+}
+
+SdlAudio::Waiting* SdlAudio::waiting(Voice voice) {
+    const int i = voice.index - kChannels;
+    if (i < 0 || i >= int(waiting_.size()) || waiting_[std::size_t(i)].serial != voice.serial) return nullptr;
+    return &waiting_[std::size_t(i)];
+}
+
+const SdlAudio::Waiting* SdlAudio::waiting(Voice voice) const { return const_cast<SdlAudio*>(this)->waiting(voice); }
+
 int SdlAudio::channelOf(Voice voice) const {
-    if (voice.index < 0 || voice.index >= kChannels || serials_[std::size_t(voice.index)] != voice.serial) return -1;
-    return voice.index;
+    if (device_ != Device::Open) return -1;
+    int c = voice.index;
+    if (const Waiting* w = waiting(voice)) c = w->channel;
+    if (c < 0 || c >= kChannels || serials_[std::size_t(c)] != voice.serial) return -1;
+    return c;
 }
 
 Voice SdlAudio::play(const PlayRequest& request) {
-    Mix_Chunk* chunk = request.clip.chunk();
-    if (!chunk) return {};
-    const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return {};
-    Mix_Volume(channel, mixerVolume(request.volume));
-    serials_[std::size_t(channel)] = ++nextSerial_;
-    return {channel, nextSerial_};
+    const std::uint32_t serial = ++nextSerial_;
+    switch (device_) {
+        case Device::Off: return {};
+        case Device::Opening:
+            waiting_.push_back({request.clip.shared_from_this(), request.volume, request.loop, false, SDL_GetTicks64(), serial});
+            return {kChannels + int(waiting_.size()) - 1, serial};
+        case Device::Open: break;
+    }
+    const int channel = startChannel(request.clip, request.volume, request.loop, serial);
+    if (channel < 0) return {};
+    return {channel, serial};
 }
 
 void SdlAudio::setVolume(Voice voice, float volume) {
+    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->volume = volume;
     if (const int c = channelOf(voice); c >= 0) Mix_Volume(c, mixerVolume(volume));
 }
 
 void SdlAudio::pause(Voice voice) {
+    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = true;
     if (const int c = channelOf(voice); c >= 0) Mix_Pause(c);
 }
 
 void SdlAudio::resume(Voice voice) {
+    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = false;
     if (const int c = channelOf(voice); c >= 0) Mix_Resume(c);
 }
 
 void SdlAudio::stop(Voice voice) {
+    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->clip = nullptr;
     if (const int c = channelOf(voice); c >= 0) {
         Mix_HaltChannel(c);
         serials_[std::size_t(c)] = 0;
@@ -78,18 +142,20 @@ void SdlAudio::stop(Voice voice) {
 }
 
 bool SdlAudio::isPlaying(Voice voice) const {
+    if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && !w->paused;
     const int c = channelOf(voice);
     return c >= 0 && Mix_Playing(c) && !Mix_Paused(c);
 }
 
 bool SdlAudio::isPaused(Voice voice) const {
+    if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && w->paused;
     const int c = channelOf(voice);
     return c >= 0 && Mix_Playing(c) && Mix_Paused(c);
 }
 
 void SdlAudio::setMuted(bool muted) {
     muted_ = muted;
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    if (device_ == Device::Open) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
 }
 
 }  // namespace engine

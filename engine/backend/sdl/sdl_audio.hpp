@@ -1,10 +1,16 @@
 #pragma once
-// The audio backend on SDL2_mixer. open() starts the audio device; when there is none it logs one
-// line and gives null, and the game plays on silently.
+// The audio backend on SDL2_mixer. The device opens on a thread of its own, so that a slow or
+// missing one does not hold up the first frame. Sounds asked for meanwhile wait and start once it is
+// open, all but a one-shot that would have ended by then (a click heard late is worse than none).
+// Without a device it logs one line and the game plays on silently.
 
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/audio_backend.hpp"
 
@@ -14,10 +20,17 @@ class Log;
 
 class SdlAudio final : public AudioBackend {
 public:
-    static std::unique_ptr<SdlAudio> open(Log& log);
+    explicit SdlAudio(Log& log);
     ~SdlAudio() override;
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
+
+    enum class Device { Opening, Open, Off };
+    Device device() const { return device_; }
+    // Once a frame: takes up the device when it has opened and starts the sounds that waited.
+    void update();
+    // Until the device is open or known missing, then update().
+    void waitForDevice();
 
     Voice play(const PlayRequest& request) override;
     void setVolume(Voice voice, float volume) override;
@@ -33,10 +46,31 @@ public:
     static constexpr int kChannels = 32;
 
 private:
-    SdlAudio() = default;
+    // A sound asked for before the device opened. Its voice's index is kChannels + its place here.
+    struct Waiting {
+        std::shared_ptr<const AudioClip> clip;  // null once stopped
+        float volume = 0;
+        bool loop = false;
+        bool paused = false;
+        std::uint64_t askedAt = 0;  // SDL ticks
+        std::uint32_t serial = 0;
+        int channel = -1;  // once started
+    };
+    void openDevice();
+    void takeUpDevice();
+    void startWaiting(Waiting& w);
+    Waiting* waiting(Voice voice);
+    const Waiting* waiting(Voice voice) const;
     // The channel of a voice that is still the one it started, or -1.
     int channelOf(Voice voice) const;
+    int startChannel(const AudioClip& clip, float volume, bool loop, std::uint32_t serial);
 
+    Log& log_;
+    Device device_ = Device::Opening;
+    std::thread opener_;
+    std::atomic<bool> opened_{false};  // the opener is done; its outcome is in openError_
+    std::string openError_;
+    std::vector<Waiting> waiting_;
     std::array<std::uint32_t, kChannels> serials_{};
     std::uint32_t nextSerial_ = 0;
     bool muted_ = false;

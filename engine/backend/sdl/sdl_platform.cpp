@@ -84,6 +84,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoDisplayError("no display server");
     }
+    // The sound device opens while the window and its renderer are made.
+    if (options.sound) audio_ = std::make_unique<SdlAudio>(runtime_.log());
     openWindow(options);
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
@@ -107,7 +109,6 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     SDL_StartTextInput();
 
     urls_ = std::make_unique<BrowserOpener>(runtime_.log());
-    if (options.sound) audio_ = SdlAudio::open(runtime_.log());
     muteInBackground_ = Delegate<AppState>::lambda([this](AppState s) {
         if (audio_) audio_->setMuted(s == AppState::Background);
     });
@@ -253,6 +254,7 @@ void SdlPlatform::updateScreenSize() {
 void SdlPlatform::pumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) handleEvent(event);
+    if (audio_) audio_->update();
     if (frameFitUntil_ != 0) fitInsideFrame();
 }
 

@@ -81,7 +81,7 @@ public:
     Screen& screen() { return screen_; }
     AppLifecycle& lifecycle() { return lifecycle_; }
     WorldRenderer& world() { return world_; }
-    // Null when sound is off.
+    // Null when sound was turned off in the options.
     SdlAudio* audio() { return audio_.get(); }
     SDL_Window* window() const { return window_; }
 

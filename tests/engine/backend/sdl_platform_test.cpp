@@ -1,10 +1,14 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <unistd.h>
 
+#include "engine/audio/audio_clip.hpp"
+#include "engine/audio/audio_source.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
@@ -220,23 +224,97 @@ TEST_F(SdlPlatformTest, ScreenshotOfTheWindow) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-TEST(SdlAudio, NoDeviceMeansOneLogLineAndSilence) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+// The device opens on its own thread; these play on SDL's dummy device, or on a driver that is not
+// there, with real clips.
+class SdlAudioTest : public ::testing::Test {
+protected:
+    SdlAudioTest() { log.setEcho(false); }
+    engine::Voice play(engine::SdlAudio& audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
+        return audio.play({*clip, source, 1.0f, loop, !loop});
+    }
+    // The volume of the one channel the mixer plays (paused or not), -1 when it plays none.
+    static int mixedVolume() {
+        if (Mix_Playing(-1) != 1) return -1;
+        for (int c = 0; c < engine::SdlAudio::kChannels; ++c) {
+            if (Mix_Playing(c)) return Mix_Volume(c, -1);
+        }
+        return -1;
+    }
     engine::Log log;
-    log.setEcho(false);
-    EXPECT_EQ(engine::SdlAudio::open(log), nullptr);
+    const std::filesystem::path sounds = std::filesystem::path(REEF_SOURCE_DIR) / "assets/sounds";
+    std::shared_ptr<engine::AudioClip> music = engine::AudioClip::load(sounds / "music_loop.wav");
+    std::shared_ptr<engine::AudioClip> click = engine::AudioClip::load(sounds / "click.wav");  // 0.05 s
+    engine::AudioSource source;
+};
+
+TEST_F(SdlAudioTest, NoDeviceMeansOneLogLineAndSilence) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+    engine::SdlAudio audio(log);
+    const engine::Voice asked = play(audio, music, true);
+    audio.waitForDevice();
+    EXPECT_EQ(audio.device(), engine::SdlAudio::Device::Off);
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_NE(log.lines()[0].find("Sound is off"), std::string::npos);
+    EXPECT_FALSE(audio.isPlaying(asked)) << "what waited for the device is dropped";
+    EXPECT_FALSE(play(audio, music, true));
+    EXPECT_EQ(log.lines().size(), 1u);
 }
 
-TEST(SdlAudio, WithoutASoundCardAlsaAddsNoLinesOfItsOwn) {
+// The title's music is asked for before the device is open: it starts when the device opens, with
+// what was done to it meanwhile; a sound stopped meanwhile never starts.
+TEST_F(SdlAudioTest, SoundsAskedForWhileTheDeviceOpensStartOnceItIs) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    struct Case {
+        const char* what;
+        void (*meanwhile)(engine::SdlAudio&, engine::Voice);
+        bool playing, paused;
+        int volume;  // the mixer's, of 128
+    };
+    const Case cases[] = {
+        {"nothing", [](engine::SdlAudio&, engine::Voice) {}, true, false, 128},
+        {"quieter", [](engine::SdlAudio& a, engine::Voice v) { a.setVolume(v, 0.5f); }, true, false, 64},
+        {"paused", [](engine::SdlAudio& a, engine::Voice v) { a.pause(v); }, false, true, 128},
+        {"paused and resumed", [](engine::SdlAudio& a, engine::Voice v) { a.pause(v); a.resume(v); }, true, false, 128},
+        {"stopped", [](engine::SdlAudio& a, engine::Voice v) { a.stop(v); }, false, false, -1},
+    };
+    for (const Case& c : cases) {
+        engine::SdlAudio audio(log);
+        const engine::Voice voice = play(audio, music, true);
+        ASSERT_TRUE(voice) << c.what;
+        c.meanwhile(audio, voice);
+        EXPECT_EQ(audio.isPlaying(voice), c.playing) << c.what << ", while the device opens";
+        audio.waitForDevice();
+        ASSERT_EQ(audio.device(), engine::SdlAudio::Device::Open);
+        EXPECT_EQ(audio.isPlaying(voice), c.playing) << c.what;
+        EXPECT_EQ(audio.isPaused(voice), c.paused) << c.what;
+        EXPECT_EQ(mixedVolume(), c.volume) << c.what;
+        audio.stop(voice);
+        EXPECT_FALSE(audio.isPlaying(voice)) << c.what << ", stopped once open";
+    }
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// A click asked for well before the device opened would be heard late: it is left out. The music
+// asked for at the same time still starts.
+TEST_F(SdlAudioTest, AOneShotThatWouldHaveEndedByTheTimeTheDeviceOpensIsLeftOut) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::SdlAudio audio(log);
+    const engine::Voice late = play(audio, click, false);
+    const engine::Voice loop = play(audio, music, true);
+    SDL_Delay(Uint32(click->length() * 1000) + 20);
+    audio.waitForDevice();
+    EXPECT_FALSE(audio.isPlaying(late));
+    EXPECT_TRUE(audio.isPlaying(loop));
+    EXPECT_EQ(mixedVolume(), 128) << "the music alone";
+}
+
+TEST_F(SdlAudioTest, WithoutASoundCardAlsaAddsNoLinesOfItsOwn) {
     ScopedEnv driver("SDL_AUDIODRIVER", "alsa");
-    engine::Log log;
-    log.setEcho(false);
     ::testing::internal::CaptureStderr();
-    auto audio = engine::SdlAudio::open(log);
+    engine::SdlAudio audio(log);
+    audio.waitForDevice();
     const std::string printed = ::testing::internal::GetCapturedStderr();
-    if (audio) GTEST_SKIP() << "this machine has a sound card";
+    if (audio.device() == engine::SdlAudio::Device::Open) GTEST_SKIP() << "this machine has a sound card";
     if (log.lines().empty() || log.lines()[0].find("ALSA") == std::string::npos) GTEST_SKIP() << "no ALSA here";
     EXPECT_EQ(printed, "");
     EXPECT_EQ(log.lines().size(), 1u);
