@@ -16,6 +16,7 @@ FrameStats::FrameStats(engine::Runtime& runtime, const engine::Screen& screen, s
     endHook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "frame statistics", [this] { endFrame(); });
     windowStart_ = Clock::now();
     heapAtWindowStart_ = heapAllocations();
+    newAtWindowStart_ = heapAllocationsByNew();
 }
 
 FrameStats::~FrameStats() {
@@ -51,9 +52,12 @@ void FrameStats::report(Clock::time_point now) {
     if (kept) std::nth_element(first, p99, last);
     const long long heap = heapAllocations();
     const engine::DrawStats& draw = screen_.drawStats();
-    char heapText[32];
+    const long long byNew = heapAllocationsByNew();
+    char heapText[48];
+    const double perFrame = 1.0 / std::max(frames_, 1);
     if (heap < 0) std::snprintf(heapText, sizeof heapText, "not counted");
-    else std::snprintf(heapText, sizeof heapText, "%.2f", double(heap - heapAtWindowStart_) / std::max(frames_, 1));
+    else std::snprintf(heapText, sizeof heapText, "%.2f (%.2f by new)", double(heap - heapAtWindowStart_) * perFrame,
+                       double(byNew - newAtWindowStart_) * perFrame);
     std::fprintf(out_,
                  "stats: %.1f fps, frame %.2f ms mean, %.2f ms p99, heap allocations/frame %s, overdraw %.2f, "
                  "%d draw calls, %d texture switches\n",
@@ -63,6 +67,7 @@ void FrameStats::report(Clock::time_point now) {
     frames_ = 0;
     windowStart_ = now;
     heapAtWindowStart_ = heapAllocations();
+    newAtWindowStart_ = heapAllocationsByNew();
 }
 
 }  // namespace reefrun

@@ -2,9 +2,10 @@
 // `--stats`: a line on standard output when the first frame is shown, with how long after launch;
 // then once a second of real time, a line with what the frames cost: frames per second, frame time
 // (mean and 99th percentile, from the frame's first event to its present), heap allocations per
-// frame (ours and the libraries'), the overdraw factor, draw calls and texture switches of the last
-// frame drawn; the frames since the last line get one more when the run ends. Allocates nothing
-// after its construction.
+// frame (ours and the libraries', and of them those made through operator new, which in a frame
+// are ours), the overdraw factor, draw calls and texture switches of the last frame drawn; the
+// frames since the last line get one more when the run ends. Allocates nothing after its
+// construction.
 
 #include <array>
 #include <chrono>
@@ -39,6 +40,7 @@ private:
     Clock::time_point frameStart_{};
     Clock::time_point windowStart_{};
     long long heapAtWindowStart_ = 0;
+    long long newAtWindowStart_ = 0;
     // Frame times of the current second, in milliseconds; a second holds at most this many.
     std::array<float, 1024> times_{};
     int frames_ = 0;

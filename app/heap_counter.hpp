@@ -7,5 +7,8 @@ namespace reefrun {
 
 // Allocations since the program started; -1 when counting is not available in this build.
 long long heapAllocations();
+// Those of them made through operator new: C++ code, which in a frame is our own (the libraries
+// the frame calls, SDL, Mesa, Xlib, FreeType, HarfBuzz, allocate with malloc).
+long long heapAllocationsByNew();
 
 }  // namespace reefrun

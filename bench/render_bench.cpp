@@ -1,6 +1,6 @@
 // Cost of drawing the world: 200 game-sized sprites (vector fish and coral, bitmap sparkles),
 // with the software renderer into memory at 540 × 960 (the renderer of headless runs; the game
-// window uses the GPU one).
+// window uses the GPU one), and the heap allocations per frame (target 0).
 
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "support/allocation_counter.hpp"
 
 namespace {
 
@@ -41,7 +42,10 @@ void BM_Draw200Sprites(benchmark::State& state) {
     }
     // The first frame rasterises the vector art; the steady frames after it are measured.
     platform.world().draw(platform.picture()->renderer(), platform.screen());
+    const long long before = benchsupport::allocationCount();
     for (auto _ : state) platform.world().draw(platform.picture()->renderer(), platform.screen());
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(double(benchsupport::allocationCount() - before) / double(state.iterations()));
     state.counters["drawn"] = platform.world().drawnLastFrame();
     state.counters["rasterisations"] = art[0]->rasterCount() + art[1]->rasterCount();
 }

@@ -3,3 +3,4 @@
 #include "app/heap_counter.hpp"
 
 long long benchsupport::allocationCount() { return reefrun::heapAllocations(); }
+long long benchsupport::allocationCountByNew() { return reefrun::heapAllocationsByNew(); }

@@ -5,5 +5,7 @@
 namespace benchsupport {
 
 long long allocationCount();
+// Of them, those made through operator new: in a frame, our own.
+long long allocationCountByNew();
 
 }  // namespace benchsupport

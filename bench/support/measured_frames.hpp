@@ -1,6 +1,7 @@
 #pragma once
 // The timed loop of the whole-frame benchmarks: one runtime frame per iteration, and the heap
-// allocations those frames made, per frame, as the "allocs_per_frame" counter.
+// allocations those frames made, per frame, as the "allocs_per_frame" counter (and those of them
+// made through operator new, ours, as "new_per_frame").
 
 #include <benchmark/benchmark.h>
 
@@ -10,13 +11,16 @@
 namespace benchsupport {
 
 inline void runMeasuredFrames(benchmark::State& state, engine::Runtime& runtime) {
-    long long allocations = 0;
+    long long allocations = 0, byNew = 0;
     for (auto _ : state) {
-        const long long before = allocationCount();
+        const long long before = allocationCount(), beforeByNew = allocationCountByNew();
         runtime.runFrame();
         allocations += allocationCount() - before;
+        byNew += allocationCountByNew() - beforeByNew;
     }
-    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+    const double frames = double(state.iterations());
+    state.counters["allocs_per_frame"] = benchmark::Counter(double(allocations) / frames);
+    state.counters["new_per_frame"] = benchmark::Counter(double(byNew) / frames);
 }
 
 }  // namespace benchsupport

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/surface_flip.hpp"
 #include "engine/render/svg_size.hpp"
 
 namespace engine {
@@ -116,14 +117,14 @@ std::shared_ptr<Sprite> Sprite::load(const std::filesystem::path& file, float pi
     return sprite;
 }
 
-SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height) {
+SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height, SDL_RendererFlip flip) {
     if (!renderer) return nullptr;
     ++uses_;
     if (!isVector()) width = height = 0;  // one texture at the bitmap's own size
     width = std::clamp(width, 0, kMaxRasterSide);
     height = std::clamp(height, 0, kMaxRasterSide);
     for (Raster& r : rasters_) {
-        if (r.texture && r.renderer == renderer && r.width == width && r.height == height) {
+        if (r.texture && r.renderer == renderer && r.width == width && r.height == height && r.flip == flip) {
             r.lastUse = uses_;
             return r.texture;
         }
@@ -133,13 +134,17 @@ SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height) {
         surface = rasterise(svg_, std::max(width, 1), std::max(height, 1));
         ++rasterCount_;
     }
+    if (!surface && flip != SDL_FLIP_NONE) {
+        surface = SDL_DuplicateSurface(bitmap_);  // mirrored in a copy: the bitmap stays for the other ways up
+        if (!surface) return nullptr;
+    }
     SDL_Surface* pixels = surface ? surface : bitmap_;
     // Once is enough: the art's coverage does not change with the size it is drawn at.
     if (!opacityKnown_) {
         opaque_ = surfaceIsOpaque(pixels);
         opacityKnown_ = true;
     }
-    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer, pixels);
+    SDL_Texture* made = flipSurface(pixels, flip) ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
     if (surface) SDL_FreeSurface(surface);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
@@ -147,7 +152,7 @@ SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height) {
     Raster& slot = *std::min_element(rasters_.begin(), rasters_.end(),
                                      [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
     if (slot.texture) SDL_DestroyTexture(slot.texture);
-    slot = {renderer, made, width, height, uses_};
+    slot = {renderer, made, width, height, flip, uses_};
     return made;
 }
 

@@ -39,10 +39,10 @@ public:
     Vec2 size() const { return pixelSize_ / pixelsPerUnit_; }
     Vec2 extents() const { return size() * 0.5f; }
 
-    // A texture for drawing `width` × `height` pixels on `renderer`. Vector art is rasterised at
-    // that size and kept; a few sizes are cached and only a size not among them rasterises again.
-    // Null when the art cannot be made.
-    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height);
+    // A texture for drawing `width` × `height` pixels on `renderer`, mirrored by `flip`. Vector art
+    // is rasterised at that size and kept; a few sizes (and mirrorings) are cached and only one not
+    // among them is made again. Null when the art cannot be made.
+    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height, SDL_RendererFlip flip = SDL_FLIP_NONE);
     // How many times the vector art was rasterised for drawing.
     int rasterCount() const { return rasterCount_; }
     // True once a raster of the art showed no transparent pixel: it can be drawn without blending,
@@ -60,8 +60,10 @@ private:
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        SDL_RendererFlip flip = SDL_FLIP_NONE;
         unsigned lastUse = 0;
     };
+    // Room for a sprite drawn at two sizes both ways up (the pillars above and below a gap).
     static constexpr std::size_t kCachedSizes = 4;
 
     std::string svg_;

@@ -29,9 +29,11 @@ std::optional<SpriteRenderer::Placement> SpriteRenderer::placement(const WorldVi
     if (!sprite_ || color_.a <= 0) return std::nullopt;
     const Vec3 scale = transform().lossyScale();
     const Vec2 size = sprite_->size();
-    const float width = std::fabs(size.x * scale.x) * view.pixelsPerUnit;
-    const float height = std::fabs(size.y * scale.y) * view.pixelsPerUnit;
-    if (width < 0.5f || height < 0.5f) return std::nullopt;
+    // Whole pixels, the size the art is rasterised at: a copy one texel to a pixel is the
+    // renderers' fastest (a software renderer allocates for any scaled copy).
+    const float width = std::round(std::fabs(size.x * scale.x) * view.pixelsPerUnit);
+    const float height = std::round(std::fabs(size.y * scale.y) * view.pixelsPerUnit);
+    if (width < 1 || height < 1) return std::nullopt;
     const Vec2 at = view.toPixels(transform().position());
     // Off the view entirely, whatever the turn: nothing to draw.
     const float reach = width + height;
@@ -63,20 +65,45 @@ bool SpriteRenderer::coversViewOpaquely(const WorldView& view) const {
 void SpriteRenderer::draw(const WorldView& view) {
     const std::optional<Placement> p = placement(view);
     if (!p) return;
-    SDL_Texture* texture = sprite_->texture(view.renderer, int(std::lround(p->rect.w)), int(std::lround(p->rect.h)));
+    SDL_Texture* texture =
+        sprite_->texture(view.renderer, int(p->rect.w), int(p->rect.h), p->flip);
     if (!texture) return;
-    SDL_SetTextureColorMod(texture, colorByte(color_.r), colorByte(color_.g), colorByte(color_.b));
-    SDL_SetTextureAlphaMod(texture, colorByte(color_.a));
     // Opaque art drawn as it is: blending would only cost time.
     const bool blend = !sprite_->isOpaque() || color_.a < 1;
     SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderCopyExF(view.renderer, texture, nullptr, &p->rect, p->angle, &p->centre, p->flip);
+    // The texture is mirrored already, so an upright sprite is a plain copy, and a turned one two
+    // triangles: renderers turn a copy on a slower path (in software, one that allocates).
+    if (std::fmod(p->angle, 360.0) == 0) {
+        SDL_SetTextureColorMod(texture, colorByte(color_.r), colorByte(color_.g), colorByte(color_.b));
+        SDL_SetTextureAlphaMod(texture, colorByte(color_.a));
+        SDL_RenderCopyF(view.renderer, texture, nullptr, &p->rect);
+    } else {
+        drawTurned(view.renderer, texture, *p);
+    }
     if (view.stats) {
         // Only what lands inside the view costs anything: the rest is clipped away.
         const double w = std::min(p->rect.x + p->rect.w, view.pixels.x + view.pixels.width) - std::max(p->rect.x, view.pixels.x);
         const double h = std::min(p->rect.y + p->rect.h, view.pixels.y + view.pixels.height) - std::max(p->rect.y, view.pixels.y);
         view.stats->count(texture, w > 0 && h > 0 ? w * h : 0);
     }
+}
+
+void SpriteRenderer::drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& p) const {
+    const double radians = p.angle * 3.14159265358979323846 / 180;
+    const float c = float(std::cos(radians)), s = float(std::sin(radians));
+    const SDL_FPoint pivot{p.rect.x + p.centre.x, p.rect.y + p.centre.y};
+    // Geometry takes its tint from the vertices, not from the texture.
+    const SDL_Color tint = toSdlColor(color_);
+    const float xs[4] = {0, p.rect.w, p.rect.w, 0}, ys[4] = {0, 0, p.rect.h, p.rect.h};
+    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    SDL_Vertex corners[4];
+    for (int i = 0; i < 4; ++i) {
+        const float x = xs[i] - p.centre.x, y = ys[i] - p.centre.y;
+        // Clockwise on a screen whose y points down.
+        corners[i] = {{pivot.x + x * c - y * s, pivot.y + x * s + y * c}, tint, {us[i], vs[i]}};
+    }
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer, texture, corners, 4, kQuad, 6);
 }
 
 }  // namespace engine

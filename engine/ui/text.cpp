@@ -142,8 +142,9 @@ bool Text::rasterise(float pixelsPerUnit) {
 
     // Glyphs are rasterised white; the colour is applied when drawing.
     const SDL_Color white{255, 255, 255, 255};
-    std::string piece;
-    std::vector<SDL_Surface*> rendered(lines.size(), nullptr);
+    std::string& piece = piece_;
+    std::vector<SDL_Surface*>& rendered = renderedLines_;
+    rendered.assign(lines.size(), nullptr);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].end == lines[i].begin) continue;
         piece.assign(text_, lines[i].begin, lines[i].end - lines[i].begin);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/font.hpp"
 #include "engine/ui/font_style.hpp"
@@ -92,6 +93,9 @@ private:
     TextLines lines_;
     int blockWidth_ = 0, blockHeight_ = 0, lineSkip_ = 0, lineHeight_ = 0;
     SDL_Surface* surface_ = nullptr;  // kept until it becomes a texture
+    // Kept between rasters, so a changing score allocates only inside the font library.
+    std::string piece_;
+    std::vector<SDL_Surface*> renderedLines_;
     UiTextureStore::Handle texture_;
     int rasterCount_ = 0;
 

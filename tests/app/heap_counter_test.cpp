@@ -22,20 +22,22 @@ TEST(HeapCounter, CountsMallocCallocReallocAndNew) {
     struct Case {
         const char* what;
         void (*allocate)();
+        int byNew;
     };
     const Case cases[] = {
-        {"malloc", [] { keepAndFree(std::malloc(24)); }},
-        {"calloc", [] { keepAndFree(std::calloc(3, 8)); }},
-        {"realloc", [] { keepAndFree(std::realloc(nullptr, 40)); }},
+        {"malloc", [] { keepAndFree(std::malloc(24)); }, 0},
+        {"calloc", [] { keepAndFree(std::calloc(3, 8)); }, 0},
+        {"realloc", [] { keepAndFree(std::realloc(nullptr, 40)); }, 0},
         {"operator new", [] {
              auto kept = std::make_unique<int[]>(12);
              g_kept = kept.get();
-         }},
+         }, 1},
     };
     for (const Case& c : cases) {
-        const long long before = reefrun::heapAllocations();
+        const long long before = reefrun::heapAllocations(), beforeByNew = reefrun::heapAllocationsByNew();
         c.allocate();
         EXPECT_EQ(reefrun::heapAllocations() - before, 1) << c.what;
+        EXPECT_EQ(reefrun::heapAllocationsByNew() - beforeByNew, c.byNew) << c.what;
     }
 }
 

@@ -116,6 +116,49 @@ TEST_F(SpriteTest, TintFlipAndSortingOrder) {
 namespace reeftest {
 namespace {
 
+TEST_F(SpriteTest, MirroredAndTurnedSpritesLandAsTheyWouldOnPaper) {
+    // Left half red, top right blue, bottom right green: every mirroring and quarter turn differs.
+    auto art = engine::Sprite::fromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        R"(<rect width="50" height="100" fill="#ff0000"/><rect x="50" width="50" height="50" fill="#0000ff"/>)"
+        R"(<rect x="50" y="50" width="50" height="50" fill="#00ff00"/></svg>)");
+    struct Case {
+        float degrees;  // counter-clockwise, as the world turns
+        bool flipX, flipY;
+        engine::Color tint;
+        const char* quarters;  // top left, top right, bottom left, bottom right: r, g, b or k (black)
+    };
+    const engine::Color white = engine::Color::white(), cyan{0, 1, 1, 1};
+    const Case cases[] = {
+        {0, false, false, white, "rbrg"},
+        {0, true, false, white, "brgr"},
+        {0, false, true, white, "rgrb"},
+        {90, false, false, white, "bgrr"},
+        {90, true, false, white, "rrbg"},
+        {180, false, true, white, "brgr"},
+        {-90, false, false, cyan, "kkgb"},
+    };
+    engine::SpriteRenderer& r = spriteAt({0, 0}, art);
+    auto colourAt = [this](int x, int y) {
+        const SDL_Color c = pixel(x, y);
+        if (c.r > 200 && c.g < 50 && c.b < 50) return 'r';
+        if (c.g > 200 && c.r < 50 && c.b < 50) return 'g';
+        if (c.b > 200 && c.r < 50 && c.g < 50) return 'b';
+        if (c.r < 50 && c.g < 50 && c.b < 50) return 'k';
+        return '?';
+    };
+    // A 1-unit square is 96 pixels around the origin at (270, 480).
+    for (const Case& c : cases) {
+        r.transform().setLocalEulerAngles({0, 0, c.degrees});
+        r.setFlipX(c.flipX);
+        r.setFlipY(c.flipY);
+        r.setColor(c.tint);
+        frames(1);
+        const std::string seen{colourAt(245, 455), colourAt(295, 455), colourAt(245, 505), colourAt(295, 505)};
+        EXPECT_EQ(seen, c.quarters) << c.degrees << " degrees, flip " << c.flipX << c.flipY;
+    }
+}
+
 TEST(SvgSize, TheDeclaredSizeIsWhatRasterisingAtTheArtsOwnSizeGives) {
     // Every committed piece of art, read both ways.
     int compared = 0;
