@@ -119,7 +119,13 @@ void Text::releaseRaster() {
 
 void Text::OnDestroy() { releaseRaster(); }
 
+Vec2 Text::blockSize() const {
+    if (pixelsPerUnit_ <= 0) return {};
+    return Vec2{float(blockWidth_), float(blockHeight_)} / pixelsPerUnit_;
+}
+
 bool Text::rasterise(float pixelsPerUnit) {
+    pixelsPerUnit_ = pixelsPerUnit;
     const int pixelSize = std::max(1, int(std::lround(float(fontSize_) * pixelsPerUnit)));
     const int wrapWidth = wrap_ ? std::max(1, int(std::floor(rectTransform().laidOutRect().width * pixelsPerUnit + 0.01f))) : 0;
     const Font* font = &usedFont();

@@ -55,6 +55,8 @@ public:
 
     // Lines of the last layout (at least one, also for an empty text).
     std::size_t lineCount() const { return lines_.lines().size(); }
+    // The block of lines of the last layout, in interface units (zero before the first).
+    Vec2 blockSize() const;
     // How many times this label has been rasterised so far.
     int rasterCount() const { return rasterCount_; }
     // Lays out and rasterises now if anything changed, at `pixelsPerUnit` drawable pixels a unit.
@@ -92,6 +94,7 @@ private:
     const Font* rasterFont_ = nullptr;
     TextLines lines_;
     int blockWidth_ = 0, blockHeight_ = 0, lineSkip_ = 0, lineHeight_ = 0;
+    float pixelsPerUnit_ = 0;  // asked for by the last call to rasterise
     SDL_Surface* surface_ = nullptr;  // kept until it becomes a texture
     // Kept between rasters, so a changing score allocates only inside the font library.
     std::string piece_;

@@ -352,7 +352,8 @@ TEST_F(ScenarioTest, AWholeSittingPlaysThroughAndItsBestSoundAndDeathsAreThereAf
     const std::vector<std::string> start = sitting::said({{1, again.at(1)}});
     const std::vector<std::string> relaunched = {
         "OnHighScoreChange(3)", "OnMusicToggled(false)", "settings DeathCount=0",
-        "ui Title/Fan/Options/Sound/Icon sprite iconSoundOff", "ui GameOver/Card/Best text HighScore : 3",
+        "ui Title/Fan/Options/Sound/Icon sprite iconSoundOff", "ui Title/Best/Text text HighScore : 3",
+        "ui GameOver/Card/Best text HighScore : 3",
         "audio Audio/Effects volume 0.0", "audio Audio/Music volume 0.0",
     };
     EXPECT_EQ(sitting::firstMissingInOrder(start, relaunched), "") << ::testing::PrintToString(start);

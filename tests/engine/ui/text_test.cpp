@@ -71,6 +71,23 @@ TEST_F(TextTest, WrapsInsideItsRectangle) {
     EXPECT_EQ(label->lineCount(), 4u);
 }
 
+TEST_F(TextTest, TellsTheSizeOfItsLinesInInterfaceUnitsAtAnyPixelScale) {
+    EXPECT_EQ(label->blockSize().y, 0) << "nothing laid out yet";
+    label->setFontSize(40);
+    label->rasterise(1);
+    const engine::Vec2 one = label->blockSize();
+    EXPECT_GT(one.x, 100);
+    EXPECT_NEAR(one.y, 47, 3) << "one line of a 40-unit font";
+    label->setText("Reef Run\nReef Run");
+    label->rasterise(1);
+    EXPECT_GT(label->blockSize().y, one.y * 1.8f);
+    label->rasterise(0.5f);
+    EXPECT_NEAR(label->blockSize().x, one.x, 4) << "the same width in units at half the pixels";
+    label->setText("The quick brown fish swims past the coral reef and on through the kelp");
+    label->rasterise(1);
+    EXPECT_LE(label->blockSize().x, 600) << "wrapped inside its rectangle";
+}
+
 class TextLinesTest : public ::testing::Test {
 protected:
     void SetUp() override {

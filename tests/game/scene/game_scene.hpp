@@ -2,6 +2,7 @@
 // The game scene as the game ships it, on a 540 × 960 headless screen, for the scene suites.
 
 #include "../game_test.hpp"
+#include "engine/core/input.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/gameplay/character_controller.hpp"
@@ -37,11 +38,28 @@ protected:
         ASSERT_EQ(inPlace, 1);
     }
 
+    // An object of the game scene, or of what it keeps across scene changes (the notifications).
+    engine::SceneObject& find(const std::string& path) {
+        engine::SceneObject* o = game_->find(path);
+        if (!o) o = runtime().keptScene().find(path);
+        if (!o) throw std::runtime_error("no object " + path);
+        return *o;
+    }
     // Presses the interface element at `path` in its middle, then lets the press through.
-    void press(const char* path) {
-        const auto corners = game_->find(path)->getComponent<engine::RectTransform>()->screenCorners();
+    void press(const std::string& path) {
+        const auto corners = find(path).getComponent<engine::RectTransform>()->screenCorners();
         tapAt(frameCount() + 1, (corners[0] + corners[2]) * 0.5f);
         frames(2);
+    }
+
+    // A key pressed, or the app sent away or back, in the next frame.
+    void key(engine::Key k) {
+        platform.script().key(frameCount() + 1, k);
+        frames(1);
+    }
+    void appState(engine::AppState state) {
+        platform.script().appState(frameCount() + 1, state);
+        frames(1);
     }
 
     // Lets the fish fall until a fatal contact (the sand at the latest); false when none came.

@@ -3,9 +3,11 @@
 
 #include "engine/core/input.hpp"
 #include "engine/services/simulated_overlay.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/menus/run_pause.hpp"
+#include "game/notifications/test_notification.hpp"
 #include "game_scene.hpp"
 
 namespace reeftest {
@@ -20,14 +22,6 @@ protected:
         engine::AdsOptions options = services.ads().options();
         options.scripted->showFrames = frames;
         services.ads().setOptions(options);
-    }
-    void appState(engine::AppState state) {
-        platform.script().appState(frameCount() + 1, state);
-        frames(1);
-    }
-    void key(engine::Key k) {
-        platform.script().key(frameCount() + 1, k);
-        frames(1);
     }
     // The count from its first number to the run going again; the numbers it showed, in order.
     std::string countDown() {
@@ -92,6 +86,25 @@ TEST_F(RunPauseTest, EscapeInARunOpensThePauseMenuWhoseResumeCountsTheRunBackIn)
     key(engine::Key::Escape);
     press("Pause/Menu/Card/Quit");
     EXPECT_TRUE(runtime().quitRequested());
+}
+
+// The pause is over everything the game shows, notices included: a banner that was sliding in
+// waits under it and cannot be answered through it.
+TEST_F(RunPauseTest, ThePauseScreenLiesOverTheNotifications) {
+    startRun();
+    game_->find("Developer")->getComponent<Notifications::TestNotification>()->ResponseSlideNotification();
+    frames(60);
+    const auto corners = find("Notifications/SlidingResponse/Card/Accept").getComponent<engine::RectTransform>()->screenCorners();
+    const engine::Vec2 accept = (corners[0] + corners[2]) * 0.5f;
+    std::vector<engine::RaycastHit> hits;
+    ui.raycast(accept, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().canvas->gameObject().name(), "Notifications") << "the banner is up in the run";
+    key(engine::Key::Escape);
+    hits.clear();
+    ui.raycast(accept, hits);
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().canvas->gameObject().name(), "Pause");
 }
 
 // A second Escape is the back button's second press: it answers the question it raised.

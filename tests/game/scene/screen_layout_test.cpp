@@ -1,0 +1,169 @@
+// The game's screens at each window shape we support. Every label the player can see fits the
+// rectangle its layout gives it: no line spills past a card's edge or onto a button (small windows
+// draw the fonts a few pixels large, so a line that just fits at one shape can wrap at another).
+// The disclaimer that greets the player covers none of the title's buttons.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/core/input.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/text.hpp"
+#include "engine/ui/ui_viewport.hpp"
+#include "game_scene.hpp"
+
+namespace reeftest {
+namespace {
+
+struct Shape {
+    int width, height;
+};
+constexpr Shape kShapes[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {1080, 2520}, {720, 1280}, {960, 540}, {1920, 1080}};
+
+class ScreenLayoutTest : public GameSceneTest {
+protected:
+    void SetUp() override {
+        GameSceneTest::SetUp();
+        platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f});
+    }
+
+    void resize(const Shape& s) {
+        platform.screen().setSize(s.width, s.height, s.width, s.height);
+        ui.layout();
+    }
+    // "path at WxH: lines W×H in a rectangle W×H" for each shown label that spills, at any shape.
+    std::string spilling() {
+        std::string found;
+        for (const Shape& s : kShapes) {
+            resize(s);
+            std::vector<engine::Text*> labels;
+            runtime().findObjectsOfType(labels);
+            for (engine::Text* label : labels) {
+                const engine::Canvas* canvas = label->rectTransform().rootCanvas();
+                if (!label->isActiveAndEnabled() || label->text().empty() || !canvas || !canvas->isActiveAndEnabled()) continue;
+                const float pixelsPerUnit = canvas->scaleFactor() * engine::UiViewport::of(runtime()).density;
+                label->rasterise(pixelsPerUnit);
+                const engine::Rect room = label->rectTransform().laidOutRect();
+                if (!inView(*label)) continue;
+                const engine::Vec2 lines = label->blockSize();
+                const float pixel = 1 / pixelsPerUnit;
+                if (lines.x <= room.width + pixel && lines.y <= room.height + pixel) continue;
+                found += label->gameObject().path() + " at " + std::to_string(s.width) + "x" + std::to_string(s.height) +
+                         ": lines " + std::to_string(int(lines.x)) + "x" + std::to_string(int(lines.y)) + " in " +
+                         std::to_string(int(room.width)) + "x" + std::to_string(int(room.height)) + "\n";
+            }
+        }
+        resize(kShapes[0]);
+        return found;
+    }
+    // Window pixels covered by an element, as (left, top, right, bottom).
+    static engine::Rect onScreen(const engine::RectTransform& rect) {
+        const auto corners = rect.screenCorners();
+        const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
+        const float top = std::min(corners[0].y, corners[2].y), bottom = std::max(corners[0].y, corners[2].y);
+        return {left, top, right - left, bottom - top};
+    }
+    static bool overlap(const engine::Rect& a, const engine::Rect& b) {
+        return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+    }
+    // Some of it on screen: a banner that has slid out stays active beyond the edge.
+    bool inView(const engine::Text& label) {
+        const engine::PixelRect v = platform.screen().viewport();
+        return overlap(onScreen(label.rectTransform()), {v.x, v.y, v.width, v.height});
+    }
+    // Active, on an enabled canvas.
+    bool shown(const char* path) {
+        const engine::SceneObject& o = find(path);
+        const engine::Canvas* canvas = o.getComponent<engine::RectTransform>()->rootCanvas();
+        return o.activeInHierarchy() && canvas && canvas->enabled();
+    }
+    void waitFor(const char* path) {
+        for (int i = 0; i < 600 && !shown(path); ++i) frames(1);
+        ASSERT_TRUE(shown(path)) << path;
+    }
+};
+
+TEST_F(ScreenLayoutTest, OnTheTitleItsMenusAndEveryNotification) {
+    frames(60);
+    EXPECT_EQ(spilling(), "") << "the title with the disclaimer in view";
+    press("Title/SettingsButton");
+    frames(30);
+    EXPECT_EQ(spilling(), "") << "the settings fanned out";
+    press("Title/SettingsButton");
+    key(engine::Key::Escape);
+    EXPECT_EQ(spilling(), "") << "the quit question";
+    press("Pause/QuitQuestion/Card/Cancel");
+
+    struct Fired {
+        const char* button;
+        const char* answer;  // null: the notification goes by itself
+    };
+    const Fired fired[] = {
+        {"ShowInfoPanel", "Notifications/Info/Card/Continue"},
+        {"ShowFieldPanel", "Notifications/Field/Card/Close"},
+        {"ShowGraphicPanel", "Notifications/Graphic/Card/Cancel"},
+        {"ShowProgressNotification", nullptr},
+        {"ShowLoadingScreen", nullptr},
+        {"ResponseSlideNotification", "Notifications/SlidingResponse/Card/Accept"},
+    };
+    key(engine::Key::F2);
+    EXPECT_EQ(spilling(), "") << "the notification test panel";
+    for (const Fired& f : fired) {
+        SCOPED_TRACE(f.button);
+        if (!shown("Developer/TestPanel")) key(engine::Key::F2);
+        press("Developer/TestPanel/Card/" + std::string(f.button));
+        frames(60);
+        EXPECT_EQ(spilling(), "");
+        if (f.answer) press(f.answer);
+        frames(60);
+    }
+}
+
+TEST_F(ScreenLayoutTest, InARunItsPausesAndAtItsEnd) {
+    startRun();
+    EXPECT_EQ(spilling(), "") << "flight with the score";
+    key(engine::Key::Escape);
+    EXPECT_EQ(spilling(), "") << "the pause menu";
+    press("Pause/Menu/Card/Resume");
+    EXPECT_EQ(spilling(), "") << "the count";
+    for (int i = 0; i < 200 && shown("Pause/Count"); ++i) frames(1);
+    appState(engine::AppState::Background);
+    appState(engine::AppState::Foreground);
+    waitFor("Pause/Prompt");
+    EXPECT_EQ(spilling(), "") << "tap to resume";
+    press("Pause/Prompt");
+    for (int i = 0; i < 200 && shown("Pause/Count"); ++i) frames(1);
+    ASSERT_TRUE(waitForDeath());
+    waitFor("GameOver/Card/Revive");
+    frames(30);
+    EXPECT_EQ(spilling(), "") << "the game-over panel with the revive";
+    press("GameOver/Card/Revive");
+    waitFor("Notifications/Progress");
+    EXPECT_EQ(spilling(), "") << "the rewarded video's notice";
+}
+
+TEST_F(ScreenLayoutTest, TheDisclaimerCoversNoneOfTheTitlesButtonsAtAnyShape) {
+    frames(60);
+    const engine::RectTransform& banner = *find("Notifications/SlidingText/Card").getComponent<engine::RectTransform>();
+    std::vector<engine::Button*> buttons;
+    runtime().findObjectsOfType(buttons);
+    int checked = 0;
+    for (const Shape& s : kShapes) {
+        SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
+        resize(s);
+        const engine::Rect card = onScreen(banner);
+        ASSERT_TRUE(inView(*find("Notifications/SlidingText/Card/Body").getComponent<engine::Text>())) << "the disclaimer is up";
+        for (const engine::Button* button : buttons) {
+            const std::string path = button->gameObject().path();
+            if (!shown(path.c_str())) continue;
+            ++checked;
+            EXPECT_FALSE(overlap(card, onScreen(*button->gameObject().getComponent<engine::RectTransform>()))) << path;
+        }
+    }
+    EXPECT_GE(checked, 2 * int(std::size(kShapes))) << "the gear and the daily course at least";
+}
+
+}  // namespace
+}  // namespace reeftest
