@@ -1,12 +1,14 @@
 // The interface toolkit's share of a frame for a canvas of 200 elements whose texts do not change:
 // layout, hit-testing, drawing (software renderer, into memory) and a whole frame with the pointer
-// moving over buttons. Reports time per iteration, heap allocations per iteration (target 0) and
-// how many labels were rasterised while measuring (target 0).
+// moving over buttons, drawn and headless. Reports time per iteration, heap allocations per
+// iteration (target 0), how many labels were rasterised while measuring (target 0) and, for whole
+// frames, layout passes per frame (the pointer changes only looks: target 0).
 
 #include <benchmark/benchmark.h>
 
 #include "support/allocation_counter.hpp"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,11 +27,12 @@ namespace {
 
 constexpr int kRows = 40;  // five elements a row: card, icon, title, button, button label
 
-// A 540 × 960 screen drawn into memory, and a menu of kRows cards on one canvas.
+// A 540 × 960 screen drawn into memory (or not drawn at all), and a menu of kRows cards on one
+// canvas.
 class MenuScene {
 public:
-    MenuScene() : runtime_(options()), target_(540, 960) {
-        screen_.setRenderer(target_.renderer());
+    explicit MenuScene(bool drawn = true) : runtime_(options()), target_(540, 960) {
+        if (drawn) screen_.setRenderer(target_.renderer());
         runtime_.setService<engine::Screen>(&screen_);
         pointerHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "bench pointer",
                                           [this] { movePointer(); });
@@ -120,6 +123,13 @@ void measure(benchmark::State& state, MenuScene& menu, Body body) {
     state.counters["elements"] = kRows * 5;
 }
 
+void measureFrames(benchmark::State& state, MenuScene& menu) {
+    const std::uint64_t layoutsBefore = menu.ui().layoutPasses();
+    measure(state, menu, [&] { menu.runtime().runFrame(); });
+    state.counters["layouts/frame"] =
+        benchmark::Counter(double(menu.ui().layoutPasses() - layoutsBefore), benchmark::Counter::kAvgIterations);
+}
+
 void BM_Layout(benchmark::State& state) {
     MenuScene menu;
     measure(state, menu, [&] { menu.ui().layout(); });
@@ -144,15 +154,22 @@ void BM_Draw(benchmark::State& state) {
     measure(state, menu, [&] { menu.ui().draw(); });
 }
 
-// A whole frame: layout, pointer events over the buttons, their looks, layout again and drawing.
+// A whole frame: pointer events over the buttons, their looks and drawing.
 void BM_Frame(benchmark::State& state) {
     MenuScene menu;
-    measure(state, menu, [&] { menu.runtime().runFrame(); });
+    measureFrames(state, menu);
+}
+
+// The same frame headless, where the interface's own work is all there is.
+void BM_FrameUndrawn(benchmark::State& state) {
+    MenuScene menu(false);
+    measureFrames(state, menu);
 }
 
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameUndrawn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -203,6 +203,12 @@ public:
     void bringToLife(SceneObject& root);
     bool lifecycleHeld() const { return lifecycleHolds_ > 0; }
 
+    // ---- Changes seen by passes that derive data from the scene (the interface layout) ----
+    // Moves on every change to a watched transform (Transform::watch) and every change components
+    // report here; such a pass keeps the count it last ran at and runs again only once it moved.
+    std::uint64_t watchedChanges() const { return watchedChanges_; }
+    void noteWatchedChange() { ++watchedChanges_; }
+
 private:
     friend class SceneObject;
     friend class Component;
@@ -226,6 +232,8 @@ private:
 
     // First, so that it goes last: every object gives its id back on the way out.
     std::shared_ptr<ObjectTable> objectIds_ = std::make_shared<ObjectTable>();
+    // Before the scenes: objects leaving their parents on the way out still count here.
+    std::uint64_t watchedChanges_ = 0;
     std::shared_ptr<TypeRegistry> types_;
     Time time_;
     Log log_;

@@ -16,16 +16,24 @@ bool Transform::accepts(bool finite, const char* what) {
     return false;
 }
 
+void Transform::noteWatchedChange() { owner_.runtime().noteWatchedChange(); }
+
 void Transform::setLocalPosition(Vec3 p) {
-    if (accepts(isFinite(p), "position")) localPosition_ = p;
+    if (!accepts(isFinite(p), "position")) return;
+    if (watched_ && p != localPosition_) noteWatchedChange();
+    localPosition_ = p;
 }
 
 void Transform::setLocalRotation(Quat q) {
-    if (accepts(isFinite(q), "rotation")) localRotation_ = q;
+    if (!accepts(isFinite(q), "rotation")) return;
+    if (watched_ && q != localRotation_) noteWatchedChange();
+    localRotation_ = q;
 }
 
 void Transform::setLocalScale(Vec3 s) {
-    if (accepts(isFinite(s), "scale")) localScale_ = s;
+    if (!accepts(isFinite(s), "scale")) return;
+    if (watched_ && s != localScale_) noteWatchedChange();
+    localScale_ = s;
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -62,6 +70,8 @@ bool Transform::isChildOf(const Transform& ancestor) const {
 
 void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent == parent_ || parent == this || (parent && parent->isChildOf(*this))) return;
+    // An object on its way out was already no news when it was destroyed.
+    if ((watched_ || (parent && parent->watched_)) && owner_.isAlive()) noteWatchedChange();
     const Vec3 worldPosition = position();
     const Quat worldRotation = rotation();
     const Vec3 worldScale = lossyScale();

@@ -51,9 +51,15 @@ public:
     void setParent(Transform* parent, bool keepWorld = true);
     bool isChildOf(const Transform& ancestor) const;
 
+    // A pass that places objects from data of their own (the interface layout) watches the
+    // transforms it reads: a change to a watched transform's local values, or a parent change of
+    // it or into it, moves Runtime::watchedChanges(), so the pass can skip a frame where none moved.
+    void watch() { watched_ = true; }
+
 private:
     // False (and logged, the first time) when the value is not finite.
     bool accepts(bool finite, const char* what);
+    void noteWatchedChange();
 
     SceneObject& owner_;
     Vec3 localPosition_{};
@@ -62,6 +68,7 @@ private:
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     bool refusedNonFinite_ = false;
+    bool watched_ = false;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/ui/layout_input.hpp"
 
 namespace engine {
 
@@ -18,12 +19,12 @@ class TypeBuilder;
 class Canvas final : public Component {
 public:
     int sortingOrder() const { return sortingOrder_; }
-    void setSortingOrder(int order) { sortingOrder_ = order; }
+    void setSortingOrder(int order) { setLayoutInput(*this, sortingOrder_, order); }
     // Interface units the layout is made for. Usually 1080 × 1920 (portrait).
     Vec2 referenceResolution() const { return referenceResolution_; }
-    void setReferenceResolution(Vec2 size) { referenceResolution_ = size; }
+    void setReferenceResolution(Vec2 size) { setLayoutInput(*this, referenceResolution_, size); }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
-    void setMatchWidthOrHeight(float match) { matchWidthOrHeight_ = clamp01(match); }
+    void setMatchWidthOrHeight(float match) { setLayoutInput(*this, matchWidthOrHeight_, clamp01(match)); }
 
     // Window pixels per interface unit at the current screen size.
     float scaleFactor() const;

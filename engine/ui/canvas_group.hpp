@@ -7,6 +7,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
+#include "engine/ui/layout_input.hpp"
 
 namespace engine {
 
@@ -16,16 +17,21 @@ class TypeBuilder;
 class CanvasGroup final : public Component {
 public:
     float alpha() const { return alpha_; }
-    void setAlpha(float alpha) { alpha_ = clamp01(alpha); }
+    void setAlpha(float alpha) { setLayoutInput(*this, alpha_, clamp01(alpha)); }
     bool interactable() const { return interactable_; }
     void setInteractable(bool on) { interactable_ = on; }
     bool blocksRaycasts() const { return blocksRaycasts_; }
-    void setBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+    void setBlocksRaycasts(bool on) { setLayoutInput(*this, blocksRaycasts_, on); }
 
     // Whether the groups on `object` and above it let selectables there react.
     static bool allowsInteraction(const SceneObject& object);
 
     static void Reflect(TypeBuilder<CanvasGroup>& t);
+
+protected:
+    // The layout carries the groups' alpha and pointer blocking down to the elements.
+    void OnEnable() override { noteLayoutChange(*this); }
+    void OnDisable() override { noteLayoutChange(*this); }
 
 private:
     float alpha_ = 1;

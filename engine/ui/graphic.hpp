@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/ui/layout_input.hpp"
 #include "engine/ui/rect_transform.hpp"
 
 namespace engine {
@@ -31,6 +32,9 @@ public:
 
 protected:
     void Awake() override;
+    // A graphic turned on or off joins or leaves the drawn and hit-tested elements.
+    void OnEnable() override { noteLayoutChange(*this); }
+    void OnDisable() override { noteLayoutChange(*this); }
 
     // The fields every graphic shares, registered by each graphic type's Reflect.
     template <class T>

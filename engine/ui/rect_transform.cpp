@@ -47,13 +47,13 @@ Rect RectTransform::rect() const {
 void RectTransform::setWidth(float width) {
     const RectTransform* parent = parentRect();
     const float span = parent ? parent->rect().width * (anchorMax_.x - anchorMin_.x) : 0;
-    sizeDelta_.x = width - span;
+    setSizeDelta({width - span, sizeDelta_.y});
 }
 
 void RectTransform::setHeight(float height) {
     const RectTransform* parent = parentRect();
     const float span = parent ? parent->rect().height * (anchorMax_.y - anchorMin_.y) : 0;
-    sizeDelta_.y = height - span;
+    setSizeDelta({sizeDelta_.x, height - span});
 }
 
 Vec3 RectTransform::localScale() const { return transform().localScale(); }

@@ -17,6 +17,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/ui/affine2.hpp"
+#include "engine/ui/layout_input.hpp"
 #include "engine/ui/rect.hpp"
 
 namespace engine {
@@ -31,15 +32,15 @@ public:
     static RectTransform& of(SceneObject& object);
 
     Vec2 anchorMin() const { return anchorMin_; }
-    void setAnchorMin(Vec2 v) { anchorMin_ = v; }
+    void setAnchorMin(Vec2 v) { setLayoutInput(*this, anchorMin_, v); }
     Vec2 anchorMax() const { return anchorMax_; }
-    void setAnchorMax(Vec2 v) { anchorMax_ = v; }
+    void setAnchorMax(Vec2 v) { setLayoutInput(*this, anchorMax_, v); }
     Vec2 pivot() const { return pivot_; }
-    void setPivot(Vec2 v) { pivot_ = v; }
+    void setPivot(Vec2 v) { setLayoutInput(*this, pivot_, v); }
     Vec2 anchoredPosition() const { return anchoredPosition_; }
-    void setAnchoredPosition(Vec2 v) { anchoredPosition_ = v; }
+    void setAnchoredPosition(Vec2 v) { setLayoutInput(*this, anchoredPosition_, v); }
     Vec2 sizeDelta() const { return sizeDelta_; }
-    void setSizeDelta(Vec2 v) { sizeDelta_ = v; }
+    void setSizeDelta(Vec2 v) { setLayoutInput(*this, sizeDelta_, v); }
 
     // The rectangle around the pivot in local units, from the parent's size as it is now.
     Rect rect() const;
@@ -79,6 +80,11 @@ public:
     const Rect& laidOutRect() const { return laidOutRect_; }
 
     static void Reflect(TypeBuilder<RectTransform>& t);
+
+protected:
+    // An element appearing or going away changes the layout of its tree.
+    void OnEnable() override { noteLayoutChange(*this); }
+    void OnDisable() override { noteLayoutChange(*this); }
 
 private:
     friend class UiLayout;

@@ -30,6 +30,7 @@ void UiLayout::run(std::span<Canvas* const> canvases) {
 }
 
 void UiLayout::visit(RectTransform& rect, const Affine2& toCanvas, float alpha, bool blocks) {
+    rect.transform().watch();
     rect.laidOutToCanvas_ = toCanvas;
     if (const auto* group = rect.getComponent<CanvasGroup>(); group && group->enabled()) {
         alpha *= group->alpha();

@@ -2,8 +2,8 @@
 // The layout pass: places every rectangle of the enabled canvases from its parent, top down, and
 // lists the elements that draw, in drawing order (a parent before its children, siblings in
 // hierarchy order), with what their canvas groups say. The lists keep their storage from frame
-// to frame, so a steady frame allocates nothing. Their pointers are valid until the next pass
-// within the same frame phase.
+// to frame, so a steady frame allocates nothing. It watches the transforms it places, so that
+// whatever could leave its pointers stale (an element or canvas going away) asks for a new pass.
 
 #include <cstddef>
 #include <span>

@@ -9,7 +9,6 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_painter.hpp"
-#include "engine/ui/ui_viewport.hpp"
 
 namespace engine {
 
@@ -26,7 +25,7 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), events_(runtime) {
     }
     pointerHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kInterfacePointer, "interface pointer", [this] { processPointer(); });
     drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawInterface, "interface drawing", [this] {
-        layout();
+        layoutIfChanged();
         draw();
     });
 }
@@ -40,9 +39,18 @@ UiSystem::~UiSystem() {
 void UiSystem::addCanvas(Canvas& canvas) {
     const Ref<Canvas> ref(canvas);
     if (std::find(canvases_.begin(), canvases_.end(), ref) == canvases_.end()) canvases_.push_back(ref);
+    runtime_.noteWatchedChange();
 }
 
-void UiSystem::removeCanvas(Canvas& canvas) { std::erase(canvases_, Ref<Canvas>(canvas)); }
+void UiSystem::removeCanvas(Canvas& canvas) {
+    std::erase(canvases_, Ref<Canvas>(canvas));
+    runtime_.noteWatchedChange();
+}
+
+void UiSystem::layoutIfChanged() {
+    if (laidOut_ && runtime_.watchedChanges() == laidOutAtChange_ && UiViewport::of(runtime_) == laidOutViewport_) return;
+    layout();
+}
 
 void UiSystem::layout() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c; });
@@ -57,6 +65,11 @@ void UiSystem::layout() {
         }
     }
     layout_.run(ordered_);
+    // After the pass: it writes the transforms it places, and those writes are no news to it.
+    laidOut_ = true;
+    laidOutAtChange_ = runtime_.watchedChanges();
+    laidOutViewport_ = UiViewport::of(runtime_);
+    ++layoutPasses_;
 }
 
 void UiSystem::raycast(Vec2 windowPixel, std::vector<RaycastHit>& hits) const {
@@ -70,7 +83,7 @@ void UiSystem::raycast(Vec2 windowPixel, std::vector<RaycastHit>& hits) const {
 }
 
 void UiSystem::processPointer() {
-    layout();
+    layoutIfChanged();
     const Input& input = runtime_.input();
     hits_.clear();
     if (input.pointerPresent()) raycast(input.pointerPosition(), hits_);

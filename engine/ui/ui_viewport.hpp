@@ -18,6 +18,7 @@ struct UiViewport {
     float density = 1;                 // drawable pixels per window pixel
 
     static UiViewport of(const Runtime& runtime);
+    bool operator==(const UiViewport&) const = default;
 
     Vec2 size() const { return {view.width, view.height}; }
     Vec2 toCanvas(Vec2 windowPixel) const { return {windowPixel.x - view.x, view.y + view.height - windowPixel.y}; }
