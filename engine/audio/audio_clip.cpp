@@ -27,6 +27,17 @@ float wavLength(const std::vector<std::uint8_t>& bytes) {
     return seconds;
 }
 
+// The mixer's form of the bytes, made on first use; a failure is remembered and not tried again.
+template <class T>
+T* madeOnce(T*& made, bool& failed, const std::vector<std::uint8_t>& bytes, T* (*load)(SDL_RWops*, int)) {
+    if (!made && !failed) {
+        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+        made = source ? load(source, 1) : nullptr;
+        failed = made == nullptr;
+    }
+    return made;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
@@ -48,15 +59,11 @@ std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string name, std::vector<st
 AudioClip::~AudioClip() {
     // Safe after the mixer closed too: it only halts channels that still exist.
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (stream_) Mix_FreeMusic(stream_);
 }
 
-Mix_Chunk* AudioClip::chunk() const {
-    if (!chunk_ && !decodeFailed_) {
-        SDL_RWops* source = SDL_RWFromConstMem(bytes_.data(), int(bytes_.size()));
-        chunk_ = source ? Mix_LoadWAV_RW(source, 1) : nullptr;
-        decodeFailed_ = chunk_ == nullptr;
-    }
-    return chunk_;
-}
+Mix_Chunk* AudioClip::chunk() const { return madeOnce(chunk_, decodeFailed_, bytes_, Mix_LoadWAV_RW); }
+
+_Mix_Music* AudioClip::stream() const { return madeOnce(stream_, streamFailed_, bytes_, Mix_LoadMUS_RW); }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 // A sound read from a WAV or OGG file. The file is kept as read; the mixer decodes it the first
-// time it plays on a real device. Shared between sources (and a sound waiting for the device to
+// time it plays on a real device, whole or as a stream. Shared between sources (and a sound waiting for the device to
 // open); main thread only.
 
 #include <cstdint>
@@ -11,6 +11,7 @@
 #include "engine/core/asset.hpp"
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
 
     // The decoded sound for an open mixer, made on first use; null when it cannot be decoded.
     Mix_Chunk* chunk() const;
+    // The sound as a stream over the file's bytes, decoded as it plays (for long clips); made on
+    // first use, null when it cannot be read.
+    _Mix_Music* stream() const;
 
 private:
     AudioClip() = default;
@@ -38,6 +42,8 @@ private:
     float length_ = 0;
     mutable Mix_Chunk* chunk_ = nullptr;
     mutable bool decodeFailed_ = false;
+    mutable _Mix_Music* stream_ = nullptr;
+    mutable bool streamFailed_ = false;
 };
 
 }  // namespace engine

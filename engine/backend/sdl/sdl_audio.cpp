@@ -24,6 +24,7 @@ SdlAudio::~SdlAudio() {
     if (opener_.joinable()) opener_.join();
     if (opened_ && openError_.empty()) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         Mix_CloseAudio();
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -65,7 +66,7 @@ void SdlAudio::takeUpDevice() {
     }
     device_ = Device::Open;
     Mix_AllocateChannels(kChannels);
-    Mix_MasterVolume(muted_ ? 0 : MIX_MAX_VOLUME);
+    setMuted(muted_);
     for (Waiting& w : waiting_) startWaiting(w);
 }
 
@@ -74,11 +75,19 @@ void SdlAudio::startWaiting(Waiting& w) {
     const std::shared_ptr<const AudioClip> clip = std::move(w.clip);
     const double waited = double(SDL_GetTicks64() - w.askedAt) / 1000.0;
     if (!w.loop && clip->length() > 0 && waited >= clip->length()) return;
-    w.channel = startChannel(*clip, w.volume, w.loop, w.serial);
-    if (w.channel >= 0 && w.paused) Mix_Pause(w.channel);
+    w.sound = start(*clip, w.volume, w.loop, w.serial);
+    if (w.paused) pause({w.sound, w.serial});
 }
 
-int SdlAudio::startChannel(const AudioClip& clip, float volume, bool loop, std::uint32_t serial) {
+int SdlAudio::start(const AudioClip& clip, float volume, bool loop, std::uint32_t serial) {
+    if (clip.length() > kStreamedSeconds) {
+        Mix_Music* music = clip.stream();
+        if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) return -1;
+        streamSerial_ = serial;
+        streamVolume_ = volume;
+        setStreamVolume();
+        return kStream;
+    }
     Mix_Chunk* chunk = clip.chunk();
     if (!chunk) return -1;
     const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
@@ -88,18 +97,22 @@ int SdlAudio::startChannel(const AudioClip& clip, float volume, bool loop, std::
     return channel;
 }
 
+// The master volume reaches the channels only.
+void SdlAudio::setStreamVolume() { Mix_VolumeMusic(muted_ ? 0 : mixerVolume(streamVolume_)); }
+
 SdlAudio::Waiting* SdlAudio::waiting(Voice voice) {
-    const int i = voice.index - kChannels;
+    const int i = voice.index - kWaiting;
     if (i < 0 || i >= int(waiting_.size()) || waiting_[std::size_t(i)].serial != voice.serial) return nullptr;
     return &waiting_[std::size_t(i)];
 }
 
 const SdlAudio::Waiting* SdlAudio::waiting(Voice voice) const { return const_cast<SdlAudio*>(this)->waiting(voice); }
 
-int SdlAudio::channelOf(Voice voice) const {
+int SdlAudio::soundOf(Voice voice) const {
     if (device_ != Device::Open) return -1;
     int c = voice.index;
-    if (const Waiting* w = waiting(voice)) c = w->channel;
+    if (const Waiting* w = waiting(voice)) c = w->sound;
+    if (c == kStream) return streamSerial_ == voice.serial ? kStream : -1;
     if (c < 0 || c >= kChannels || serials_[std::size_t(c)] != voice.serial) return -1;
     return c;
 }
@@ -110,32 +123,46 @@ Voice SdlAudio::play(const PlayRequest& request) {
         case Device::Off: return {};
         case Device::Opening:
             waiting_.push_back({request.clip.shared_from_this(), request.volume, request.loop, false, SDL_GetTicks64(), serial});
-            return {kChannels + int(waiting_.size()) - 1, serial};
+            return {kWaiting + int(waiting_.size()) - 1, serial};
         case Device::Open: break;
     }
-    const int channel = startChannel(request.clip, request.volume, request.loop, serial);
-    if (channel < 0) return {};
-    return {channel, serial};
+    const int sound = start(request.clip, request.volume, request.loop, serial);
+    if (sound < 0) return {};
+    return {sound, serial};
 }
 
 void SdlAudio::setVolume(Voice voice, float volume) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->volume = volume;
-    if (const int c = channelOf(voice); c >= 0) Mix_Volume(c, mixerVolume(volume));
+    const int c = soundOf(voice);
+    if (c == kStream) {
+        streamVolume_ = volume;
+        setStreamVolume();
+    } else if (c >= 0) {
+        Mix_Volume(c, mixerVolume(volume));
+    }
 }
 
 void SdlAudio::pause(Voice voice) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = true;
-    if (const int c = channelOf(voice); c >= 0) Mix_Pause(c);
+    const int c = soundOf(voice);
+    if (c == kStream) Mix_PauseMusic();
+    else if (c >= 0) Mix_Pause(c);
 }
 
 void SdlAudio::resume(Voice voice) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = false;
-    if (const int c = channelOf(voice); c >= 0) Mix_Resume(c);
+    const int c = soundOf(voice);
+    if (c == kStream) Mix_ResumeMusic();
+    else if (c >= 0) Mix_Resume(c);
 }
 
 void SdlAudio::stop(Voice voice) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->clip = nullptr;
-    if (const int c = channelOf(voice); c >= 0) {
+    const int c = soundOf(voice);
+    if (c == kStream) {
+        Mix_HaltMusic();
+        streamSerial_ = 0;
+    } else if (c >= 0) {
         Mix_HaltChannel(c);
         serials_[std::size_t(c)] = 0;
     }
@@ -143,19 +170,23 @@ void SdlAudio::stop(Voice voice) {
 
 bool SdlAudio::isPlaying(Voice voice) const {
     if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && !w->paused;
-    const int c = channelOf(voice);
+    const int c = soundOf(voice);
+    if (c == kStream) return Mix_PlayingMusic() && !Mix_PausedMusic();
     return c >= 0 && Mix_Playing(c) && !Mix_Paused(c);
 }
 
 bool SdlAudio::isPaused(Voice voice) const {
     if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && w->paused;
-    const int c = channelOf(voice);
+    const int c = soundOf(voice);
+    if (c == kStream) return Mix_PlayingMusic() && Mix_PausedMusic();
     return c >= 0 && Mix_Playing(c) && Mix_Paused(c);
 }
 
 void SdlAudio::setMuted(bool muted) {
     muted_ = muted;
-    if (device_ == Device::Open) Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    if (device_ != Device::Open) return;
+    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    setStreamVolume();
 }
 
 }  // namespace engine

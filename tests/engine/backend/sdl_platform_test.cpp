@@ -3,6 +3,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -232,9 +234,12 @@ protected:
     engine::Voice play(engine::SdlAudio& audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
         return audio.play({*clip, source, 1.0f, loop, !loop});
     }
-    // The volume of the one channel the mixer plays (paused or not), -1 when it plays none.
+    // The volume of the one sound the mixer plays (paused or not), on a channel or streamed; -1
+    // when it plays none, or more than one.
     static int mixedVolume() {
-        if (Mix_Playing(-1) != 1) return -1;
+        const int channels = Mix_Playing(-1), streams = Mix_PlayingMusic();
+        if (channels + streams != 1) return -1;
+        if (streams) return Mix_VolumeMusic(-1);
         for (int c = 0; c < engine::SdlAudio::kChannels; ++c) {
             if (Mix_Playing(c)) return Mix_Volume(c, -1);
         }
@@ -306,6 +311,41 @@ TEST_F(SdlAudioTest, AOneShotThatWouldHaveEndedByTheTimeTheDeviceOpensIsLeftOut)
     EXPECT_FALSE(audio.isPlaying(late));
     EXPECT_TRUE(audio.isPlaying(loop));
     EXPECT_EQ(mixedVolume(), 128) << "the music alone";
+}
+
+// The music is not decoded whole (20 s of it would take 3.5 MB, and the mixer's conversion 14 MB at
+// its peak): it streams, muted with the rest; another long clip takes its place.
+TEST_F(SdlAudioTest, ALongClipStreamsAndAnotherLongOneTakesItsPlace) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    engine::SdlAudio audio(log);
+    audio.waitForDevice();
+    ASSERT_GT(music->length(), engine::SdlAudio::kStreamedSeconds);
+    const engine::Voice streamed = audio.play({*music, source, 0.5f, true, false});
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(mixedVolume(), 64);
+    audio.setMuted(true);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    audio.setMuted(false);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    audio.pause(streamed);
+    EXPECT_TRUE(audio.isPaused(streamed));
+    audio.resume(streamed);
+    EXPECT_TRUE(audio.isPlaying(streamed));
+
+    const engine::Voice click1 = play(audio, click, false);
+    EXPECT_TRUE(audio.isPlaying(click1)) << "short sounds still play on channels, beside the stream";
+    EXPECT_EQ(Mix_Playing(-1), 1);
+
+    std::ifstream in(sounds / "music_loop.wav", std::ios::binary);
+    auto other = engine::AudioClip::fromBytes("other", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const engine::Voice next = play(audio, other, true);
+    EXPECT_TRUE(audio.isPlaying(next));
+    EXPECT_FALSE(audio.isPlaying(streamed));
+    audio.stop(streamed);
+    EXPECT_TRUE(audio.isPlaying(next)) << "stopping the old voice leaves the new one";
+    audio.stop(next);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 
 TEST_F(SdlAudioTest, WithoutASoundCardAlsaAddsNoLinesOfItsOwn) {
