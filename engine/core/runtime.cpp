@@ -50,6 +50,7 @@ void Runtime::destroyAllObjects() {
 Scene& Runtime::createScene(std::string name, SceneKind kind) {
     scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), kind));
     Scene& scene = *scenes_.back();
+    scene.order_ = nextSceneOrder_++;
     if (kind == SceneKind::Loaded && !activeScene_) activeScene_ = &scene;
     return scene;
 }
@@ -117,9 +118,23 @@ void Runtime::keepAcrossScenes(SceneObject& object) {
         SceneObject* o = slot.get();
         if (!o || (o != root && !o->transform().isChildOf(root->transform()))) continue;
         o->scene_ = kept_;
+        o->sceneOrder_ = kept_->nextObjectOrder_++;
         kept_->objects_.push_back(std::move(slot));
     }
+    ++searchOrderVersion_;
     destroyedThisFrame_ = true;  // compacts the emptied slots at the end of the frame
+}
+
+bool Runtime::foundBefore(const Component& a, const Component& b) {
+    const SceneObject& x = a.gameObject();
+    const SceneObject& y = b.gameObject();
+    if (x.scene_ != y.scene_) return x.scene_->order_ < y.scene_->order_;
+    if (x.sceneOrder_ != y.sceneOrder_) return x.sceneOrder_ < y.sceneOrder_;
+    for (const auto& c : x.components_) {
+        if (c.get() == &a) return true;
+        if (c.get() == &b) return false;
+    }
+    return false;
 }
 
 // ---- Objects ----------------------------------------------------------------------------------------

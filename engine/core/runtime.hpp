@@ -105,6 +105,11 @@ public:
             return true;
         });
     }
+    // Whether those searches meet `a` before `b`.
+    static bool foundBefore(const Component& a, const Component& b);
+    // Changes whenever objects move in that order (kept across scenes).
+    std::uint64_t searchOrderVersion() const { return searchOrderVersion_; }
+
     template <class T>
     T* findObjectOfType() const {
         return findObjectOfType<T>([](const T&) { return true; });
@@ -246,6 +251,8 @@ private:
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* kept_ = nullptr;
     Scene* activeScene_ = nullptr;
+    std::uint64_t nextSceneOrder_ = 0;
+    std::uint64_t searchOrderVersion_ = 0;
 
     TickList ticking_;
     std::uint64_t nextAwakeOrder_ = 1;

@@ -12,6 +12,7 @@ Scene::~Scene() = default;
 SceneObject& Scene::createObject(std::string name, SceneObject* parent) {
     objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(*this, std::move(name))));
     SceneObject& object = *objects_.back();
+    object.sceneOrder_ = nextObjectOrder_++;
     if (parent) object.transform().setParent(&parent->transform(), false);
     return object;
 }

@@ -2,6 +2,7 @@
 // A scene: the objects it owns, in creation order (the order of the scene file), which is also the
 // order in which searches return them.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,6 +52,8 @@ private:
     std::string name_;
     SceneKind kind_;
     bool running_ = false;
+    std::uint64_t order_ = 0;  // its place among the runtime's scenes
+    std::uint64_t nextObjectOrder_ = 0;
     // Objects moved to the kept scene leave an empty slot until the end of the frame.
     std::vector<std::unique_ptr<SceneObject>> objects_;
 };

@@ -2,6 +2,7 @@
 // An object of a scene: a name, a transform, a layer, an active flag and its components, which it
 // owns. Everything else refers to it through Ref<SceneObject>.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -97,6 +98,7 @@ private:
     Transform transform_;
     int layer_ = 0;
     bool activeSelf_ = true;
+    std::uint64_t sceneOrder_ = 0;  // its place among its scene's objects
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/render/camera.hpp"
 
+#include "engine/core/enabled_components.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 
@@ -10,8 +11,13 @@ void Camera::Reflect(TypeBuilder<Camera>& t) {
 }
 
 Camera* Camera::main(const Runtime& runtime) {
-    return runtime.findObjectOfType<Camera>([](const Camera& c) { return c.enabled(); });
+    const auto enabled = EnabledComponents<Camera>::of(runtime);
+    return enabled.empty() ? nullptr : enabled.front();
 }
+
+void Camera::OnEnable() { EnabledComponents<Camera>::add(*this); }
+
+void Camera::OnDisable() { EnabledComponents<Camera>::remove(*this); }
 
 const Screen& Camera::screen() const {
     // Without a platform (plain tests) the view is the default portrait window.

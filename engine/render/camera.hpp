@@ -42,6 +42,11 @@ public:
 
     const Screen& screen() const;
 
+protected:
+    // Keep the list main() reads.
+    void OnEnable() final;
+    void OnDisable() final;
+
 private:
     float orthographicSize_ = kDefaultOrthographicSize;
     Color backgroundColor_{0.19f, 0.30f, 0.47f, 1};

@@ -31,6 +31,10 @@ public:
     virtual bool coversViewOpaquely(const WorldView&) const { return false; }
 
 protected:
+    // Keep the world renderer's list of what to draw.
+    void OnEnable() final;
+    void OnDisable() final;
+
     int sortingOrder_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/enabled_components.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/color_byte.hpp"
@@ -26,11 +27,8 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
 
     sorted_.clear();
     if (camera) {
-        found_.clear();
-        runtime_.findObjectsOfType(found_);
-        for (std::size_t i = 0; i < found_.size(); ++i) {
-            if (found_[i]->enabled()) sorted_.push_back({found_[i]->sortingOrder(), int(i), found_[i]});
-        }
+        const auto enabled = EnabledComponents<Renderer2D>::of(runtime_);
+        for (std::size_t i = 0; i < enabled.size(); ++i) sorted_.push_back({enabled[i]->sortingOrder(), int(i), enabled[i]});
         std::sort(sorted_.begin(), sorted_.end(),
                   [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
     }

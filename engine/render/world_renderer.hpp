@@ -36,7 +36,6 @@ private:
         Renderer2D* renderer;
     };
     Runtime& runtime_;
-    std::vector<Renderer2D*> found_;
     std::vector<Entry> sorted_;
     int drawn_ = 0;
     int skippedPasses_ = 0;

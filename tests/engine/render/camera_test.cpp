@@ -64,6 +64,22 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledOne) {
     EXPECT_EQ(engine::Camera::main(runtime()), &camera);
     camera.setEnabled(false);
     EXPECT_EQ(engine::Camera::main(runtime()), &second);
+    camera.setEnabled(true);
+    EXPECT_EQ(engine::Camera::main(runtime()), &camera) << "the first in the scene, enabled last";
+
+    camera.gameObject().setActive(false);
+    EXPECT_EQ(engine::Camera::main(runtime()), &second);
+    runtime().destroy(second.gameObject());
+    EXPECT_EQ(engine::Camera::main(runtime()), nullptr);
+    camera.gameObject().setActive(true);
+    EXPECT_EQ(engine::Camera::main(runtime()), &camera);
+}
+
+TEST_F(CameraTest, ACameraKeptAcrossScenesComesFirst) {
+    auto& kept = object("Kept").addComponent<engine::Camera>();
+    EXPECT_EQ(engine::Camera::main(runtime()), &camera);
+    runtime().keepAcrossScenes(kept.gameObject());
+    EXPECT_EQ(engine::Camera::main(runtime()), &kept) << "searches meet the kept objects first";
 }
 
 TEST_F(CameraTest, OrthographicSizeSetsTheVisibleHeight) {

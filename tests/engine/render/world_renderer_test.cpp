@@ -73,6 +73,31 @@ TEST_F(RenderTest, DisabledOrInactiveRenderersAreNotDrawn) {
     frames(1);
     EXPECT_EQ(platform.world().drawnLastFrame(), 0);
     EXPECT_EQ(pixel(270, 480).r, 0);
+
+    a.setEnabled(true);
+    b.gameObject().setActive(true);
+    runtime().destroy(spriteAt({2, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000"))).gameObject());
+    frames(1);
+    EXPECT_EQ(platform.world().drawnLastFrame(), 2);
+}
+
+// Equal sorting orders draw in scene order, however the renderers were enabled since.
+TEST_F(RenderTest, EqualOrdersDrawInSceneOrderWhateverTheOrderOfEnabling) {
+    engine::SpriteRenderer& under = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000")));
+    engine::SpriteRenderer& over = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#00ff00")));
+    const auto greenOnTop = [&] {
+        frames(1);
+        return pixel(270, 480).g > 250 && pixel(270, 480).r == 0;
+    };
+    EXPECT_TRUE(greenOnTop());
+    under.gameObject().setActive(false);
+    under.gameObject().setActive(true);
+    EXPECT_TRUE(greenOnTop()) << "the first in the scene, enabled last";
+    over.setEnabled(false);
+    over.setEnabled(true);
+    under.setEnabled(false);
+    under.setEnabled(true);
+    EXPECT_TRUE(greenOnTop()) << "both enabled again, the first last";
 }
 
 }  // namespace
