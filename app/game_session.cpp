@@ -8,6 +8,7 @@
 #include "app/autopilot.hpp"
 #include "app/frame_stats.hpp"
 #include "app/game_event_trace.hpp"
+#include "app/ghost_run.hpp"
 #include "app/replay_player.hpp"
 #include "app/replay_recorder.hpp"
 #include "app/replay_session.hpp"
@@ -31,6 +32,7 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "game/game_types.hpp"
+#include "game/gameplay/ghost_fish.hpp"
 #include "game/notifications/developer_overlay.hpp"
 
 namespace reefrun {
@@ -160,6 +162,13 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
+    // A replay shows no ghost: the best run it would fly is the player's, not the recorded one's.
+    if (!replay_) {
+        GhostFish::SetPathSource(*runtime_, [runtime = runtime_.get(), assetRoot,
+                                             file = settingsFile(options).parent_path() / kBestRunFile] {
+            return bestRunPath(file, assetRoot, runtime->log());
+        });
+    }
     engine::SceneLoadingOptions so;
     so.assetRoot = std::move(assetRoot);
     scenes_ = std::make_unique<engine::SceneLoading>(*runtime_, so);

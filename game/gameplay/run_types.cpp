@@ -3,6 +3,7 @@
 #include "engine/core/type_registry.hpp"
 #include "game/gameplay/daily_course.hpp"
 #include "game/gameplay/death_tumble.hpp"
+#include "game/gameplay/ghost_fish.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
 #include "game/gameplay/score_manager.hpp"
 #include "game/menus/game_over_panel.hpp"
@@ -17,6 +18,7 @@ void registerRunTypes(engine::TypeRegistry& r) {
     r.component<ScoreManager>("ScoreManager");
     r.component<DeathTumble>("DeathTumble");
     r.component<DailyCourse>("DailyCourse");
+    r.component<GhostFish>("GhostFish");
     r.component<UI::ScoreUI>("ScoreUI");
     r.component<UI::HighScoreUI>("HighScoreUI");
     r.component<UI::GameOverPanel>("GameOverPanel");

@@ -1,6 +1,7 @@
 #include "game/menus/menu_control_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/menus/ghost_toggle.hpp"
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
 #include "game/menus/radial_loading.hpp"
@@ -12,6 +13,7 @@ namespace game {
 
 void registerMenuControlTypes(engine::TypeRegistry& r) {
     r.component<UI::MusicToggle>("MusicToggle");
+    r.component<UI::GhostToggle>("GhostToggle");
     r.component<UI::MenuWaitChecker>("MenuWaitChecker");
     r.component<UI::RadialLoading>("RadialLoading");
     r.component<UI::RunPause>("RunPause");

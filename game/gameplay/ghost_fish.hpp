@@ -1,0 +1,63 @@
+#pragma once
+// A translucent fish that flies the best run's path beside the player's: from each run's start it
+// takes the height and tilt the best run had at the same time into its run, and leaves when that
+// run first died or the player's fish dies; a revived run goes on without it. It never flies a
+// daily course (the best run is a normal one).
+
+#include <chrono>
+#include <functional>
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/core/routine.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "game/gameplay/ghost_path.hpp"
+
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
+class CharacterController;
+class ScoreManager;
+
+class GhostFish : public engine::Component {
+public:
+    static void Reflect(engine::TypeBuilder<GhostFish>& t);
+
+    // Where the best run's path comes from: asked the first time the ghost is shown, at most once.
+    // An empty path (no best run yet, or none that can be flown) shows no ghost.
+    static void SetPathSource(engine::Runtime& runtime, std::function<GhostPath()> source);
+
+    void SetShown(bool shown);
+    bool Shown() const { return _shown; }
+    // True while the ghost is in view.
+    bool Flying() const { return _renderer && _renderer->enabled(); }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    struct Source {
+        std::function<GhostPath()> path;
+    };
+
+    void StartFlying();
+    void StopFlying();
+    void DailyDealt(std::chrono::year_month_day date);
+    engine::Routine Following();
+
+    engine::Ref<CharacterController> _fish;
+    engine::Ref<engine::SpriteRenderer> _renderer;
+    // A run starts at score 0; a revive keeps the score.
+    engine::Ref<ScoreManager> _score;
+    // Ahead of the fish, in world units, so a ghost on the same line still shows.
+    float _offsetX = 0;
+    bool _shown = false;
+    bool _asked = false;
+    bool _daily = false;
+    GhostPath _path;
+    engine::RoutineHandle _flyCo;
+};
