@@ -86,15 +86,15 @@ TEST(Program, VersionHelpAndBadArguments) {
 }
 
 // Where the program's window lands on a 1366x768 screen of its own X server, read by xwininfo while
-// the program runs for two seconds, with `manager` (a command) managing the windows, if any; the
-// title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero without one.
+// the program runs for two seconds, after `manager` (a command) has started a window manager, if any;
+// the title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero without one.
 struct WindowPlace {
     int x = 0, y = 0, width = 0, height = 0;
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
 WindowPlace windowOn1366x768(const std::string& manager) {
-    const std::string script = manager + " & \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
+    const std::string script = manager + "; \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
                                "for i in $(seq 100); do xwininfo -name \"Reef Run\" >/dev/null 2>&1 && break; sleep 0.05; done; "
                                "sleep 1; xwininfo -name \"Reef Run\"; xprop -name \"Reef Run\" _NET_FRAME_EXTENTS; wait $!";
     // xvfb-run -a alone races other suites for the first free display number; each process
@@ -139,7 +139,9 @@ TEST(Program, OnA1366x768ScreenTheWindowIsTheLargestPortraitOneAndWhollyOnIt) {
 // and moves so that its title bar and borders are on the screen too.
 TEST(Program, UnderAWindowManagerTheFrameIsOnTheScreenToo) {
     if (!haveCommands("xvfb-run xwininfo xprop openbox")) GTEST_SKIP() << "needs xvfb-run, xwininfo, xprop and openbox";
-    const WindowPlace w = windowOn1366x768("openbox");
+    // The program starts once openbox has taken the screen.
+    const WindowPlace w = windowOn1366x768(
+        "openbox & for i in $(seq 200); do xprop -root _NET_SUPPORTING_WM_CHECK | grep -q window && break; sleep 0.05; done");
     ASSERT_GT(w.top, 0) << "openbox draws a title bar";
     // As tall as fits with the frame, at a size of exactly 9:16.
     EXPECT_LE(w.height, 768 - w.top - w.bottom);

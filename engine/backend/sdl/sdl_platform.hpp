@@ -112,7 +112,7 @@ private:
     WindowBox windowed_;
     // A shown window is fitted inside the window manager's frame once the manager tells it, looked
     // for until this SDL tick (0: fitted, or nothing to wait for).
-    static constexpr std::uint64_t kFrameWaitMilliseconds = 300;
+    static constexpr std::uint64_t kFrameWaitMilliseconds = 1000;
     std::uint64_t frameFitUntil_ = 0;
     WindowFitRules fit_{};
     WindowBox remembered_{};
