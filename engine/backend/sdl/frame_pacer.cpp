@@ -2,6 +2,9 @@
 
 #include <SDL_timer.h>
 
+#include <chrono>
+#include <thread>
+
 namespace engine {
 
 bool FramePacer::waitForNextFrame(int framesPerSecond) {
@@ -20,11 +23,17 @@ bool FramePacer::waitForNextFrame(int framesPerSecond) {
 }
 
 void FramePacer::sleepToDeadline(std::uint64_t now, std::uint64_t period, std::uint64_t frequency) {
-    if (deadline_ == 0 || now > deadline_ + period) deadline_ = now;  // first frame, or after a stall
+    if (deadline_ == 0 || now > deadline_ + kCatchUpFrames * period) deadline_ = now;  // first frame, or a stall
     deadline_ += period;
-    if (now >= deadline_) return;
-    const std::uint64_t milliseconds = (deadline_ - now) * 1000 / frequency;
-    if (milliseconds > 0) SDL_Delay(Uint32(milliseconds));
+    // Slept to a tenth of a millisecond before the deadline (a sleep here wakes within about that
+    // on an idle machine), then waited out awake: the frames keep to the deadline within a fraction
+    // of a millisecond for a third of a percent of a core.
+    const std::uint64_t awake = frequency / 10000;
+    for (; now < deadline_; now = SDL_GetPerformanceCounter()) {
+        const std::uint64_t left = deadline_ - now;
+        if (left > awake) std::this_thread::sleep_for(std::chrono::microseconds((left - awake) * 1000000 / frequency));
+        else std::this_thread::yield();
+    }
 }
 
 bool FramePacer::vsyncFailing(std::uint64_t now, std::uint64_t period) {

@@ -1,9 +1,11 @@
 #pragma once
 // Holds the loop to a frame rate. By sleeping away what is left of each frame, so an idle game
-// does not keep a core busy: deadlines follow one another, so short sleeps even out; after a stall
-// the pacer starts afresh instead of rushing to catch up. Or, with vsync, by letting presenting
-// wait for the display; the pacer then only checks that it really waits, since some drivers take
-// vsync and present at once, and falls back to sleeping when frames keep coming too fast.
+// does not keep a core busy: deadlines follow one another, so a frame that ends late is made up by
+// the next ones and the rate holds; only a frame far behind (a stall) starts the deadlines afresh,
+// since each frame advances the game by one fixed step and rushing would speed it up. Or, with
+// vsync, by letting presenting wait for the display; the pacer then only checks that it really
+// waits, since some drivers take vsync and present at once, and falls back to sleeping when frames
+// keep coming too fast.
 
 #include <cstdint>
 
@@ -21,6 +23,8 @@ public:
     // Frames checked at a time, and the share of their time that vsync must at least take.
     static constexpr int kVsyncCheckFrames = 30;
     static constexpr double kVsyncLeastShare = 0.75;
+    // Behind by more frames than this, the pacer starts afresh instead of catching up.
+    static constexpr int kCatchUpFrames = 4;
 
 private:
     void sleepToDeadline(std::uint64_t now, std::uint64_t period, std::uint64_t frequency);

@@ -40,4 +40,26 @@ TEST(FramePacer, VsyncThatWaitsIsTrustedAndAddsNoSleep) {
     EXPECT_LT(insidePacer, 0.02) << "a timer pacer would have slept about 1 ms a frame";
 }
 
+TEST(FramePacer, AFrameThatEndsLateIsMadeUpButAStallStartsAfresh) {
+    struct Case {
+        Uint32 stallMilliseconds;  // in the middle of 40 frames at 100 per second
+        double leastSeconds, mostSeconds;
+    };
+    const Case cases[] = {
+        {25, 0.395, 0.409},  // 15 ms late: the frames after it sleep less, and 40 frames take 0.4 s
+        {100, 0.47, 0.6},    // far behind: no rush of frames to catch up
+    };
+    for (const Case& c : cases) {
+        engine::FramePacer pacer;
+        pacer.waitForNextFrame(100);
+        const Uint64 start = SDL_GetPerformanceCounter();
+        for (int i = 0; i < 40; ++i) {
+            if (i == 20) SDL_Delay(c.stallMilliseconds);
+            pacer.waitForNextFrame(100);
+        }
+        EXPECT_GT(secondsSince(start), c.leastSeconds) << "stall " << c.stallMilliseconds << " ms";
+        EXPECT_LT(secondsSince(start), c.mostSeconds) << "stall " << c.stallMilliseconds << " ms";
+    }
+}
+
 }  // namespace
