@@ -25,8 +25,8 @@ void ReplayRecorder::record() {
     const engine::Input& input = runtime_.input();
     const long frame = long(runtime_.time().frameCount());
     const engine::Vec2 at = input.pointerPosition();
-    if (input.primaryDown()) replay_.presses.push_back({frame, true, at.x, at.y});
-    if (input.primaryUp()) replay_.presses.push_back({frame, false, at.x, at.y});
+    if (input.primaryDown()) presses_.add({frame, true, at.x, at.y});
+    if (input.primaryUp()) presses_.add({frame, false, at.x, at.y});
 }
 
 void ReplayRecorder::onDealt(std::chrono::year_month_day date) {
@@ -35,6 +35,7 @@ void ReplayRecorder::onDealt(std::chrono::year_month_day date) {
 
 Replay ReplayRecorder::replay() const {
     Replay r = replay_;
+    r.presses = presses_.presses();
     r.frames = long(runtime_.time().frameCount());
     r.score = best_;
     return r;

@@ -3,6 +3,7 @@
 // the pilots laid theirs over the platform's, the date of every daily course dealt, and the best
 // score reached.
 
+#include "app/press_journal.hpp"
 #include "app/replay.hpp"
 
 namespace engine {
@@ -19,7 +20,7 @@ public:
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
-    // The run so far, up to this frame.
+    // The run so far, up to this frame. Throws ReplayError when its presses were lost.
     Replay replay() const;
     int bestScore() const { return best_; }
 
@@ -29,7 +30,8 @@ private:
     void onDealt(std::chrono::year_month_day date);
 
     engine::Runtime& runtime_;
-    Replay replay_;
+    Replay replay_;  // the start; the presses go to the journal
+    PressJournal presses_;
     int best_ = 0;
     int hook_ = 0;
 };

@@ -28,7 +28,7 @@ SceneObject* Scene::find(std::string_view pathOrName) const {
     int nameMatches = 0;
     for (const auto& o : objects_) {
         if (!o || !o->isAlive()) continue;
-        if (o->path() == pathOrName) return o.get();
+        if (o->hasPath(pathOrName)) return o.get();
         if (o->name() == pathOrName) {
             byName = o.get();
             ++nameMatches;

@@ -24,6 +24,18 @@ std::string SceneObject::path() const {
     return p;
 }
 
+bool SceneObject::hasPath(std::string_view path) const {
+    // Matched from the end, one name and one '/' at a time up the parent chain.
+    for (const SceneObject* o = this;;) {
+        if (!path.ends_with(o->name_)) return false;
+        path.remove_suffix(o->name_.size());
+        o = o->parent();
+        if (!o) return path.empty();
+        if (!path.ends_with('/')) return false;
+        path.remove_suffix(1);
+    }
+}
+
 void SceneObject::setLayer(int layer) {
     if (layer < 0 || layer > 31) throw std::out_of_range("layer: must be 0 to 31, was " + std::to_string(layer));
     layer_ = layer;

@@ -28,6 +28,8 @@ public:
     void setName(std::string name) { name_ = std::move(name); }
     // Names of the ancestors and this object, joined by '/'.
     std::string path() const;
+    // Whether path() equals `path`, without building it (searches by path run during play).
+    bool hasPath(std::string_view path) const;
 
     Transform& transform() { return transform_; }
     const Transform& transform() const { return transform_; }

@@ -38,12 +38,24 @@ bool RecordingAudio::ended(const Playing& p) const {
 }
 
 void RecordingAudio::record(AudioEventKind kind, const Playing& p) {
-    keep({kind, p.clip, p.source, p.volume, p.loop, muted_, time_.realtimeSinceStartup()});
+    AudioEvent& e = keep(kind);
+    e.clip = p.clip;
+    e.source = p.source;
+    e.volume = p.volume;
+    e.loop = p.loop;
 }
 
-void RecordingAudio::keep(AudioEvent event) {
-    if (events_.size() == kHistory) events_.pop_front();
-    events_.push_back(std::move(event));
+// Assigned field by field into the oldest event's place, so its strings' room is reused.
+AudioEvent& RecordingAudio::keep(AudioEventKind kind) {
+    AudioEvent& e = events_.add();
+    e.kind = kind;
+    e.clip.clear();
+    e.source.clear();
+    e.volume = 0;
+    e.loop = false;
+    e.muted = muted_;
+    e.time = time_.realtimeSinceStartup();
+    return e;
 }
 
 Voice RecordingAudio::play(const PlayRequest& request) {
@@ -103,7 +115,7 @@ bool RecordingAudio::isPaused(Voice voice) const {
 void RecordingAudio::setMuted(bool muted) {
     if (muted == muted_) return;
     muted_ = muted;
-    keep({muted ? AudioEventKind::Mute : AudioEventKind::Unmute, {}, {}, 0, false, muted_, time_.realtimeSinceStartup()});
+    keep(muted ? AudioEventKind::Mute : AudioEventKind::Unmute);
 }
 
 }  // namespace engine

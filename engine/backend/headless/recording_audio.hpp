@@ -4,11 +4,11 @@
 // end after their clip's length in real time (at once when the length is unknown) unless they loop.
 
 #include <cstddef>
-#include <deque>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio_backend.hpp"
+#include "engine/core/bounded_history.hpp"
 
 namespace engine {
 
@@ -34,7 +34,7 @@ public:
 
     static constexpr std::size_t kHistory = 1024;
     // Oldest first.
-    const std::deque<AudioEvent>& events() const { return events_; }
+    const BoundedHistory<AudioEvent>& events() const { return events_; }
     void clearEvents() { events_.clear(); }
 
     Voice play(const PlayRequest& request) override;
@@ -61,11 +61,11 @@ private:
     const Playing* find(Voice voice) const;
     bool ended(const Playing& p) const;
     void record(AudioEventKind kind, const Playing& p);
-    void keep(AudioEvent event);
+    AudioEvent& keep(AudioEventKind kind);
 
     const Time& time_;
     std::vector<Playing> voices_;
-    std::deque<AudioEvent> events_;
+    BoundedHistory<AudioEvent> events_{kHistory};
     std::uint32_t serials_ = 0;
     bool muted_ = false;
 };

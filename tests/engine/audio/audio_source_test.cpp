@@ -1,4 +1,3 @@
-#include <deque>
 #include <filesystem>
 
 #include "engine/audio/audio_source.hpp"
@@ -25,7 +24,7 @@ protected:
         s.setLoop(loop);
         return s;
     }
-    const std::deque<engine::AudioEvent>& events() { return platform.audio().events(); }
+    const engine::BoundedHistory<engine::AudioEvent>& events() { return platform.audio().events(); }
 
     engine::HeadlessPlatform platform;
     std::shared_ptr<engine::AudioClip> thrust = engine::AudioClip::load(kSounds / "thrust.wav");

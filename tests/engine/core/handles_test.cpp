@@ -164,6 +164,25 @@ TEST_F(Handles, SearchesFindLiveComponentsOnActiveObjectsInSceneOrderAlsoByInter
     EXPECT_EQ(pings(runtime()), (Lines{"a", "b1", "b2", "off", "s"}));
 }
 
+TEST_F(Handles, FindTakesAWholePathFromARootOrANameNoOtherObjectHas) {
+    auto& canvas = object("Canvas");
+    auto& panel = scene().createObject("Panel", &canvas);
+    auto& title = scene().createObject("Title", &panel);
+    auto& slashed = scene().createObject("a/b", &canvas);
+    auto& twinA = scene().createObject("Twin", &canvas);
+    scene().createObject("Twin", &panel);
+    const struct {
+        const char* query;
+        engine::SceneObject* found;
+    } cases[] = {
+        {"Canvas/Panel/Title", &title}, {"Title", &title},        {"Canvas/Panel", &panel},
+        {"Panel/Title", nullptr},       {"Canvas//Title", nullptr}, {"anvas/Panel/Title", nullptr},
+        {"/Canvas/Panel/Title", nullptr}, {"Canvas/Panel/Title/", nullptr}, {"Canvas/a/b", &slashed},
+        {"Twin", nullptr},              {"Canvas/Twin", &twinA},  {"", nullptr},
+    };
+    for (const auto& c : cases) EXPECT_EQ(scene().find(c.query), c.found) << c.query;
+}
+
 TEST_F(Handles, AKeptObjectSurvivesUnloadingItsSceneWhileTheRestIsDestroyed) {
     auto& keeper = object("Keeper");
     keeper.addComponent<Recorder>("K");
