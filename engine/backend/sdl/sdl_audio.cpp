@@ -44,6 +44,8 @@ void SdlAudio::openDevice() {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         }
     }
+    // SDL frees its per-thread storage (the error text) only for threads it made itself.
+    SDL_TLSCleanup();
     opened_.store(true, std::memory_order_release);
 }
 
