@@ -1,7 +1,8 @@
 // The game's screens at each window shape we support. Every label the player can see fits the
 // rectangle its layout gives it: no line spills past a card's edge or onto a button (small windows
 // draw the fonts a few pixels large, so a line that just fits at one shape can wrap at another).
-// The disclaimer that greets the player covers none of the title's buttons.
+// No button is cut by the edge of the view, and the disclaimer that greets the player covers none
+// of the title's buttons.
 
 #include <algorithm>
 #include <string>
@@ -33,32 +34,56 @@ protected:
         platform.screen().setSize(s.width, s.height, s.width, s.height);
         ui.layout();
     }
-    // "path at WxH: lines W×H in a rectangle W×H" for each shown label that spills, at any shape.
-    std::string spilling() {
+    // What is wrong on screen now, at any shape, a line each: a shown label whose lines spill out
+    // of its rectangle, a button partly out of view.
+    std::string faults() {
         std::string found;
         for (const Shape& s : kShapes) {
             resize(s);
-            std::vector<engine::Text*> labels;
-            runtime().findObjectsOfType(labels);
-            for (engine::Text* label : labels) {
-                const engine::Canvas* canvas = label->rectTransform().rootCanvas();
-                if (!label->isActiveAndEnabled() || label->text().empty() || !canvas || !canvas->isActiveAndEnabled()) continue;
-                const float pixelsPerUnit = canvas->scaleFactor() * engine::UiViewport::of(runtime()).density;
-                label->rasterise(pixelsPerUnit);
-                const engine::Rect room = label->rectTransform().laidOutRect();
-                if (!inView(*label)) continue;
-                const engine::Vec2 lines = label->blockSize();
-                const float pixel = 1 / pixelsPerUnit;
-                if (lines.x <= room.width + pixel && lines.y <= room.height + pixel) continue;
-                found += label->gameObject().path() + " at " + std::to_string(s.width) + "x" + std::to_string(s.height) +
-                         ": lines " + std::to_string(int(lines.x)) + "x" + std::to_string(int(lines.y)) + " in " +
-                         std::to_string(int(room.width)) + "x" + std::to_string(int(room.height)) + "\n";
-            }
+            const std::string at = " at " + std::to_string(s.width) + "x" + std::to_string(s.height);
+            spillingLabels(at, found);
+            cutButtons(at, found);
         }
         resize(kShapes[0]);
         return found;
     }
-    // Window pixels covered by an element, as (left, top, right, bottom).
+    void spillingLabels(const std::string& at, std::string& found) {
+        std::vector<engine::Text*> labels;
+        runtime().findObjectsOfType(labels);
+        for (engine::Text* label : labels) {
+            const engine::Canvas* canvas = label->rectTransform().rootCanvas();
+            if (!label->isActiveAndEnabled() || label->text().empty() || !canvas || !canvas->isActiveAndEnabled()) continue;
+            if (!overlap(onScreen(label->rectTransform()), view())) continue;  // a banner that has slid out
+            const float pixelsPerUnit = canvas->scaleFactor() * engine::UiViewport::of(runtime()).density;
+            label->rasterise(pixelsPerUnit);
+            const engine::Vec2 lines = label->blockSize();
+            const engine::Rect room = label->rectTransform().laidOutRect();
+            const float pixel = 1 / pixelsPerUnit;
+            if (lines.x <= room.width + pixel && lines.y <= room.height + pixel) continue;
+            found += label->gameObject().path() + at + ": lines " + std::to_string(int(lines.x)) + "x" +
+                     std::to_string(int(lines.y)) + " in " + std::to_string(int(room.width)) + "x" +
+                     std::to_string(int(room.height)) + "\n";
+        }
+    }
+    // Parked wholly out of view (the folded settings) is fine; half in view is cut.
+    void cutButtons(const std::string& at, std::string& found) {
+        std::vector<engine::Button*> buttons;
+        runtime().findObjectsOfType(buttons);
+        const engine::Rect v = view();
+        for (const engine::Button* button : buttons) {
+            const std::string path = button->gameObject().path();
+            if (!shown(path.c_str())) continue;
+            const engine::Rect r = onScreen(*button->gameObject().getComponent<engine::RectTransform>());
+            const bool inside = r.x >= v.x - 1 && r.y >= v.y - 1 && r.x + r.width <= v.x + v.width + 1 &&
+                                r.y + r.height <= v.y + v.height + 1;
+            if (overlap(r, v) && !inside) found += path + at + ": partly out of view\n";
+        }
+    }
+    engine::Rect view() {
+        const engine::PixelRect v = platform.screen().viewport();
+        return {v.x, v.y, v.width, v.height};
+    }
+    // The window pixels an element covers.
     static engine::Rect onScreen(const engine::RectTransform& rect) {
         const auto corners = rect.screenCorners();
         const float left = std::min(corners[0].x, corners[2].x), right = std::max(corners[0].x, corners[2].x);
@@ -67,11 +92,6 @@ protected:
     }
     static bool overlap(const engine::Rect& a, const engine::Rect& b) {
         return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-    }
-    // Some of it on screen: a banner that has slid out stays active beyond the edge.
-    bool inView(const engine::Text& label) {
-        const engine::PixelRect v = platform.screen().viewport();
-        return overlap(onScreen(label.rectTransform()), {v.x, v.y, v.width, v.height});
     }
     // Active, on an enabled canvas.
     bool shown(const char* path) {
@@ -87,13 +107,14 @@ protected:
 
 TEST_F(ScreenLayoutTest, OnTheTitleItsMenusAndEveryNotification) {
     frames(60);
-    EXPECT_EQ(spilling(), "") << "the title with the disclaimer in view";
+    EXPECT_EQ(faults(), "") << "the title with the disclaimer in view";
     press("Title/SettingsButton");
     frames(30);
-    EXPECT_EQ(spilling(), "") << "the settings fanned out";
+    EXPECT_EQ(faults(), "") << "the settings fanned out";
     press("Title/SettingsButton");
+    frames(30);
     key(engine::Key::Escape);
-    EXPECT_EQ(spilling(), "") << "the quit question";
+    EXPECT_EQ(faults(), "") << "the quit question";
     press("Pause/QuitQuestion/Card/Cancel");
 
     struct Fired {
@@ -109,13 +130,13 @@ TEST_F(ScreenLayoutTest, OnTheTitleItsMenusAndEveryNotification) {
         {"ResponseSlideNotification", "Notifications/SlidingResponse/Card/Accept"},
     };
     key(engine::Key::F2);
-    EXPECT_EQ(spilling(), "") << "the notification test panel";
+    EXPECT_EQ(faults(), "") << "the notification test panel";
     for (const Fired& f : fired) {
         SCOPED_TRACE(f.button);
         if (!shown("Developer/TestPanel")) key(engine::Key::F2);
         press("Developer/TestPanel/Card/" + std::string(f.button));
         frames(60);
-        EXPECT_EQ(spilling(), "");
+        EXPECT_EQ(faults(), "");
         if (f.answer) press(f.answer);
         frames(60);
     }
@@ -123,25 +144,25 @@ TEST_F(ScreenLayoutTest, OnTheTitleItsMenusAndEveryNotification) {
 
 TEST_F(ScreenLayoutTest, InARunItsPausesAndAtItsEnd) {
     startRun();
-    EXPECT_EQ(spilling(), "") << "flight with the score";
+    EXPECT_EQ(faults(), "") << "flight with the score";
     key(engine::Key::Escape);
-    EXPECT_EQ(spilling(), "") << "the pause menu";
+    EXPECT_EQ(faults(), "") << "the pause menu";
     press("Pause/Menu/Card/Resume");
-    EXPECT_EQ(spilling(), "") << "the count";
+    EXPECT_EQ(faults(), "") << "the count";
     for (int i = 0; i < 200 && shown("Pause/Count"); ++i) frames(1);
     appState(engine::AppState::Background);
     appState(engine::AppState::Foreground);
     waitFor("Pause/Prompt");
-    EXPECT_EQ(spilling(), "") << "tap to resume";
+    EXPECT_EQ(faults(), "") << "tap to resume";
     press("Pause/Prompt");
     for (int i = 0; i < 200 && shown("Pause/Count"); ++i) frames(1);
     ASSERT_TRUE(waitForDeath());
     waitFor("GameOver/Card/Revive");
     frames(30);
-    EXPECT_EQ(spilling(), "") << "the game-over panel with the revive";
+    EXPECT_EQ(faults(), "") << "the game-over panel with the revive";
     press("GameOver/Card/Revive");
     waitFor("Notifications/Progress");
-    EXPECT_EQ(spilling(), "") << "the rewarded video's notice";
+    EXPECT_EQ(faults(), "") << "the rewarded video's notice";
 }
 
 TEST_F(ScreenLayoutTest, TheDisclaimerCoversNoneOfTheTitlesButtonsAtAnyShape) {
@@ -154,7 +175,7 @@ TEST_F(ScreenLayoutTest, TheDisclaimerCoversNoneOfTheTitlesButtonsAtAnyShape) {
         SCOPED_TRACE(std::to_string(s.width) + "x" + std::to_string(s.height));
         resize(s);
         const engine::Rect card = onScreen(banner);
-        ASSERT_TRUE(inView(*find("Notifications/SlidingText/Card/Body").getComponent<engine::Text>())) << "the disclaimer is up";
+        ASSERT_TRUE(overlap(card, view())) << "the disclaimer is up";
         for (const engine::Button* button : buttons) {
             const std::string path = button->gameObject().path();
             if (!shown(path.c_str())) continue;
