@@ -217,6 +217,7 @@ public:
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Transform;
 
     template <class F>
     void forEachSearchedComponent(F&& f) const;
@@ -234,11 +235,13 @@ private:
     void runInvokes();
     void freeDestroyed();
     void runHooks(Phase phase);
+    std::uint64_t nextPoseStamp() { return ++poseClock_; }
 
     // First, so that it goes last: every object gives its id back on the way out.
     std::shared_ptr<ObjectTable> objectIds_ = std::make_shared<ObjectTable>();
     // Before the scenes: objects leaving their parents on the way out still count here.
     std::uint64_t watchedChanges_ = 0;
+    std::uint64_t poseClock_ = 0;  // see Transform
     std::shared_ptr<TypeRegistry> types_;
     Time time_;
     Log log_;

@@ -18,22 +18,36 @@ bool Transform::accepts(bool finite, const char* what) {
 
 void Transform::noteWatchedChange() { owner_.runtime().noteWatchedChange(); }
 
+void Transform::posed(bool scaled) {
+    posedAt_ = owner_.runtime().nextPoseStamp();
+    if (scaled) scaledAt_ = posedAt_;
+}
+
+std::uint64_t Transform::newestUp(std::uint64_t Transform::*stamp) const {
+    std::uint64_t newest = this->*stamp;
+    for (const Transform* t = parent_; t; t = t->parent_) newest = std::max(newest, t->*stamp);
+    return newest;
+}
+
 void Transform::setLocalPosition(Vec3 p) {
     if (!accepts(isFinite(p), "position")) return;
     if (watched_ && p != localPosition_) noteWatchedChange();
     localPosition_ = p;
+    posed(false);
 }
 
 void Transform::setLocalRotation(Quat q) {
     if (!accepts(isFinite(q), "rotation")) return;
     if (watched_ && q != localRotation_) noteWatchedChange();
     localRotation_ = q;
+    posed(false);
 }
 
 void Transform::setLocalScale(Vec3 s) {
     if (!accepts(isFinite(s), "scale")) return;
     if (watched_ && s != localScale_) noteWatchedChange();
     localScale_ = s;
+    posed(true);
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -49,17 +63,27 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
             safeDiv(unrotated.z, localScale_.z)};
 }
 
-Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+Vec3 Transform::position() const {
+    return position_.at(poseStamp(), [this] { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; });
+}
 
 void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
-Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+Quat Transform::rotation() const {
+    return rotation_.at(poseStamp(), [this] { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; });
+}
+
+Vec3 Transform::eulerAngles() const {
+    return eulerAngles_.at(poseStamp(), [this] { return rotation().eulerAngles(); });
+}
 
 void Transform::setRotation(Quat q) {
     setLocalRotation(parent_ ? (parent_->rotation().inverse() * q).normalized() : q);
 }
 
-Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; }
+Vec3 Transform::lossyScale() const {
+    return lossyScale_.at(scaleStamp(), [this] { return parent_ ? parent_->lossyScale().scaled(localScale_) : localScale_; });
+}
 
 bool Transform::isChildOf(const Transform& ancestor) const {
     for (const Transform* t = parent_; t; t = t->parent_) {
@@ -78,6 +102,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    posed(true);
     if (keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);

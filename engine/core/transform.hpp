@@ -5,7 +5,14 @@
 // A value that is not finite (an overflow or a NaN from somewhere) is refused: the transform keeps
 // what it had, and the first refusal is logged with the object's path, so one bad number stops
 // the object instead of spreading through everything placed relative to it.
+//
+// World values are kept once computed, until a local value of the transform or of an ancestor
+// changes (or a parent does): each change takes a stamp from the runtime's pose clock, and a kept
+// value is good while the newest stamp up the parent chain is the one it was computed at. A kept
+// value is the very number a fresh computation would give.
 
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -37,7 +44,7 @@ public:
     Quat rotation() const;
     void setRotation(Quat q);
     Vec3 lossyScale() const;
-    Vec3 eulerAngles() const { return rotation().eulerAngles(); }
+    Vec3 eulerAngles() const;
 
     Vec3 transformPoint(Vec3 local) const;
     Vec3 inverseTransformPoint(Vec3 world) const;
@@ -56,10 +63,37 @@ public:
     // it or into it, moves Runtime::watchedChanges(), so the pass can skip a frame where none moved.
     void watch() { watched_ = true; }
 
+    // Stamps of the runtime's pose clock, for caches of what a pose gives (they only grow, so an
+    // equal stamp means nothing changed): the newest change of this transform's local values or
+    // parent; of those or an ancestor's; of the scale or parent of this transform or an ancestor.
+    std::uint64_t localPoseStamp() const { return posedAt_; }
+    std::uint64_t poseStamp() const { return newestUp(&Transform::posedAt_); }
+    std::uint64_t scaleStamp() const { return newestUp(&Transform::scaledAt_); }
+
 private:
     // False (and logged, the first time) when the value is not finite.
     bool accepts(bool finite, const char* what);
     void noteWatchedChange();
+    // Local values or the parent changed.
+    void posed(bool scaled);
+
+    // The newest of one kind of stamp from here up to the root.
+    std::uint64_t newestUp(std::uint64_t Transform::*stamp) const;
+
+    // A world value and the stamp it was computed at.
+    template <class V>
+    struct Kept {
+        V value{};
+        std::uint64_t stamp = std::numeric_limits<std::uint64_t>::max();  // no value yet
+        template <class Compute>
+        V at(std::uint64_t now, Compute&& compute) {
+            if (stamp != now) {
+                value = compute();
+                stamp = now;
+            }
+            return value;
+        }
+    };
 
     SceneObject& owner_;
     Vec3 localPosition_{};
@@ -69,6 +103,12 @@ private:
     std::vector<Transform*> children_;
     bool refusedNonFinite_ = false;
     bool watched_ = false;
+    std::uint64_t posedAt_ = 0;
+    std::uint64_t scaledAt_ = 0;
+    mutable Kept<Vec3> position_;
+    mutable Kept<Quat> rotation_;
+    mutable Kept<Vec3> lossyScale_;
+    mutable Kept<Vec3> eulerAngles_;
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
@@ -89,6 +90,7 @@ bool Collider2D::makeFixture(b2Body& body) {
     def.density = 1;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     built_ = placement();
+    builtStamp_ = placementStamp();
     fixture_ = createFixture(body, def, built_);
     if (Rigidbody2D* rigidbody = rigidbody_.get()) rigidbody->refreshMass();
     return fixture_ != nullptr;
@@ -146,14 +148,28 @@ ShapePlacement Collider2D::placement() const {
     return placed;
 }
 
+// The local values between the collider and the body, and the scales from the body up.
+std::uint64_t Collider2D::placementStamp() const {
+    const Rigidbody2D* rigidbody = rigidbody_.get();
+    const Transform* bodyAt = rigidbody ? &rigidbody->transform() : &transform();
+    std::uint64_t newest = bodyAt->scaleStamp();
+    for (const Transform* t = &transform(); t && t != bodyAt; t = t->parent()) {
+        newest = std::max(newest, t->localPoseStamp());
+    }
+    return newest;
+}
+
 void Collider2D::followTransform() {
     if (!fixture_) return;
     const Rigidbody2D* rigidbody = rigidbody_.get();
     if (rigidbody && !(&rigidbody->gameObject() == &gameObject() || transform().isChildOf(rigidbody->transform()))) {
         attach();
-    } else if (!(placement() == built_)) {
-        rebuildShape();
+        return;
     }
+    const std::uint64_t stamp = placementStamp();
+    if (stamp == builtStamp_) return;
+    if (placement() == built_) builtStamp_ = stamp;
+    else rebuildShape();
 }
 
 }  // namespace engine

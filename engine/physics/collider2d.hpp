@@ -10,6 +10,8 @@
 // destroyed; the exit is reported then, to both sides that are still active. Moving a shape
 // between bodies, or rebuilding it for a new scale, ends no overlap.
 
+#include <cstdint>
+
 #include "engine/core/component.hpp"
 #include "engine/physics/body_link.hpp"
 
@@ -77,12 +79,15 @@ private:
     void rebuildShape();
     Rigidbody2D* nearestRigidbody() const;
     ShapePlacement placement() const;
+    // The newest change to what placement() reads, so that a step where none came skips it.
+    std::uint64_t placementStamp() const;
 
     PhysicsWorld* world_ = nullptr;
     b2Fixture* fixture_ = nullptr;
     Ref<Rigidbody2D> rigidbody_;  // the body's owner while the shape sits on it
     BodyLink ownBody_;
     ShapePlacement built_{};
+    std::uint64_t builtStamp_ = 0;  // placementStamp() when built_ was last known right
 };
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 // A number that is not finite never gets into a transform: the object keeps its pose and the first
-// refusal is logged, so nothing placed relative to it turns NaN.
+// refusal is logged, so nothing placed relative to it turns NaN. World values kept between changes
+// are the very numbers a fresh computation gives, after any change up the chain.
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "core_fixture.hpp"
 
@@ -43,6 +47,102 @@ TEST_F(TransformTest, ANonFiniteValueIsRefusedTheObjectKeepsItsPoseAndItIsSaidOn
         runtime().destroy(parent);
         frames(1);
     }
+}
+
+// Bit for bit: a kept value that missed a change differs in the last bits too.
+template <class V>
+bool sameBits(const V& a, const V& b) {
+    return std::memcmp(&a, &b, sizeof(V)) == 0;
+}
+
+// The world values computed afresh from the local ones, the way a transform computes them.
+struct Fresh {
+    engine::Vec3 position;
+    engine::Quat rotation;
+    engine::Vec3 scale;
+};
+Fresh freshly(const engine::Transform& t) {
+    std::vector<const engine::Transform*> chain;  // the root first
+    for (const engine::Transform* at = &t; at; at = at->parent()) chain.insert(chain.begin(), at);
+    Fresh f{t.parent() ? t.parent()->transformPoint(t.localPosition()) : t.localPosition(), chain[0]->localRotation(),
+            chain[0]->localScale()};
+    for (std::size_t i = 1; i < chain.size(); ++i) {
+        f.rotation = f.rotation * chain[i]->localRotation();
+        f.scale = f.scale.scaled(chain[i]->localScale());
+    }
+    return f;
+}
+
+TEST_F(TransformTest, KeptWorldValuesFollowEveryChangeUpTheChain) {
+    engine::Transform& root = object("Root").transform();
+    engine::Transform& mid = object("Mid").transform();
+    engine::Transform& leaf = object("Leaf").transform();
+    engine::Transform& other = object("Other").transform();
+    mid.setParent(&root);
+    leaf.setParent(&mid);
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"the root moves", [&] { root.setPosition({1.25f, -2, 0}); }},
+        {"the root turns", [&] { root.setLocalEulerAngles({0, 0, 33}); }},
+        {"the middle grows", [&] { mid.setLocalScale({1.5f, 0.75f, 1}); }},
+        {"the middle moves", [&] { mid.setLocalPosition({0.3f, 0.7f, 0}); }},
+        {"the leaf turns in the world", [&] { leaf.setRotation(engine::Quat::euler(0, 0, -71)); }},
+        {"the leaf is placed in the world", [&] { leaf.setPosition({-4, 3.5f, 0}); }},
+        {"the root shrinks", [&] { root.setLocalScale({0.5f, 0.5f, 1}); }},
+        {"the middle goes under another, keeping its world pose", [&] { mid.setParent(&other); }},
+        {"the other turns", [&] { other.setLocalEulerAngles({0, 0, 12}); }},
+        {"the middle comes back, keeping its local values", [&] { mid.setParent(&root, false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        for (engine::Transform* t : {&root, &mid, &leaf}) (void)t->position(), (void)t->lossyScale(), (void)t->eulerAngles();
+        change();
+        for (const engine::Transform* t : {&root, &mid, &leaf, &other}) {
+            const std::string at = std::string(what) + ": " + t->gameObject().name();
+            const Fresh f = freshly(*t);
+            EXPECT_TRUE(sameBits(t->position(), f.position)) << at;
+            EXPECT_TRUE(sameBits(t->rotation(), f.rotation)) << at;
+            EXPECT_TRUE(sameBits(t->lossyScale(), f.scale)) << at;
+            EXPECT_TRUE(sameBits(t->eulerAngles(), f.rotation.eulerAngles())) << at;
+        }
+    }
+}
+
+TEST_F(TransformTest, StampsTellWhatChangedAboveAndNothingBelowOrBeside) {
+    engine::Transform& root = object("Root").transform();
+    engine::Transform& child = object("Child").transform();
+    engine::Transform& sibling = object("Sibling").transform();
+    child.setParent(&root);
+    sibling.setParent(&root);
+    struct Seen {
+        std::uint64_t own, pose, scale;
+    };
+    const auto seen = [](const engine::Transform& t) { return Seen{t.localPoseStamp(), t.poseStamp(), t.scaleStamp()}; };
+
+    Seen before = seen(child);
+    sibling.setLocalPosition({1, 0, 0});
+    sibling.setLocalScale({2, 2, 1});
+    EXPECT_EQ(seen(child).pose, before.pose) << "a sibling";
+    EXPECT_EQ(seen(child).scale, before.scale) << "a sibling";
+
+    const Seen rootBefore = seen(root);
+    child.setLocalScale({3, 3, 1});
+    EXPECT_EQ(seen(root).pose, rootBefore.pose) << "a child";
+    EXPECT_EQ(seen(root).scale, rootBefore.scale) << "a child";
+
+    before = seen(child);
+    root.setLocalPosition({0, 1, 0});
+    EXPECT_EQ(seen(child).own, before.own);
+    EXPECT_GT(seen(child).pose, before.pose) << "the parent moved";
+    EXPECT_EQ(seen(child).scale, before.scale) << "a move is no scale";
+
+    before = seen(child);
+    root.setLocalScale({2, 1, 1});
+    EXPECT_GT(seen(child).pose, before.pose);
+    EXPECT_GT(seen(child).scale, before.scale) << "the parent grew";
+
+    before = seen(child);
+    child.setParent(nullptr);
+    EXPECT_GT(seen(child).own, before.own);
+    EXPECT_GT(seen(child).scale, before.scale) << "a new parent is a new scale";
 }
 
 }  // namespace

@@ -57,6 +57,21 @@ TEST_F(ParentBodyTest, AChildsShapeFollowsItsPoseOnTheParent) {
     EXPECT_EQ(log(f).contacts.size(), 2u);
 }
 
+// Shapes are placed again only when something they stand on changed; a scale from above the body
+// is such a change, though it moves nothing the body sees.
+TEST_F(ParentBodyTest, AScaleAboveTheBodyResizesAndPlacesItsChildrensShapesAgain) {
+    engine::SceneObject& f = fish({0, 5.6f});
+    engine::SceneObject& holder = object("Holder");
+    engine::SceneObject& root = obstacle({0, 0});
+    root.setParent(&holder);
+    part(root, "Arm", {0, 3}, 8);  // up to 3.5, under the fish from 5.35
+    frames(5);
+    EXPECT_TRUE(log(f).contacts.empty());
+    holder.transform().setLocalScale({2, 2, 1});  // the arm now reaches from 5 to 7
+    frames(5);
+    EXPECT_EQ(log(f).contacts.size(), 1u);
+}
+
 TEST_F(ParentBodyTest, ChildrenTakeBodiesOfTheirOwnWhileTheParentHasNoneOrTheyLeaveIt) {
     engine::SceneObject& root = obstacle({0, 0});
     engine::SceneObject& a = part(root, "A", {0, 2}, 8);
