@@ -64,7 +64,8 @@ bool finished(std::istringstream& in) {
 }  // namespace
 
 const std::vector<std::string>& Replay::settingKeys() {
-    static const std::vector<std::string> keys{"DeathCount", "HighScore", "MusicToggle", "HasRated"};
+    // The ghost switch too: it shows in the interface the run puts out, though a replay flies no ghost.
+    static const std::vector<std::string> keys{"DeathCount", "HighScore", "MusicToggle", "HasRated", "Ghost"};
     return keys;
 }
 

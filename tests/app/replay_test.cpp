@@ -165,6 +165,25 @@ TEST_F(ReplayTest, ADailyCourseReplaysOnTheDayItWasDealtOnAnyLaterDay) {
         << "a daily run is no normal best run";
 }
 
+TEST_F(ReplayTest, ARunStartedWithTheGhostSwitchOnReplaysToTheSameTrace) {
+    const std::filesystem::path scenario = folder_.path() / "ghost.jsonl";
+    std::ofstream(scenario) << "{\"frame\": 5, \"click\": \"Title/SettingsButton\"}\n"
+                            << "{\"frame\": 45, \"click\": \"Title/Fan/Options/Ghost\"}\n";
+    reefrun::Options switching = options("recorded");  // the player whose best run is kept
+    switching.frames = 60;
+    switching.scenario = scenario.string();
+    ASSERT_EQ(run(switching), 0);
+
+    reefrun::Options o = options("recorded");
+    o.autoplay = true;
+    o.frames = 900;
+    o.record = replayFile().string();
+    ASSERT_EQ(run(o), 0);
+    EXPECT_NE(contents(replayFile()).find("setting Ghost 1\n"), std::string::npos);
+    EXPECT_EQ(run(replaying("replayed")), 0);
+    EXPECT_TRUE(contents(folder_.path() / "replayed.jsonl") == contents(folder_.path() / "recorded.jsonl"));
+}
+
 TEST_F(ReplayTest, ADamagedDailyLineIsRefusedSayingWhich) {
     const reefrun::Replay recorded = reefrun::Replay::read(replayFile());
     struct Case {
