@@ -26,28 +26,34 @@ std::string writeAll(int fd, std::string_view text) {
 
 }  // namespace
 
-std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text) {
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::error_code folderError;
-    std::filesystem::create_directories(folder, folderError);
-    if (folderError) return "cannot create folder " + folder.string() + ": " + folderError.message();
+AtomicFile::AtomicFile(std::filesystem::path file)
+    : file_(std::move(file)),
+      folder_(file_.has_parent_path() ? file_.parent_path() : std::filesystem::path(".")),
+      temporary_(file_) {
+    temporary_ += ".tmp";
+}
 
-    std::filesystem::path temporary = file;
-    temporary += ".tmp";
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return "cannot create " + temporary.string() + ": " + errnoText();
+std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text) { return AtomicFile(file).write(text); }
+
+std::string AtomicFile::write(std::string_view text) const {
+    std::error_code folderError;
+    std::filesystem::create_directories(folder_, folderError);
+    if (folderError) return "cannot create folder " + folder_.string() + ": " + folderError.message();
+
+    const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot create " + temporary_.string() + ": " + errnoText();
     std::string problem = writeAll(fd, text);
     if (problem.empty() && ::fsync(fd) != 0) problem = "fsync failed: " + errnoText();
     if (::close(fd) != 0 && problem.empty()) problem = "close failed: " + errnoText();
-    if (problem.empty() && ::rename(temporary.c_str(), file.c_str()) != 0) problem = "rename failed: " + errnoText();
+    if (problem.empty() && ::rename(temporary_.c_str(), file_.c_str()) != 0) problem = "rename failed: " + errnoText();
     if (!problem.empty()) {
-        ::unlink(temporary.c_str());
+        ::unlink(temporary_.c_str());
         return problem;
     }
 
     // The rename itself lives in the folder; without this a power cut could still bring back the old file.
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return "cannot open folder " + folder.string() + ": " + errnoText();
+    const int folderFd = ::open(folder_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return "cannot open folder " + folder_.string() + ": " + errnoText();
     if (::fsync(folderFd) != 0 && errno != EINVAL) problem = "fsync of folder failed: " + errnoText();
     ::close(folderFd);
     return problem;

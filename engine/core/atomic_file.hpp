@@ -8,6 +8,19 @@
 
 namespace engine {
 
+// One file written that way again and again: its folder and temporary name are worked out once, so
+// a write that succeeds allocates nothing.
+class AtomicFile {
+public:
+    explicit AtomicFile(std::filesystem::path file);
+
+    // Makes the folder if needed. Returns what went wrong, or "" when the file is written.
+    std::string write(std::string_view text) const;
+
+private:
+    std::filesystem::path file_, folder_, temporary_;
+};
+
 // Makes the folder if needed. Returns what went wrong, or "" when the file is written.
 std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text);
 

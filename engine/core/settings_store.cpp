@@ -44,18 +44,19 @@ void appendEscapedKey(std::string& out, std::string_view key) {
     }
 }
 
-std::string serialize(std::string_view header, const std::map<std::string, int, std::less<>>& table) {
-    std::string out{header};
+// Into `out`, reusing its room.
+void serialize(std::string& out, std::string_view header, const std::map<std::string, int, std::less<>>& table) {
+    out.assign(header);
     out += '\n';
     for (const auto& [key, value] : table) {
         appendEscapedKey(out, key);
         out += '=';
-        out += std::to_string(value);
+        char number[16];
+        out.append(number, std::to_chars(number, number + sizeof number, value).ptr);
         out += '\n';
     }
     out += kEndLine;
     out += '\n';
-    return out;
 }
 
 int hexValue(char c) {
@@ -160,9 +161,12 @@ std::filesystem::path damagedCopyName(const std::filesystem::path& file) {
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, Log* log, std::string header)
-    : file_(std::move(file)), header_(std::move(header)), log_(log) {
+    : file_(std::move(file)), header_(std::move(header)), log_(log), target_(file_) {
     if (file_.empty()) return;
     load();
+    // The writer's room is made here, so its saves in play allocate nothing (until a key is new).
+    snapshot_ = values_;
+    serialize(text_, header_, snapshot_);
     writer_ = std::thread([this] { writerLoop(); });
 }
 
@@ -303,9 +307,9 @@ void SettingsStore::writerLoop() {
         const std::uint64_t version = changeVersion_;
         std::string problem;
         try {
-            const Table snapshot = values_;
+            snapshot_ = values_;  // into the last snapshot's nodes
             lock.unlock();
-            problem = writeSnapshot(snapshot);
+            problem = writeSnapshot();
         } catch (const std::exception& error) {
             problem = error.what();
         }
@@ -318,8 +322,9 @@ void SettingsStore::writerLoop() {
     }
 }
 
-std::string SettingsStore::writeSnapshot(const Table& snapshot) const {
-    return writeFileAtomically(file_, serialize(header_, snapshot));
+std::string SettingsStore::writeSnapshot() {
+    serialize(text_, header_, snapshot_);
+    return target_.write(text_);
 }
 
 void SettingsStore::deliverWriterReport() {

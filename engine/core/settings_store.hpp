@@ -21,6 +21,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/core/atomic_file.hpp"
+
 namespace engine {
 
 class Log;
@@ -60,14 +62,18 @@ private:
     void load();
     void markChanged();
     void writerLoop();
-    // Returns an empty string on success, else what went wrong.
-    std::string writeSnapshot(const Table& snapshot) const;
+    // Saves snapshot_. Returns an empty string on success, else what went wrong.
+    std::string writeSnapshot();
     // The log is not thread-safe, so the writer leaves its report for the main thread to deliver.
     void deliverWriterReport();
 
     std::filesystem::path file_;
     std::string header_;
     Log* log_;
+    AtomicFile target_;
+    // The writer's own, kept from save to save: a save allocates nothing (short keys, files that open).
+    Table snapshot_;
+    std::string text_;
 
     // Shared with the writer thread.
     mutable std::mutex mutex_;
