@@ -19,12 +19,15 @@ void ReplayPlayer::play() {
     engine::Input& input = runtime_.input();
     // The recorded run's pointer alone decides: what the platform reported this frame is dropped.
     input.beginFrame();
-    if (input.primaryHeld() != held_) {
+    const long frame = long(runtime_.time().frameCount());
+    // A release due now ends the hold anyway; pressing again first would leave a release the
+    // recording never had (where a card took the pointer, the hold is already gone).
+    const bool releasingNow = next_ < replay_.presses.size() && replay_.presses[next_].frame == frame && !replay_.presses[next_].down;
+    if (!releasingNow && input.primaryHeld() != held_) {
         if (held_) input.pressPrimaryInPlace();
         else input.releasePrimaryInPlace();
         input.beginFrame();
     }
-    const long frame = long(runtime_.time().frameCount());
     while (next_ < replay_.presses.size() && replay_.presses[next_].frame <= frame) {
         const ReplayPress& p = replay_.presses[next_++];
         if (p.frame < frame) continue;

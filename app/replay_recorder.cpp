@@ -26,7 +26,10 @@ void ReplayRecorder::record() {
     const long frame = long(runtime_.time().frameCount());
     const engine::Vec2 at = input.pointerPosition();
     if (input.primaryDown()) presses_.add({frame, true, at.x, at.y});
-    if (input.primaryUp()) presses_.add({frame, false, at.x, at.y});
+    // A full-screen card takes the pointer from under a press and leaves no release: the replay lets
+    // go at the frame the hold was seen gone.
+    if (input.primaryUp() || (held_ && !input.primaryHeld() && !input.primaryDown())) presses_.add({frame, false, at.x, at.y});
+    held_ = input.primaryHeld();
 }
 
 void ReplayRecorder::onDealt(std::chrono::year_month_day date) {

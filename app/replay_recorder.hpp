@@ -33,6 +33,7 @@ private:
     Replay replay_;  // the start; the presses go to the journal
     PressJournal presses_;
     int best_ = 0;
+    bool held_ = false;  // the pointer, as the last frame left it
     int hook_ = 0;
 };
 

@@ -165,6 +165,26 @@ TEST_F(ReplayTest, ADailyCourseReplaysOnTheDayItWasDealtOnAnyLaterDay) {
         << "a daily run is no normal best run";
 }
 
+// Late in this run the demo pilot closes an ad break's card (the card takes the pointer from under
+// the press, so no release reaches the game) and presses Revive soon after.
+TEST_F(ReplayTest, APressTakenByAnAdvertisementsCardReplaysAsItWasPlayed) {
+    reefrun::Options o = options("carded");
+    o.fps = 60;
+    o.frames = 27000;
+    o.seed = 7;
+    o.autoplay = true;
+    o.traceObjects = {};
+    o.record = replayFile().string();
+    ASSERT_EQ(run(o), 0);
+    reefrun::Options again = replaying("again");
+    again.fps = 60;
+    again.traceObjects = {};
+    EXPECT_EQ(run(again), 0) << "the same best score";
+    const std::string trace = contents(folder_.path() / "carded.jsonl");
+    EXPECT_NE(trace.find("Loading Rewarded Ad"), std::string::npos) << "the revive was pressed";
+    EXPECT_TRUE(contents(folder_.path() / "again.jsonl") == trace);
+}
+
 TEST_F(ReplayTest, ARunStartedWithTheGhostSwitchOnReplaysToTheSameTrace) {
     const std::filesystem::path scenario = folder_.path() / "ghost.jsonl";
     std::ofstream(scenario) << "{\"frame\": 5, \"click\": \"Title/SettingsButton\"}\n"
