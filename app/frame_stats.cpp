@@ -6,6 +6,7 @@
 #include "app/heap_counter.hpp"
 #include "app/launch_time.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/screen.hpp"
 
 namespace reefrun {
@@ -43,6 +44,11 @@ void FrameStats::reportFirstFrame(Clock::time_point now) {
     std::fflush(out_);
 }
 
+long FrameStats::presentedFrames() const {
+    const engine::DrawList* list = screen_.drawList();
+    return list ? list->replayedFrames() : 0;
+}
+
 void FrameStats::report(Clock::time_point now) {
     const double seconds = std::chrono::duration<double>(now - windowStart_).count();
     const int kept = std::min(frames_, int(times_.size()));
@@ -60,12 +66,13 @@ void FrameStats::report(Clock::time_point now) {
                        double(byNew - newAtWindowStart_) * perFrame);
     std::fprintf(out_,
                  "stats: %.1f fps, frame %.2f ms mean, %.2f ms p99, heap allocations/frame %s, overdraw %.2f, "
-                 "%d draw calls, %d texture switches\n",
+                 "%d draw calls, %d texture switches, %.1f presented/s\n",
                  frames_ / seconds, mean, kept ? double(*p99) : 0.0, heapText, draw.overdraw(), draw.drawCalls,
-                 draw.textureSwitches);
+                 draw.textureSwitches, double(presentedFrames() - presentedAtWindowStart_) / seconds);
     std::fflush(out_);
     frames_ = 0;
     windowStart_ = now;
+    presentedAtWindowStart_ = presentedFrames();
     heapAtWindowStart_ = heapAllocations();
     newAtWindowStart_ = heapAllocationsByNew();
 }

@@ -3,8 +3,9 @@
 // then once a second of real time, a line with what the frames cost: frames per second, frame time
 // (mean and 99th percentile, from the frame's first event to its present), heap allocations per
 // frame (ours and the libraries', and of them those made through operator new, which in a frame
-// are ours), the overdraw factor, draw calls and texture switches of the last frame drawn; the
-// frames since the last line get one more when the run ends. Allocates nothing after its
+// are ours), the overdraw factor, draw calls and texture switches of the last frame drawn, and
+// how many frames a second were drawn and presented (an unchanged frame is not); the frames since
+// the last line get one more when the run ends. Allocates nothing after its
 // construction.
 
 #include <array>
@@ -31,6 +32,7 @@ private:
     void endFrame();
     void reportFirstFrame(Clock::time_point now);
     void report(Clock::time_point now);
+    long presentedFrames() const;
 
     engine::Runtime& runtime_;
     const engine::Screen& screen_;
@@ -41,6 +43,7 @@ private:
     Clock::time_point windowStart_{};
     long long heapAtWindowStart_ = 0;
     long long newAtWindowStart_ = 0;
+    long presentedAtWindowStart_ = 0;
     // Frame times of the current second, in milliseconds; a second holds at most this many.
     std::array<float, 1024> times_{};
     int frames_ = 0;

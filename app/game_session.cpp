@@ -112,7 +112,7 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
     // input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
     // does, cards draw after the interface.
-    SDL_Renderer* renderer = nullptr;
+    engine::DrawList* drawList = nullptr;
     if (options.headless) {
         engine::HeadlessOptions ho;
         ho.keys = kKeys;
@@ -126,13 +126,13 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
         for (long frame : options.tapFrames) {
             headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
         }
-        renderer = headless_->screen().renderer();
+        drawList = headless_->screen().drawList();
     } else {
         engine::SdlOptions wo = windowOptions(runtime_->settings(), assetRoot);
         wo.width = options.windowWidth;
         wo.height = options.windowHeight;
         window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
-        renderer = window_->screen().renderer();
+        drawList = window_->screen().drawList();
     }
     // Portrait 9:16 at most: taller phones are filled, wider windows get the darkened water at
     // their sides.
@@ -158,7 +158,7 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     cards_ = std::make_unique<engine::SimulatedCardPainter>(
         *runtime_, services_->overlay(), services_->ads(), services_->rating(),
         engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
-    cards_->setRenderer(renderer, assetRoot / "sprites");
+    cards_->setDrawList(drawList, assetRoot / "sprites");
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);

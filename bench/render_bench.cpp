@@ -9,6 +9,7 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "support/allocation_counter.hpp"
 
@@ -41,9 +42,16 @@ void BM_Draw200Sprites(benchmark::State& state) {
         r.setSortingOrder(i % 5);
     }
     // The first frame rasterises the vector art; the steady frames after it are measured.
-    platform.world().draw(platform.picture()->renderer(), platform.screen());
+    engine::DrawList& list = *platform.screen().drawList();
+    auto drawFrame = [&] {
+        list.begin();
+        platform.world().draw(list, platform.screen());
+        list.replay();
+        list.finish();
+    };
+    drawFrame();
     const long long before = benchsupport::allocationCount();
-    for (auto _ : state) platform.world().draw(platform.picture()->renderer(), platform.screen());
+    for (auto _ : state) drawFrame();
     state.counters["allocs_per_frame"] =
         benchmark::Counter(double(benchsupport::allocationCount() - before) / double(state.iterations()));
     state.counters["drawn"] = platform.world().drawnLastFrame();

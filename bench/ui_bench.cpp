@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/offscreen_target.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/sprite.hpp"
@@ -32,7 +33,13 @@ constexpr int kRows = 40;  // five elements a row: card, icon, title, button, bu
 class MenuScene {
 public:
     explicit MenuScene(bool drawn = true) : runtime_(options()), target_(540, 960) {
-        if (drawn) screen_.setRenderer(target_.renderer());
+        // Every frame drawn, changed or not: what drawing the menu costs.
+        if (drawn) screen_.setRenderer(target_.renderer(), &list_);
+        drawHooks_[0] = runtime_.addHook(engine::Phase::Draw, engine::hook_order::kDrawWorld, "bench frame", [this] { list_.begin(); });
+        drawHooks_[1] = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kPresent, "bench present", [this] {
+            list_.replay();
+            list_.finish();
+        });
         runtime_.setService<engine::Screen>(&screen_);
         pointerHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "bench pointer",
                                           [this] { movePointer(); });
@@ -70,6 +77,7 @@ public:
     ~MenuScene() {
         ui_.reset();
         runtime_.removeHook(pointerHook_);
+        for (int hook : drawHooks_) runtime_.removeHook(hook);
         engine::Sprite::releaseTextures(target_.renderer());
     }
 
@@ -105,6 +113,8 @@ private:
 
     engine::Runtime runtime_;
     engine::OffscreenTarget target_;
+    engine::DrawList list_{target_.renderer()};
+    int drawHooks_[2] = {};
     engine::Screen screen_{540, 960};
     std::unique_ptr<engine::UiSystem> ui_;
     std::vector<engine::Text*> texts_;

@@ -49,8 +49,8 @@ Float4 Material::getVector(int id) const {
     return p ? p->value : Float4{};
 }
 
-void Material::draw(SDL_Renderer* renderer, const PixelRect& rect, Color tint) const {
-    if (renderer && procedure_) procedure_(renderer, *this, rect, tint);
+void Material::draw(DrawList& list, const PixelRect& rect, Color tint) const {
+    if (procedure_) procedure_(list, *this, rect, tint);
 }
 
 DrawProcedures& DrawProcedures::global() {

@@ -21,7 +21,7 @@ struct Float4 {
 
 class Material;
 // Draws `material` filling `rect` (drawable pixels), its colours multiplied by `tint`.
-using DrawProcedure = void (*)(SDL_Renderer* renderer, const Material& material, const PixelRect& rect, Color tint);
+using DrawProcedure = void (*)(DrawList& list, const Material& material, const PixelRect& rect, Color tint);
 
 class Material final : public Asset {
 public:
@@ -43,8 +43,8 @@ public:
     Float4 getVector(int id) const;
     bool hasProperty(int id) const { return find(id) != nullptr; }
 
-    // Runs the procedure; nothing happens without a renderer or a known procedure.
-    void draw(SDL_Renderer* renderer, const PixelRect& rect, Color tint = Color::white()) const;
+    // Runs the procedure; nothing happens without a known one.
+    void draw(DrawList& list, const PixelRect& rect, Color tint = Color::white()) const;
 
 private:
     struct Property {

@@ -19,7 +19,7 @@ void MaterialRenderer::draw(const WorldView& view) {
     const float width = std::fabs(size_.x * scale.x) * view.pixelsPerUnit;
     const float height = std::fabs(size_.y * scale.y) * view.pixelsPerUnit;
     const Vec2 at = view.toPixels(transform().position());
-    material_->draw(view.renderer, {at.x - width * 0.5f, at.y - height * 0.5f, width, height}, color_);
+    material_->draw(*view.list, {at.x - width * 0.5f, at.y - height * 0.5f, width, height}, color_);
 }
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/render/color_byte.hpp"
+#include "engine/render/draw_list.hpp"
 
 namespace engine {
 
@@ -27,7 +28,7 @@ struct RingIds {
 
 
 // An arc of the ring from `start` through `sweep` radians (negative: clockwise on screen).
-void drawArc(SDL_Renderer* renderer, Vec2 centre, float outer, float inner, float start, float sweep, SDL_Color color) {
+void drawArc(DrawList& list, Vec2 centre, float outer, float inner, float start, float sweep, SDL_Color color) {
     const int segments = std::clamp(int(std::ceil(std::fabs(sweep) / kTurn * kSegmentsPerTurn)), 1, kSegmentsPerTurn);
     std::array<SDL_Vertex, 2 * (kSegmentsPerTurn + 1)> vertices;
     std::array<int, 6 * kSegmentsPerTurn> indices;
@@ -48,12 +49,12 @@ void drawArc(SDL_Renderer* renderer, Vec2 centre, float outer, float inner, floa
         indices[at + 4] = o + 3;
         indices[at + 5] = o + 2;
     }
-    SDL_RenderGeometry(renderer, nullptr, vertices.data(), 2 * (segments + 1), indices.data(), 6 * segments);
+    list.geometry(nullptr, vertices.data(), 2 * (segments + 1), indices.data(), 6 * segments);
 }
 
 }  // namespace
 
-void drawRadialRing(SDL_Renderer* renderer, const Material& material, const PixelRect& rect, Color tint) {
+void drawRadialRing(DrawList& list, const Material& material, const PixelRect& rect, Color tint) {
     static const RingIds ids;
     const Vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
     const float outer = std::min(rect.width, rect.height) * 0.5f;
@@ -71,9 +72,9 @@ void drawRadialRing(SDL_Renderer* renderer, const Material& material, const Pixe
     const float fill = clamp01(material.getFloat(ids.fill));
     const float direction = material.getInt(ids.reverse) != 0 ? 1.0f : -1.0f;
     const float sweep = fill * kTurn * direction;
-    drawArc(renderer, centre, outer, inner, start + sweep, (kTurn - fill * kTurn) * direction,
+    drawArc(list, centre, outer, inner, start + sweep, (kTurn - fill * kTurn) * direction,
             toSdlColor(color.withAlpha(color.a * kTrackAlpha)));
-    if (fill > 0) drawArc(renderer, centre, outer, inner, start, sweep, toSdlColor(color));
+    if (fill > 0) drawArc(list, centre, outer, inner, start, sweep, toSdlColor(color));
 }
 
 }  // namespace engine

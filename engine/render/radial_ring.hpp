@@ -15,6 +15,6 @@ namespace engine {
 
 inline constexpr std::string_view kRadialRingProcedure = "RadialRing";
 
-void drawRadialRing(SDL_Renderer* renderer, const Material& material, const PixelRect& rect, Color tint);
+void drawRadialRing(DrawList& list, const Material& material, const PixelRect& rect, Color tint);
 
 }  // namespace engine

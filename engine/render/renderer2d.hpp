@@ -11,7 +11,7 @@ class Camera;
 
 // What a renderer needs to put world geometry on the frame, in drawable pixels.
 struct WorldView {
-    SDL_Renderer* renderer = nullptr;
+    DrawList* list = nullptr;
     const Camera* camera = nullptr;
     PixelRect pixels;          // the camera's view on the frame
     float pixelsPerUnit = 0;   // drawable pixels per world unit

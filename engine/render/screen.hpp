@@ -12,6 +12,8 @@ struct SDL_Renderer;
 
 namespace engine {
 
+class DrawList;
+
 // A rectangle in pixels, origin at the top left, y growing downward.
 struct PixelRect {
     float x = 0, y = 0, width = 0, height = 0;
@@ -49,7 +51,12 @@ public:
 
     // Where the frame is drawn; null while nothing is drawn (a headless run without pictures).
     SDL_Renderer* renderer() const { return renderer_; }
-    void setRenderer(SDL_Renderer* renderer) { renderer_ = renderer; }
+    // What the frame is recorded into before it reaches the renderer; null with no renderer.
+    DrawList* drawList() const { return drawList_; }
+    void setRenderer(SDL_Renderer* renderer, DrawList* drawList) {
+        renderer_ = renderer;
+        drawList_ = drawList;
+    }
     // The cost of the frame being drawn; drawing adds to it through a const screen.
     DrawStats& drawStats() const { return stats_; }
 
@@ -61,6 +68,7 @@ private:
     Vec2 drawable_{540, 960};
     PixelRect viewport_{0, 0, 540, 960};
     SDL_Renderer* renderer_ = nullptr;
+    DrawList* drawList_ = nullptr;
     mutable DrawStats stats_;
 };
 

@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/draw_list.hpp"
 #include "engine/render/surface_flip.hpp"
 #include "engine/render/svg_size.hpp"
 
@@ -117,7 +118,8 @@ std::shared_ptr<Sprite> Sprite::load(const std::filesystem::path& file, float pi
     return sprite;
 }
 
-SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height, SDL_RendererFlip flip) {
+SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_RendererFlip flip) {
+    SDL_Renderer* renderer = list.renderer();
     if (!renderer) return nullptr;
     ++uses_;
     if (!isVector()) width = height = 0;  // one texture at the bitmap's own size
@@ -151,7 +153,8 @@ SDL_Texture* Sprite::texture(SDL_Renderer* renderer, int width, int height, SDL_
     SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
     Raster& slot = *std::min_element(rasters_.begin(), rasters_.end(),
                                      [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
-    if (slot.texture) SDL_DestroyTexture(slot.texture);
+    // It may be drawn earlier in this frame still.
+    if (slot.texture) list.retire(slot.texture);
     slot = {renderer, made, width, height, flip, uses_};
     return made;
 }

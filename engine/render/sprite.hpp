@@ -18,6 +18,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class DrawList;
+
 class Sprite final : public Asset {
 public:
     // Reads an .svg or .png file. Throws std::runtime_error naming the file when it cannot be read.
@@ -39,10 +41,11 @@ public:
     Vec2 size() const { return pixelSize_ / pixelsPerUnit_; }
     Vec2 extents() const { return size() * 0.5f; }
 
-    // A texture for drawing `width` × `height` pixels on `renderer`, mirrored by `flip`. Vector art
-    // is rasterised at that size and kept; a few sizes (and mirrorings) are cached and only one not
-    // among them is made again. Null when the art cannot be made.
-    SDL_Texture* texture(SDL_Renderer* renderer, int width, int height, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // A texture for drawing `width` × `height` pixels on the list's renderer, mirrored by `flip`.
+    // Vector art is rasterised at that size and kept; a few sizes (and mirrorings) are cached and
+    // only one not among them is made again (the one it replaces is retired through the list).
+    // Null when the art cannot be made.
+    SDL_Texture* texture(DrawList& list, int width, int height, SDL_RendererFlip flip = SDL_FLIP_NONE);
     // How many times the vector art was rasterised for drawing.
     int rasterCount() const { return rasterCount_; }
     // True once a raster of the art showed no transparent pixel: it can be drawn without blending,

@@ -7,6 +7,7 @@
 
 #include "engine/core/type_registry.hpp"
 #include "engine/render/color_byte.hpp"
+#include "engine/render/draw_list.hpp"
 
 namespace engine {
 
@@ -66,20 +67,14 @@ void SpriteRenderer::draw(const WorldView& view) {
     const std::optional<Placement> p = placement(view);
     if (!p) return;
     SDL_Texture* texture =
-        sprite_->texture(view.renderer, int(p->rect.w), int(p->rect.h), p->flip);
+        sprite_->texture(*view.list, int(p->rect.w), int(p->rect.h), p->flip);
     if (!texture) return;
     // Opaque art drawn as it is: blending would only cost time.
-    const bool blend = !sprite_->isOpaque() || color_.a < 1;
-    SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    const SDL_BlendMode blend = !sprite_->isOpaque() || color_.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     // The texture is mirrored already, so an upright sprite is a plain copy, and a turned one two
     // triangles: renderers turn a copy on a slower path (in software, one that allocates).
-    if (std::fmod(p->angle, 360.0) == 0) {
-        SDL_SetTextureColorMod(texture, colorByte(color_.r), colorByte(color_.g), colorByte(color_.b));
-        SDL_SetTextureAlphaMod(texture, colorByte(color_.a));
-        SDL_RenderCopyF(view.renderer, texture, nullptr, &p->rect);
-    } else {
-        drawTurned(view.renderer, texture, *p);
-    }
+    if (std::fmod(p->angle, 360.0) == 0) view.list->copy(texture, p->rect, toSdlColor(color_), blend);
+    else drawTurned(*view.list, texture, *p, blend);
     if (view.stats) {
         // Only what lands inside the view costs anything: the rest is clipped away.
         const double w = std::min(p->rect.x + p->rect.w, view.pixels.x + view.pixels.width) - std::max(p->rect.x, view.pixels.x);
@@ -88,7 +83,7 @@ void SpriteRenderer::draw(const WorldView& view) {
     }
 }
 
-void SpriteRenderer::drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& p) const {
+void SpriteRenderer::drawTurned(DrawList& list, SDL_Texture* texture, const Placement& p, SDL_BlendMode blend) const {
     const double radians = p.angle * 3.14159265358979323846 / 180;
     const float c = float(std::cos(radians)), s = float(std::sin(radians));
     const SDL_FPoint pivot{p.rect.x + p.centre.x, p.rect.y + p.centre.y};
@@ -103,7 +98,7 @@ void SpriteRenderer::drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, co
         corners[i] = {{pivot.x + x * c - y * s, pivot.y + x * s + y * c}, tint, {us[i], vs[i]}};
     }
     static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer, texture, corners, 4, kQuad, 6);
+    list.geometry(texture, corners, 4, kQuad, 6, blend);
 }
 
 }  // namespace engine

@@ -42,7 +42,7 @@ private:
         double angle;       // clockwise degrees on screen
     };
     std::optional<Placement> placement(const WorldView& view) const;
-    void drawTurned(SDL_Renderer* renderer, SDL_Texture* texture, const Placement& p) const;
+    void drawTurned(DrawList& list, SDL_Texture* texture, const Placement& p, SDL_BlendMode blend) const;
 
     std::shared_ptr<Sprite> sprite_;
     Color color_ = Color::white();

@@ -9,17 +9,17 @@
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/color_byte.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/renderer2d.hpp"
 
 namespace engine {
 
 Vec2 WorldView::toPixels(Vec3 world) const { return camera->worldToPixels(world, pixels); }
 
-void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
+void WorldRenderer::draw(DrawList& list, const Screen& screen) {
     drawn_ = 0;
     skippedPasses_ = 0;
-    SDL_RenderSetClipRect(renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    list.setClip(nullptr);
     const Camera* camera = Camera::main(runtime_);
     const PixelRect view = screen.drawableViewport();
     const Vec2 drawable = screen.drawableSize();
@@ -34,13 +34,12 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
     }
     DrawStats& stats = screen.drawStats();
     stats.beginFrame(double(drawable.x) * drawable.y);
-    WorldView world{renderer, camera, view, camera ? view.height / (2 * camera->orthographicSize()) : 0, &stats};
+    WorldView world{&list, camera, view, camera ? view.height / (2 * camera->orthographicSize()) : 0, &stats};
     // Full-window passes are what a frame costs on a fill-bound GPU: the black of the bars and the
     // camera's colour are only painted where something could show through.
     const bool hidden = !sorted_.empty() && sorted_.front().renderer->coversViewOpaquely(world);
     if (!viewFillsWindow || !camera) {
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
+        list.clear({0, 0, 0, 255});
         stats.count(nullptr, stats.framePixels);
     } else {
         ++skippedPasses_;
@@ -50,21 +49,19 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
 
     const SDL_Rect clip{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
                         int(std::lround(view.height))};
-    SDL_RenderSetClipRect(renderer, &clip);
+    list.setClip(&clip);
     if (!hidden) {
-        const Color bg = camera->backgroundColor();
-        SDL_SetRenderDrawColor(renderer, colorByte(bg.r), colorByte(bg.g), colorByte(bg.b), 255);
-        SDL_RenderFillRect(renderer, &clip);
+        const SDL_FRect area{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+        list.fill(area, toSdlColor(camera->backgroundColor().withAlpha(1)), SDL_BLENDMODE_NONE);
         stats.count(nullptr, double(view.width) * view.height);
     } else {
         ++skippedPasses_;
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
     for (const Entry& e : sorted_) {
         runtime_.isolate("drawing", [&] { e.renderer->draw(world); });
         ++drawn_;
     }
-    SDL_RenderSetClipRect(renderer, nullptr);
+    list.setClip(nullptr);
 }
 
 // Bars beside a narrow view show the backdrop blown up to cover them and darkened, so the window
@@ -72,19 +69,18 @@ void WorldRenderer::draw(SDL_Renderer* renderer, const Screen& screen) {
 void WorldRenderer::drawBarBackdrop(const WorldView& world, Vec2 drawable, float shade) {
     const PixelRect& view = world.pixels;
     if (shade < 0 || sorted_.empty() || view.x < 1) return;
-    SDL_SetRenderDrawBlendMode(world.renderer, SDL_BLENDMODE_BLEND);
     const float barWidth = view.x;
     const float grow = std::max(1.0f, barWidth / view.width);
     for (const float left : {0.0f, view.x + view.width}) {
         const SDL_Rect clip{int(std::lround(left)), 0, int(std::lround(barWidth)), int(std::lround(drawable.y))};
-        SDL_RenderSetClipRect(world.renderer, &clip);
+        world.list->setClip(&clip);
         WorldView bar = world;
         bar.pixels = {left + (barWidth - view.width * grow) * 0.5f, view.y + view.height * (1 - grow) * 0.5f,
                       view.width * grow, view.height * grow};
         bar.pixelsPerUnit = world.pixelsPerUnit * grow;
         runtime_.isolate("drawing", [&] { sorted_.front().renderer->draw(bar); });
-        SDL_SetRenderDrawColor(world.renderer, 0, 0, 0, colorByte(std::min(shade, 1.0f)));
-        SDL_RenderFillRect(world.renderer, &clip);
+        const SDL_FRect area{float(clip.x), float(clip.y), float(clip.w), float(clip.h)};
+        world.list->fill(area, {0, 0, 0, colorByte(std::min(shade, 1.0f))}, SDL_BLENDMODE_BLEND);
         if (world.stats) world.stats->count(nullptr, double(barWidth) * drawable.y);
     }
 }

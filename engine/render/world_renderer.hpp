@@ -12,6 +12,7 @@
 
 namespace engine {
 
+class DrawList;
 class Runtime;
 class Renderer2D;
 struct WorldView;
@@ -20,7 +21,7 @@ class WorldRenderer {
 public:
     explicit WorldRenderer(Runtime& runtime) : runtime_(runtime) {}
 
-    void draw(SDL_Renderer* renderer, const Screen& screen);
+    void draw(DrawList& list, const Screen& screen);
     // Renderers drawn in the last frame.
     int drawnLastFrame() const { return drawn_; }
     // Full-view passes (the clear, the background colour) left out in the last frame because what

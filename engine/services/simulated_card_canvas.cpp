@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "engine/render/color_byte.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/services/simulated_overlay.hpp"
 
 namespace engine {
@@ -18,8 +19,8 @@ constexpr const char* boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 
 }  // namespace
 
-SimulatedCardCanvas::SimulatedCardCanvas(SDL_Renderer* renderer, std::filesystem::path spriteFolder)
-    : renderer_(renderer), spriteFolder_(std::move(spriteFolder)) {
+SimulatedCardCanvas::SimulatedCardCanvas(DrawList& list, std::filesystem::path spriteFolder)
+    : list_(list), spriteFolder_(std::move(spriteFolder)) {
     if (!TTF_WasInit()) startedTtf_ = TTF_Init() == 0;
 }
 
@@ -31,7 +32,7 @@ SimulatedCardCanvas::~SimulatedCardCanvas() {
 
 void SimulatedCardCanvas::begin(SimulatedOverlay& overlay) {
     int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) == 0 && w > 0 && h > 0) window_ = {float(w), float(h)};
+    if (SDL_GetRendererOutputSize(list_.renderer(), &w, &h) == 0 && w > 0 && h > 0) window_ = {float(w), float(h)};
     overlay.setScreenSize(window_);
     scale_ = overlay.scale();
     origin_ = overlay.origin();
@@ -41,7 +42,6 @@ void SimulatedCardCanvas::begin(SimulatedOverlay& overlay) {
         return !t.usedThisFrame;
     });
     for (Texture& t : textures_) t.usedThisFrame = false;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 SDL_FPoint SimulatedCardCanvas::toPixels(Vec2 p) const { return {origin_.x + p.x * scale_, origin_.y + p.y * scale_}; }
@@ -64,7 +64,7 @@ void SimulatedCardCanvas::drawFan(const std::vector<SDL_FPoint>& outline, const 
         vertices_.push_back({outline[i], colours[i], {0, 0}});
         vertices_.push_back({outline[j], colours[j], {0, 0}});
     }
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    list_.geometry(nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
 void SimulatedCardCanvas::fillWindow(Color top, Color bottom) {
@@ -142,7 +142,7 @@ const SimulatedCardCanvas::Texture* SimulatedCardCanvas::cached(const std::strin
 
 const SimulatedCardCanvas::Texture* SimulatedCardCanvas::keep(std::string key, SDL_Surface* surface) {
     if (!surface) return nullptr;
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(list_.renderer(), surface);
     const int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
@@ -151,11 +151,12 @@ const SimulatedCardCanvas::Texture* SimulatedCardCanvas::keep(std::string key, S
     return &textures_.back();
 }
 
-void SimulatedCardCanvas::place(const Texture& t, const CardRect& box) {
+void SimulatedCardCanvas::place(const Texture& t, const CardRect& box, SDL_Color tint) {
     // Whole pixels, so text is drawn one texel per pixel.
     const SDL_FPoint c = toPixels(box.centre());
-    const SDL_Rect to{int(std::lround(c.x - float(t.width) / 2)), int(std::lround(c.y - float(t.height) / 2)), t.width, t.height};
-    SDL_RenderCopy(renderer_, t.texture, nullptr, &to);
+    const SDL_FRect to{std::round(c.x - float(t.width) / 2), std::round(c.y - float(t.height) / 2), float(t.width),
+                       float(t.height)};
+    list_.copy(t.texture, to, tint, SDL_BLENDMODE_BLEND);
 }
 
 void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float size, Weight weight, Color color) {
@@ -176,10 +177,7 @@ void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float
         t = keep(std::move(key), TTF_RenderUTF8_Blended_Wrapped(f, nulTerminated.c_str(), {255, 255, 255, 255}, Uint32(wrap)));
         if (!t) return;
     }
-    const SDL_Color c = toSdlColor(color);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
-    place(*t, box);
+    place(*t, box, toSdlColor(color));
 }
 
 void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Color tint) {
@@ -200,10 +198,7 @@ void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Col
         SDL_RWclose(source);
         if (!t) return;
     }
-    const SDL_Color c = toSdlColor(tint);
-    SDL_SetTextureColorMod(t->texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t->texture, c.a);
-    place(*t, box);
+    place(*t, box, toSdlColor(tint));
 }
 
 }  // namespace engine

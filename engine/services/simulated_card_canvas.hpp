@@ -1,5 +1,5 @@
 #pragma once
-// Drawing for the simulated cards, straight on an SDL renderer, in the overlay's reference units
+// Drawing for the simulated cards, into the frame's draw list, in the overlay's reference units
 // (1080×1920, origin top left, y down) fitted and centred in the window. Text is rasterised with
 // SDL_ttf at the pixel size it is shown at, sprites from the game's SVGs at the size they are
 // drawn; both are cached until the text, size or window changes. Main thread only.
@@ -19,6 +19,7 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class DrawList;
 class SimulatedOverlay;
 
 class SimulatedCardCanvas {
@@ -26,7 +27,7 @@ public:
     enum class Weight { Regular, Bold };
 
     // Sprites are read from `spriteFolder`.
-    SimulatedCardCanvas(SDL_Renderer* renderer, std::filesystem::path spriteFolder);
+    SimulatedCardCanvas(DrawList& list, std::filesystem::path spriteFolder);
     ~SimulatedCardCanvas();
     SimulatedCardCanvas(const SimulatedCardCanvas&) = delete;
     SimulatedCardCanvas& operator=(const SimulatedCardCanvas&) = delete;
@@ -59,9 +60,9 @@ private:
     const Texture* keep(std::string key, SDL_Surface* surface);
     TTF_Font* font(int pixelSize, Weight weight);
     void drawFan(const std::vector<SDL_FPoint>& outline, const std::vector<SDL_Color>& colours);
-    void place(const Texture& t, const CardRect& box);
+    void place(const Texture& t, const CardRect& box, SDL_Color tint);
 
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     std::filesystem::path spriteFolder_;
     Vec2 window_{1080, 1920};
     float scale_ = 1;

@@ -61,9 +61,9 @@ SimulatedCardPainter::SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& o
 
 SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
 
-void SimulatedCardPainter::setRenderer(SDL_Renderer* renderer, const std::filesystem::path& spriteFolder) {
+void SimulatedCardPainter::setDrawList(DrawList* list, const std::filesystem::path& spriteFolder) {
     canvas_.reset();
-    if (renderer) canvas_ = std::make_unique<SimulatedCardCanvas>(renderer, spriteFolder);
+    if (list) canvas_ = std::make_unique<SimulatedCardCanvas>(*list, spriteFolder);
 }
 
 void SimulatedCardPainter::draw() {

@@ -1,6 +1,6 @@
 #pragma once
 // Draws the simulated advertisement cards and the rating popup over everything, in the draw phase,
-// with the renderer it is given (none when headless: then it draws nothing and the cards still
+// into the draw list it is given (none when headless: then it draws nothing and the cards still
 // work). Create it after the interface system, so that its drawing lands on top (see
 // SimulatedServices for the whole order).
 
@@ -10,10 +10,9 @@
 
 #include "engine/core/runtime.hpp"
 
-struct SDL_Renderer;
-
 namespace engine {
 
+class DrawList;
 class SimulatedAdNetwork;
 class SimulatedCardCanvas;
 class SimulatedOverlay;
@@ -34,9 +33,9 @@ public:
     SimulatedCardPainter(const SimulatedCardPainter&) = delete;
     SimulatedCardPainter& operator=(const SimulatedCardPainter&) = delete;
 
-    // The renderer to draw with, and the folder of the cards' SVG sprites; a null renderer stops
+    // The frame's draw list to draw into, and the folder of the cards' SVG sprites; none stops
     // drawing and releases what was made for the old one.
-    void setRenderer(SDL_Renderer* renderer, const std::filesystem::path& spriteFolder);
+    void setDrawList(DrawList* list, const std::filesystem::path& spriteFolder);
     // Draws what is on the overlay now; the draw phase calls it every frame.
     void draw();
 

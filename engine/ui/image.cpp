@@ -42,7 +42,7 @@ void Image::draw(UiPainter& painter, float alpha) {
         const float k = pixelsPerUnitMultiplier_ * painter.pixelsPerUnit();
         const Vec2 art = sprite_->pixelSize();
         const int w = std::max(1, int(std::lround(art.x * k))), h = std::max(1, int(std::lround(art.y * k)));
-        SDL_Texture* texture = sprite_->texture(painter.renderer(), w, h);
+        SDL_Texture* texture = sprite_->texture(painter.list(), w, h);
         if (!texture) return;
         const SliceBorder b = sliceBorder_;
         painter.drawSliced(texture, {float(w), float(h)}, {b.left * k, b.bottom * k, b.right * k, b.top * k},
@@ -50,7 +50,7 @@ void Image::draw(UiPainter& painter, float alpha) {
         return;
     }
     const int w = std::max(1, int(std::lround(area.width * sx))), h = std::max(1, int(std::lround(area.height * sy)));
-    if (SDL_Texture* texture = sprite_->texture(painter.renderer(), w, h)) painter.drawTexture(texture, toCanvas, area, c);
+    if (SDL_Texture* texture = sprite_->texture(painter.list(), w, h)) painter.drawTexture(texture, toCanvas, area, c);
 }
 
 }  // namespace engine

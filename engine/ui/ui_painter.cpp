@@ -7,15 +7,16 @@
 #include <initializer_list>
 
 #include "engine/render/color_byte.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/draw_stats.hpp"
 #include "engine/render/material.hpp"
 
 namespace engine {
 
-UiPainter::UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport, DrawStats* stats)
-    : renderer_(renderer), textures_(textures), viewport_(viewport), stats_(stats) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-}
+UiPainter::UiPainter(DrawList& list, UiTextureStore& textures, UiViewport viewport, DrawStats* stats)
+    : list_(list), textures_(textures), viewport_(viewport), stats_(stats) {}
+
+SDL_Renderer* UiPainter::renderer() const { return list_.renderer(); }
 
 void UiPainter::fill(const Affine2& toCanvas, const Rect& rect, Color color) { drawTexture(nullptr, toCanvas, rect, color); }
 
@@ -26,18 +27,9 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
         const Vec2 b = toDrawable(toCanvas.apply({rect.x + rect.width, rect.y}));
         const SDL_FRect area{a.x, a.y, b.x - a.x, b.y - a.y};
         const SDL_Color c = toSdlColor(color);
-        if (!texture) {
-            SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-            SDL_RenderFillRectF(renderer_, &area);
-            if (stats_) stats_->count(nullptr, double(area.w) * area.h);
-            return;
-        }
-        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-        SDL_SetTextureAlphaMod(texture, c.a);
-        SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+        if (!texture) list_.fill(area, c, SDL_BLENDMODE_BLEND);
+        else list_.copy(texture, area, c, SDL_BLENDMODE_BLEND);
         if (stats_) stats_->count(texture, double(area.w) * area.h);
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
         return;
     }
     drawSliced(texture, {1, 1}, {}, 0, toCanvas, rect, color);
@@ -52,7 +44,7 @@ void UiPainter::drawMaterial(const Material& material, const Affine2& toCanvas, 
     }
     const PixelRect area{low.x, low.y, high.x - low.x, high.y - low.y};
     if (stats_) stats_->count(nullptr, double(area.width) * area.height);
-    material.draw(renderer_, area, color);
+    material.draw(list_, area, color);
 }
 
 void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft,
@@ -69,10 +61,7 @@ void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, co
     // Whole drawable pixels, one texel each.
     const Vec2 corner = toDrawable(toCanvas.apply(topLeft));
     const SDL_FRect area{std::round(corner.x), std::round(corner.y), float(width), float(height)};
-    const SDL_Color c = toSdlColor(color);
-    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(texture, c.a);
-    SDL_RenderCopyF(renderer_, texture, nullptr, &area);
+    list_.copy(texture, area, toSdlColor(color), SDL_BLENDMODE_BLEND);
     if (stats_) stats_->count(texture, double(area.w) * area.h);
 }
 
@@ -137,7 +126,7 @@ void UiPainter::submit(SDL_Texture* texture, const Vec2 (&points)[16], const flo
         }
     }
     if (n == 0) return;
-    SDL_RenderGeometry(renderer_, texture, vertices, 16, indices, n);
+    list_.geometry(texture, vertices, 16, indices, n);
     if (stats_) stats_->count(texture, gridArea(points));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Draws interface shapes and textures from canvas space (see UiViewport) with an SDL renderer, in
-// drawable pixels, for the duration of one draw pass. Everything goes through geometry calls, so
+// Draws interface shapes and textures from canvas space (see UiViewport) into the frame's draw
+// list, in drawable pixels, for the duration of one draw pass. Everything goes through geometry calls, so
 // rotated and scaled elements draw exactly as laid out.
 
 #include "engine/core/math.hpp"
@@ -13,6 +13,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+class DrawList;
 class UiTextureStore;
 struct DrawStats;
 class Material;
@@ -33,9 +34,11 @@ struct SliceBorder {
 class UiPainter {
 public:
     // Draws are counted in `stats` when it is given.
-    UiPainter(SDL_Renderer* renderer, UiTextureStore& textures, UiViewport viewport, DrawStats* stats = nullptr);
+    UiPainter(DrawList& list, UiTextureStore& textures, UiViewport viewport, DrawStats* stats = nullptr);
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    DrawList& list() const { return list_; }
+    // Where textures are made.
+    SDL_Renderer* renderer() const;
     UiTextureStore& textures() const { return textures_; }
     // Window pixels per interface unit of the canvas being drawn.
     float scaleFactor() const { return scaleFactor_; }
@@ -64,7 +67,7 @@ private:
     // One call for a 4 × 4 grid of points (nine quads) with their texture coordinates.
     void submit(SDL_Texture* texture, const Vec2 (&points)[16], const float (&us)[4], const float (&vs)[4], Color color);
 
-    SDL_Renderer* renderer_;
+    DrawList& list_;
     UiTextureStore& textures_;
     UiViewport viewport_;
     float scaleFactor_ = 1;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/runtime.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_painter.hpp"
@@ -97,19 +98,20 @@ void UiSystem::draw() {
         textures_.clear();
         renderer_ = renderer;
     }
-    if (!renderer_) return;
-    UiPainter painter(renderer_, textures_, UiViewport::of(runtime_), &screen->drawStats());
+    DrawList* list = screen ? screen->drawList() : nullptr;
+    if (!renderer_ || !list) return;
+    UiPainter painter(*list, textures_, UiViewport::of(runtime_), &screen->drawStats());
     // Elements parked outside their canvas (a menu waiting beyond the edge) must not show in the
     // bars beside a narrow view.
     const PixelRect view = screen->drawableViewport();
     const SDL_Rect clip{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
                         int(std::lround(view.height))};
-    SDL_RenderSetClipRect(renderer_, &clip);
+    list->setClip(&clip);
     for (const LaidOutCanvas& c : layout_.canvases()) {
         painter.setScaleFactor(c.canvas->scaleFactor());
         for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);
     }
-    SDL_RenderSetClipRect(renderer_, nullptr);
+    list->setClip(nullptr);
 }
 
 }  // namespace engine

@@ -19,7 +19,8 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
             target_.reset();
         }
     }
-    screen_.setRenderer(target_ ? target_->renderer() : nullptr);
+    if (target_) drawList_ = std::make_unique<DrawList>(target_->renderer());
+    screen_.setRenderer(target_ ? target_->renderer() : nullptr, drawList_.get());
     muteInBackground_ = Delegate<AppState>::lambda([this](AppState s) { audio_.setMuted(s == AppState::Background); });
     lifecycle_.changed.add(muteInBackground_);
 
@@ -30,9 +31,16 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
     eventsHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kPlatformInput, "headless input script",
                                    [this] { script_.apply(runtime_.time().frameCount(), runtime_.input(), lifecycle_); });
     drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] {
-        if (target_) world_.draw(target_->renderer(), screen_);
+        if (!drawList_) return;
+        drawList_->begin();
+        world_.draw(*drawList_, screen_);
     });
-    endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "screenshot", [this] {
+    // As in a window, a frame that would draw what the picture holds already is not drawn.
+    endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "present", [this] {
+        if (drawList_) {
+            if (drawList_->changed()) drawList_->replay();
+            drawList_->finish();
+        }
         if (capture_.pending()) capture_.captureIfRequested(target_ ? target_->renderer() : nullptr, runtime_.log());
     });
 }

@@ -12,6 +12,7 @@
 #include "engine/backend/headless/input_script.hpp"
 #include "engine/backend/headless/recording_audio.hpp"
 #include "engine/backend/headless/recording_url_opener.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/frame_capture.hpp"
 #include "engine/render/offscreen_target.hpp"
 #include "engine/render/screen.hpp"
@@ -58,6 +59,7 @@ private:
     WorldRenderer world_;
     FrameCapture capture_;
     std::unique_ptr<OffscreenTarget> target_;
+    std::unique_ptr<DrawList> drawList_;
     Delegate<AppState> muteInBackground_;
     int eventsHook_ = 0;
     int drawHook_ = 0;

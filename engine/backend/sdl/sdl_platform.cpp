@@ -103,7 +103,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     // Shown only now: a GPU renderer may make the window anew, and a new window is placed anew.
     showWindow(options);
     if (!options.icon.empty()) setIcon(options.icon);
-    screen_.setRenderer(renderer_);
+    drawList_ = std::make_unique<DrawList>(renderer_);
+    screen_.setRenderer(renderer_, drawList_.get());
     updateScreenSize();
     // Desktop keyboards type at any time; on a phone this would raise the on-screen keyboard.
     SDL_StartTextInput();
@@ -119,12 +120,22 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     runtime_.setService<UrlOpener>(urls_.get());
     if (audio_) runtime_.setService<AudioBackend>(audio_.get());
     eventsHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kPlatformInput, "SDL events", [this] { pumpEvents(); });
-    drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] { world_.draw(renderer_, screen_); });
+    drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] {
+        drawList_->begin();
+        world_.draw(*drawList_, screen_);
+    });
     // Last of the frame: whatever drew after the world (the interface) is in the picture.
-    endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "present", [this] {
+    endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "present", [this] { present(); });
+}
+
+// A frame that would show what the window shows already is neither drawn nor presented.
+void SdlPlatform::present() {
+    if (drawList_->changed() || capture_.pending()) {
+        drawList_->replay();
         capture_.captureIfRequested(renderer_, runtime_.log());
         SDL_RenderPresent(renderer_);
-    });
+    }
+    drawList_->finish();
 }
 
 void SdlPlatform::openWindow(const SdlOptions& options) {
@@ -211,6 +222,7 @@ SdlPlatform::~SdlPlatform() {
     if (audio_) releaseService<AudioBackend>(runtime_, audio_.get());
     audio_.reset();
     SDL_StopTextInput();
+    drawList_.reset();
     Sprite::releaseTextures(renderer_);
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
@@ -325,7 +337,9 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle_.set(AppState::Background); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle_.set(AppState::Foreground); break;
+                case SDL_WINDOWEVENT_EXPOSED: drawList_->invalidate(); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    drawList_->invalidate();
                     updateScreenSize();
                     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
                         SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);

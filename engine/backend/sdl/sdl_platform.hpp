@@ -18,6 +18,7 @@
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/url_opener.hpp"
 #include "engine/core/input.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/render/frame_capture.hpp"
 #include "engine/render/screen.hpp"
 #include "engine/render/world_renderer.hpp"
@@ -97,11 +98,13 @@ private:
     void fitInsideFrame();
     void setIcon(const std::filesystem::path& file);
     void stopVsync(const char* reason);
+    void present();
 
     Runtime& runtime_;
     KeyRules keys_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<DrawList> drawList_;
     Screen screen_;
     AppLifecycle lifecycle_;
     std::unique_ptr<UrlOpener> urls_;

@@ -1,9 +1,11 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <unistd.h>
 
+#include "engine/render/draw_list.hpp"
 #include "render_fixture.hpp"
 
 namespace reeftest {
@@ -39,6 +41,46 @@ TEST_F(WideWindowTest, BarsCanShowTheBackdropDarkened) {
         EXPECT_EQ(pixel(x, 100).g, 0) << "beyond the backdrop";
     }
     EXPECT_GT(pixel(540, 520).g, 250) << "the view is not darkened";
+}
+
+TEST_F(RenderTest, AFrameThatWouldDrawWhatThePictureShowsIsNotDrawnAgain) {
+    engine::SpriteRenderer& r = spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000")));
+    const engine::DrawList& list = *platform.screen().drawList();
+    frames(1);
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"nothing", [] {}, false},
+        {"moved", [&] { r.transform().setPosition({1, 0, 0}); }, true},
+        {"nothing", [] {}, false},
+        {"tinted", [&] { r.setColor({1, 1, 1, 0.5f}); }, true},
+        {"turned", [&] { r.transform().setLocalEulerAngles({0, 0, 30}); }, true},
+        {"turned back, untinted", [&] {
+             r.transform().setLocalEulerAngles({0, 0, 0});
+             r.setColor(engine::Color::white());
+         }, true},
+        {"nothing", [] {}, false},
+        // The old art's texture is freed first, so the new one may take its address.
+        {"new art of the same size", [&] { r.setSprite(engine::Sprite::fromSvg(squareSvg("#0000ff"))); }, true},
+        {"nothing", [] {}, false},
+        {"hidden", [&] { r.setEnabled(false); }, true},
+        {"nothing", [] {}, false},
+        {"shown", [&] { r.setEnabled(true); }, true},
+    };
+    for (const Step& s : steps) {
+        const long before = list.replayedFrames();
+        s.change();
+        frames(1);
+        EXPECT_EQ(list.replayedFrames() - before, s.drawn ? 1 : 0) << s.what;
+    }
+    frames(2);
+    // The picture left standing is the last one drawn: the blue square one unit to the right.
+    EXPECT_GT(pixel(270 + 96, 480).b, 250);
+    EXPECT_EQ(pixel(270 + 96, 480).r, 0);
+    EXPECT_EQ(pixel(270, 480).b, 0);
 }
 
 TEST_F(RenderTest, ScreenshotWritesTheNextFrame) {

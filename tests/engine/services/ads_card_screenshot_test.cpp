@@ -9,6 +9,7 @@
 #include <string>
 
 #include "ads_fixture.hpp"
+#include "engine/render/draw_list.hpp"
 #include "engine/services/simulated_card_painter.hpp"
 
 namespace {
@@ -36,9 +37,15 @@ protected:
         ASSERT_NE(surface, nullptr);
         background_ = SDL_CreateTextureFromSurface(renderer_, surface);
         SDL_FreeSurface(surface);
+        list_ = std::make_unique<engine::DrawList>(renderer_);
         gameHook_ = runtime().addHook(engine::Phase::Draw, engine::hook_order::kDrawWorld, "game background", [this] {
-            SDL_RenderClear(renderer_);
-            SDL_RenderCopy(renderer_, background_, nullptr, nullptr);
+            list_->begin();
+            list_->clear({0, 0, 0, 255});
+            list_->copy(background_, {0, 0, 1080, 1920}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE);
+        });
+        drawnHook_ = runtime().addHook(engine::Phase::EndOfFrame, engine::hook_order::kPresent, "drawn", [this] {
+            list_->replay();
+            list_->finish();
         });
         engine::AdsOptions options;
         for (auto& k : options.kinds) k.loadSeconds = 0;
@@ -46,13 +53,15 @@ protected:
         painter_ = std::make_unique<engine::SimulatedCardPainter>(
             runtime(), services().overlay(), ads(), rating(),
             engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
-        painter_->setRenderer(renderer_, std::filesystem::path(REEF_SOURCE_DIR) / "assets/sprites");
+        painter_->setDrawList(list_.get(), std::filesystem::path(REEF_SOURCE_DIR) / "assets/sprites");
         ads().initialise();
         frames(1);
     }
     void TearDown() override {
         painter_.reset();
         runtime().removeHook(gameHook_);
+        runtime().removeHook(drawnHook_);
+        list_.reset();
         if (background_) SDL_DestroyTexture(background_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
         if (window_) SDL_DestroyWindow(window_);
@@ -90,8 +99,10 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* background_ = nullptr;
     SDL_Surface* shot_ = nullptr;
+    std::unique_ptr<engine::DrawList> list_;
     std::unique_ptr<engine::SimulatedCardPainter> painter_;
     int gameHook_ = 0;
+    int drawnHook_ = 0;
     engine::AdCardLayout ad;
     engine::RatingCardLayout popup;
 

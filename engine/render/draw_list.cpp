@@ -1,0 +1,121 @@
+#include "engine/render/draw_list.hpp"
+
+#include <cstring>
+#include <utility>
+
+namespace engine {
+
+bool DrawList::Frame::operator==(const Frame& other) const {
+    return commands == other.commands && indices == other.indices && vertices.size() == other.vertices.size() &&
+           (vertices.empty() || std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(SDL_Vertex)) == 0);
+}
+
+void DrawList::Frame::clear() {
+    commands.clear();
+    vertices.clear();
+    indices.clear();
+}
+
+DrawList::~DrawList() { finish(); }
+
+void DrawList::begin() {
+    recording_.clear();
+    newTexture_ = false;
+}
+
+void DrawList::record(SDL_Texture* texture, Command c) {
+    // The list marks what it has seen: a texture without the mark is new, wherever it sits.
+    if (texture && SDL_GetTextureUserData(texture) != this) {
+        SDL_SetTextureUserData(texture, this);
+        newTexture_ = true;
+    }
+    c.texture = texture;
+    recording_.commands.push_back(c);
+}
+
+void DrawList::clear(SDL_Color color) { record(nullptr, {.kind = Kind::Clear, .r = color.r, .g = color.g, .b = color.b, .a = color.a}); }
+
+void DrawList::setClip(const SDL_Rect* clip) {
+    Command c{.kind = Kind::Clip, .clipped = clip != nullptr};
+    if (clip) c.x = float(clip->x), c.y = float(clip->y), c.w = float(clip->w), c.h = float(clip->h);
+    record(nullptr, c);
+}
+
+void DrawList::fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend) {
+    record(nullptr, {.kind = Kind::Fill, .blend = blend, .r = color.r, .g = color.g, .b = color.b, .a = color.a,
+                     .x = area.x, .y = area.y, .w = area.w, .h = area.h});
+}
+
+void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend) {
+    if (!texture) return;
+    record(texture, {.kind = Kind::Copy, .blend = blend, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a,
+                     .x = area.x, .y = area.y, .w = area.w, .h = area.h});
+}
+
+void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
+                        int indexCount, SDL_BlendMode blend) {
+    if (vertexCount <= 0) return;
+    Command c{.kind = Kind::Geometry, .blend = blend};
+    c.firstVertex = int(recording_.vertices.size());
+    c.vertexCount = vertexCount;
+    c.firstIndex = int(recording_.indices.size());
+    c.indexCount = indices ? indexCount : 0;
+    recording_.vertices.insert(recording_.vertices.end(), vertices, vertices + vertexCount);
+    if (indices) recording_.indices.insert(recording_.indices.end(), indices, indices + indexCount);
+    record(texture, c);
+}
+
+void DrawList::retire(SDL_Texture* texture) {
+    if (texture) retired_.push_back(texture);
+}
+
+bool DrawList::changed() const { return !shown_ || newTexture_ || !(recording_ == shownFrame_); }
+
+void DrawList::replay() {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    for (const Command& c : recording_.commands) {
+        switch (c.kind) {
+            case Kind::Clear:
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderClear(renderer_);
+                break;
+            case Kind::Clip: {
+                const SDL_Rect clip{int(c.x), int(c.y), int(c.w), int(c.h)};
+                SDL_RenderSetClipRect(renderer_, c.clipped ? &clip : nullptr);
+                break;
+            }
+            case Kind::Fill: {
+                const SDL_FRect area{c.x, c.y, c.w, c.h};
+                SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                SDL_RenderFillRectF(renderer_, &area);
+                break;
+            }
+            case Kind::Copy: {
+                const SDL_FRect area{c.x, c.y, c.w, c.h};
+                SDL_SetTextureBlendMode(c.texture, c.blend);
+                SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(c.texture, c.a);
+                SDL_RenderCopyF(renderer_, c.texture, nullptr, &area);
+                break;
+            }
+            case Kind::Geometry:
+                if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
+                else SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+                SDL_RenderGeometry(renderer_, c.texture, recording_.vertices.data() + c.firstVertex, c.vertexCount,
+                                   c.indexCount ? recording_.indices.data() + c.firstIndex : nullptr, c.indexCount);
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    std::swap(recording_, shownFrame_);
+    shown_ = true;
+    ++replayed_;
+}
+
+void DrawList::finish() {
+    for (SDL_Texture* t : retired_) SDL_DestroyTexture(t);
+    retired_.clear();
+}
+
+}  // namespace engine

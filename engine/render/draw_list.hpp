@@ -1,0 +1,85 @@
+#pragma once
+// What a frame draws, kept as a list instead of sent to the renderer at once: when a frame would
+// draw exactly what the one on screen shows (an idle screen), nothing is drawn or presented and
+// the picture stays. The platform makes one per renderer; everything that draws records into it,
+// and at the end of the frame the platform replays it or leaves it out.
+//
+// Textures are told apart by address, and a texture made since the list last saw it (which may
+// sit where a freed one did) counts as a change. A texture must live until the frame is over:
+// drop it through `retire`. Main thread only; a steady frame allocates nothing.
+
+#include <SDL_render.h>
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+class DrawList {
+public:
+    explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~DrawList();
+    DrawList(const DrawList&) = delete;
+    DrawList& operator=(const DrawList&) = delete;
+
+    // Where textures are made; the list draws there too.
+    SDL_Renderer* renderer() const { return renderer_; }
+
+    // Starts recording a frame.
+    void begin();
+    void clear(SDL_Color color);
+    // Limits what follows to `clip` (none: the whole frame).
+    void setClip(const SDL_Rect* clip);
+    void fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
+    // The whole texture over `area`, its colours multiplied by `tint`.
+    void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend);
+    // Triangles (by `indices`, or by every three vertices when there are none); the vertices'
+    // colours tint the texture. Untextured ones blend by `blend`, textured ones by the texture's.
+    void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
+                  SDL_BlendMode blend = SDL_BLENDMODE_BLEND);
+
+    // Destroys `texture` once the frame being recorded no longer needs it.
+    void retire(SDL_Texture* texture);
+    // The next frame is drawn whatever it holds (the window was exposed, a screenshot is wanted).
+    void invalidate() { shown_ = false; }
+
+    // Whether the recorded frame differs from the one on screen.
+    bool changed() const;
+    // Draws the recorded frame on the renderer; it then counts as the one on screen once presented.
+    void replay();
+    // Ends the frame: the textures retired during it go.
+    void finish();
+
+    // Frames replayed since the list was made.
+    long replayedFrames() const { return replayed_; }
+
+private:
+    enum class Kind : std::uint8_t { Clear, Clip, Fill, Copy, Geometry };
+    struct Command {
+        Kind kind{};
+        SDL_BlendMode blend{};
+        std::uint8_t r = 0, g = 0, b = 0, a = 0;
+        bool clipped = false;
+        SDL_Texture* texture = nullptr;
+        float x = 0, y = 0, w = 0, h = 0;
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+        bool operator==(const Command&) const = default;
+    };
+    struct Frame {
+        std::vector<Command> commands;
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        bool operator==(const Frame& other) const;
+        void clear();
+    };
+    void record(SDL_Texture* texture, Command c);
+
+    SDL_Renderer* renderer_;
+    Frame recording_, shownFrame_;
+    bool shown_ = false;     // shownFrame_ is what the screen shows
+    bool newTexture_ = false;
+    std::vector<SDL_Texture*> retired_;
+    long replayed_ = 0;
+};
+
+}  // namespace engine
