@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include "support/measured_frames.hpp"
+#include "support/piloted_session.hpp"
 
 #include <algorithm>
 #include <filesystem>
@@ -50,20 +51,11 @@ private:
 
 // The demo pilot's game, not yet warmed up.
 std::unique_ptr<reefrun::GameSession> pilotedSession(bool draw, bool ghost) {
-    reefrun::Options options;
-    options.headless = true;
-    options.frames = 1;
-    options.autoplay = true;
-    options.seed = 7;
-    options.settingsDir = (std::filesystem::temp_directory_path() / "reefrun-bench").string();
-    if (draw) options.screenshot = "unused.png";  // asks the headless platform to draw
-    auto session = std::make_unique<reefrun::GameSession>(options, std::filesystem::path(REEF_SOURCE_DIR) / "assets");
-    engine::Runtime& runtime = session->runtime();
-    runtime.log().setEcho(false);
-    runtime.log().setRecording(false);
+    auto session = benchsupport::pilotedSession(draw, std::filesystem::temp_directory_path() / "reefrun-bench");
     if (ghost) {
         // A best run longer than any of the pilot's, so the ghost flies through every measured frame
         // of a run.
+        engine::Runtime& runtime = session->runtime();
         GhostFish::SetPathSource(runtime, [] { return GhostPath{60, std::vector<GhostPose>(1'000'000, {0.5f, -20})}; });
         runtime.settings().setInt(UI::GhostToggle::kStoredKey, 1);
     }
