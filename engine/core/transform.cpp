@@ -18,9 +18,10 @@ bool Transform::accepts(bool finite, const char* what) {
 
 void Transform::noteWatchedChange() { owner_.runtime().noteWatchedChange(); }
 
-void Transform::posed(bool scaled) {
+void Transform::posed(Change change) {
     posedAt_ = owner_.runtime().nextPoseStamp();
-    if (scaled) scaledAt_ = posedAt_;
+    if (change & Turned) turnedAt_ = posedAt_;
+    if (change & Scaled) scaledAt_ = posedAt_;
 }
 
 std::uint64_t Transform::newestUp(std::uint64_t Transform::*stamp) const {
@@ -33,21 +34,21 @@ void Transform::setLocalPosition(Vec3 p) {
     if (!accepts(isFinite(p), "position")) return;
     if (watched_ && p != localPosition_) noteWatchedChange();
     localPosition_ = p;
-    posed(false);
+    posed(Moved);
 }
 
 void Transform::setLocalRotation(Quat q) {
     if (!accepts(isFinite(q), "rotation")) return;
     if (watched_ && q != localRotation_) noteWatchedChange();
     localRotation_ = q;
-    posed(false);
+    posed(Turned);
 }
 
 void Transform::setLocalScale(Vec3 s) {
     if (!accepts(isFinite(s), "scale")) return;
     if (watched_ && s != localScale_) noteWatchedChange();
     localScale_ = s;
-    posed(true);
+    posed(Scaled);
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
@@ -70,11 +71,11 @@ Vec3 Transform::position() const {
 void Transform::setPosition(Vec3 p) { setLocalPosition(parent_ ? parent_->inverseTransformPoint(p) : p); }
 
 Quat Transform::rotation() const {
-    return rotation_.at(poseStamp(), [this] { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; });
+    return rotation_.at(rotationStamp(), [this] { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; });
 }
 
 Vec3 Transform::eulerAngles() const {
-    return eulerAngles_.at(poseStamp(), [this] { return rotation().eulerAngles(); });
+    return eulerAngles_.at(rotationStamp(), [this] { return rotation().eulerAngles(); });
 }
 
 void Transform::setRotation(Quat q) {
@@ -102,7 +103,7 @@ void Transform::setParent(Transform* parent, bool keepWorld) {
     if (parent_) std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
-    posed(true);
+    posed(Reparented);
     if (keepWorld) {
         setPosition(worldPosition);
         setRotation(worldRotation);

@@ -65,17 +65,19 @@ public:
 
     // Stamps of the runtime's pose clock, for caches of what a pose gives (they only grow, so an
     // equal stamp means nothing changed): the newest change of this transform's local values or
-    // parent; of those or an ancestor's; of the scale or parent of this transform or an ancestor.
+    // parent; of those or an ancestor's; of the rotation or parent, or the scale or parent, of
+    // this transform or an ancestor.
     std::uint64_t localPoseStamp() const { return posedAt_; }
     std::uint64_t poseStamp() const { return newestUp(&Transform::posedAt_); }
+    std::uint64_t rotationStamp() const { return newestUp(&Transform::turnedAt_); }
     std::uint64_t scaleStamp() const { return newestUp(&Transform::scaledAt_); }
 
 private:
     // False (and logged, the first time) when the value is not finite.
     bool accepts(bool finite, const char* what);
     void noteWatchedChange();
-    // Local values or the parent changed.
-    void posed(bool scaled);
+    enum Change { Moved = 0, Turned = 1, Scaled = 2, Reparented = Turned | Scaled };
+    void posed(Change change);
 
     // The newest of one kind of stamp from here up to the root.
     std::uint64_t newestUp(std::uint64_t Transform::*stamp) const;
@@ -104,6 +106,7 @@ private:
     bool refusedNonFinite_ = false;
     bool watched_ = false;
     std::uint64_t posedAt_ = 0;
+    std::uint64_t turnedAt_ = 0;
     std::uint64_t scaledAt_ = 0;
     mutable Kept<Vec3> position_;
     mutable Kept<Quat> rotation_;

@@ -113,14 +113,18 @@ TEST_F(TransformTest, StampsTellWhatChangedAboveAndNothingBelowOrBeside) {
     child.setParent(&root);
     sibling.setParent(&root);
     struct Seen {
-        std::uint64_t own, pose, scale;
+        std::uint64_t own, pose, rotation, scale;
     };
-    const auto seen = [](const engine::Transform& t) { return Seen{t.localPoseStamp(), t.poseStamp(), t.scaleStamp()}; };
+    const auto seen = [](const engine::Transform& t) {
+        return Seen{t.localPoseStamp(), t.poseStamp(), t.rotationStamp(), t.scaleStamp()};
+    };
 
     Seen before = seen(child);
     sibling.setLocalPosition({1, 0, 0});
     sibling.setLocalScale({2, 2, 1});
+    sibling.setLocalEulerAngles({0, 0, 5});
     EXPECT_EQ(seen(child).pose, before.pose) << "a sibling";
+    EXPECT_EQ(seen(child).rotation, before.rotation) << "a sibling";
     EXPECT_EQ(seen(child).scale, before.scale) << "a sibling";
 
     const Seen rootBefore = seen(root);
@@ -132,17 +136,26 @@ TEST_F(TransformTest, StampsTellWhatChangedAboveAndNothingBelowOrBeside) {
     root.setLocalPosition({0, 1, 0});
     EXPECT_EQ(seen(child).own, before.own);
     EXPECT_GT(seen(child).pose, before.pose) << "the parent moved";
+    EXPECT_EQ(seen(child).rotation, before.rotation) << "a move is no turn";
     EXPECT_EQ(seen(child).scale, before.scale) << "a move is no scale";
+
+    before = seen(child);
+    root.setLocalEulerAngles({0, 0, 40});
+    EXPECT_GT(seen(child).pose, before.pose);
+    EXPECT_GT(seen(child).rotation, before.rotation) << "the parent turned";
+    EXPECT_EQ(seen(child).scale, before.scale) << "a turn is no scale";
 
     before = seen(child);
     root.setLocalScale({2, 1, 1});
     EXPECT_GT(seen(child).pose, before.pose);
+    EXPECT_EQ(seen(child).rotation, before.rotation) << "growing is no turn";
     EXPECT_GT(seen(child).scale, before.scale) << "the parent grew";
 
     before = seen(child);
     child.setParent(nullptr);
     EXPECT_GT(seen(child).own, before.own);
-    EXPECT_GT(seen(child).scale, before.scale) << "a new parent is a new scale";
+    EXPECT_GT(seen(child).rotation, before.rotation) << "a new parent is a new rotation";
+    EXPECT_GT(seen(child).scale, before.scale) << "and a new scale";
 }
 
 }  // namespace
