@@ -112,7 +112,6 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
     // input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
     // does, cards draw after the interface.
-    engine::DrawList* drawList = nullptr;
     if (options.headless) {
         engine::HeadlessOptions ho;
         ho.keys = kKeys;
@@ -126,13 +125,12 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
         for (long frame : options.tapFrames) {
             headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
         }
-        drawList = headless_->screen().drawList();
     } else {
         engine::SdlOptions wo = windowOptions(runtime_->settings(), assetRoot);
         wo.width = options.windowWidth;
         wo.height = options.windowHeight;
+        wo.rendererLater = true;
         window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
-        drawList = window_->screen().drawList();
     }
     // Portrait 9:16 at most: taller phones are filled, wider windows get the darkened water at
     // their sides.
@@ -158,7 +156,6 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     cards_ = std::make_unique<engine::SimulatedCardPainter>(
         *runtime_, services_->overlay(), services_->ads(), services_->rating(),
         engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
-    cards_->setDrawList(drawList, assetRoot / "sprites");
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
@@ -170,7 +167,7 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
         });
     }
     engine::SceneLoadingOptions so;
-    so.assetRoot = std::move(assetRoot);
+    so.assetRoot = assetRoot;
     scenes_ = std::make_unique<engine::SceneLoading>(*runtime_, so);
 
     if (!options.trace.empty()) {
@@ -190,6 +187,13 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     if (options.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
     const engine::SceneLoadResult loaded = scenes_->load(options.scene, engine::LoadSceneMode::Single);
     if (!loaded) throw std::runtime_error(loaded.error);
+    // The first frame's art is rasterised on other threads while the GPU driver starts: most of the
+    // time to the first frame is those two.
+    if (window_) {
+        window_->world().prepare(window_->screen());
+        window_->openRenderer();
+    }
+    cards_->setDrawList((headless_ ? headless_->screen() : window_->screen()).drawList(), assetRoot / "sprites");
 }
 
 // The scene goes first, while every service its components call on still exists; the members

@@ -26,6 +26,8 @@ public:
 
     // Draws this renderer's share of the frame.
     virtual void draw(const WorldView& view) = 0;
+    // Starts making, off the main thread, what the next draw will need; `view` has no list yet.
+    virtual void prepare(const WorldView&) {}
     // True when the next draw paints every pixel of the view with no transparency, so nothing drawn
     // before it (the clear, the background colour) would be seen.
     virtual bool coversViewOpaquely(const WorldView&) const { return false; }

@@ -74,6 +74,7 @@ Sprite::Sprite(float pixelsPerUnit, Vec2 pivot)
 }
 
 Sprite::~Sprite() {
+    if (prepared_.surface.valid()) SDL_FreeSurface(prepared_.surface.get());
     std::erase(liveSprites(), this);
     for (Raster& r : rasters_) {
         if (r.texture) SDL_DestroyTexture(r.texture);
@@ -133,8 +134,11 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
     }
     SDL_Surface* surface = nullptr;
     if (isVector()) {
-        surface = rasterise(svg_, std::max(width, 1), std::max(height, 1));
-        ++rasterCount_;
+        surface = takePrepared(width, height);
+        if (!surface) {
+            surface = rasterise(svg_, std::max(width, 1), std::max(height, 1));
+            ++rasterCount_;
+        }
     }
     if (!surface && flip != SDL_FLIP_NONE) {
         surface = SDL_DuplicateSurface(bitmap_);  // mirrored in a copy: the bitmap stays for the other ways up
@@ -157,6 +161,26 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
     if (slot.texture) list.retire(slot.texture);
     slot = {renderer, made, width, height, flip, uses_};
     return made;
+}
+
+void Sprite::prepare(int width, int height) {
+    width = std::clamp(width, 1, kMaxRasterSide);
+    height = std::clamp(height, 1, kMaxRasterSide);
+    if (!isVector() || prepared_.surface.valid()) return;
+    for (const Raster& r : rasters_) {
+        if (r.texture && r.width == width && r.height == height) return;
+    }
+    // The art's text never changes after loading, and the destructor waits for the thread.
+    ++rasterCount_;
+    prepared_ = {width, height, std::async(std::launch::async, [this, width, height] { return rasterise(svg_, width, height); })};
+}
+
+SDL_Surface* Sprite::takePrepared(int width, int height) {
+    if (!prepared_.surface.valid()) return nullptr;
+    SDL_Surface* surface = prepared_.surface.get();
+    if (surface && prepared_.width == std::max(width, 1) && prepared_.height == std::max(height, 1)) return surface;
+    SDL_FreeSurface(surface);  // drawn at another size after all
+    return nullptr;
 }
 
 void Sprite::dropTexturesOf(SDL_Renderer* renderer) {

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,10 @@ public:
     // only one not among them is made again (the one it replaces is retired through the list).
     // Null when the art cannot be made.
     SDL_Texture* texture(DrawList& list, int width, int height, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // Starts rasterising vector art at `width` × `height` on a thread of its own, for a texture()
+    // of that size to take up; the platform asks for the first frame's art this way while its GPU
+    // driver starts. Nothing for a bitmap, or a size already made.
+    void prepare(int width, int height);
     // How many times the vector art was rasterised for drawing.
     int rasterCount() const { return rasterCount_; }
     // True once a raster of the art showed no transparent pixel: it can be drawn without blending,
@@ -58,6 +63,8 @@ public:
 private:
     Sprite(float pixelsPerUnit, Vec2 pivot);
     void dropTexturesOf(SDL_Renderer* renderer);
+    // The prepared raster if it is `width` × `height` (waiting for it), else null.
+    SDL_Surface* takePrepared(int width, int height);
 
     struct Raster {
         SDL_Renderer* renderer = nullptr;
@@ -75,6 +82,10 @@ private:
     float pixelsPerUnit_;
     Vec2 pivot_;
     std::array<Raster, kCachedSizes> rasters_{};
+    struct Prepared {
+        int width = 0, height = 0;
+        std::future<SDL_Surface*> surface;
+    } prepared_;
     unsigned uses_ = 0;
     int rasterCount_ = 0;
     bool opaque_ = false;

@@ -63,11 +63,17 @@ bool SpriteRenderer::coversViewOpaquely(const WorldView& view) const {
            p->rect.y + p->rect.h >= view.pixels.y + view.pixels.height;
 }
 
+// The raster's size in whole pixels: what draw() asks for, and prepare() ahead of it.
+SDL_Point SpriteRenderer::rasterSize(const Placement& p) { return {int(p.rect.w), int(p.rect.h)}; }
+
+void SpriteRenderer::prepare(const WorldView& view) {
+    if (const std::optional<Placement> p = placement(view)) sprite_->prepare(rasterSize(*p).x, rasterSize(*p).y);
+}
+
 void SpriteRenderer::draw(const WorldView& view) {
     const std::optional<Placement> p = placement(view);
     if (!p) return;
-    SDL_Texture* texture =
-        sprite_->texture(*view.list, int(p->rect.w), int(p->rect.h), p->flip);
+    SDL_Texture* texture = sprite_->texture(*view.list, rasterSize(*p).x, rasterSize(*p).y, p->flip);
     if (!texture) return;
     // Opaque art drawn as it is: blending would only cost time.
     const SDL_BlendMode blend = !sprite_->isOpaque() || color_.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;

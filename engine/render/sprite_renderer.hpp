@@ -31,6 +31,7 @@ public:
     Vec2 boundsExtents() const;
 
     void draw(const WorldView& view) override;
+    void prepare(const WorldView& view) override;
     bool coversViewOpaquely(const WorldView& view) const override;
 
 private:
@@ -42,6 +43,7 @@ private:
         double angle;       // clockwise degrees on screen
     };
     std::optional<Placement> placement(const WorldView& view) const;
+    static SDL_Point rasterSize(const Placement& p);
     void drawTurned(DrawList& list, SDL_Texture* texture, const Placement& p, SDL_BlendMode blend) const;
 
     std::shared_ptr<Sprite> sprite_;

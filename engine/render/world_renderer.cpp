@@ -16,6 +16,26 @@ namespace engine {
 
 Vec2 WorldView::toPixels(Vec3 world) const { return camera->worldToPixels(world, pixels); }
 
+WorldView WorldRenderer::viewOf(DrawList* list, const Camera* camera, const PixelRect& view, DrawStats* stats) {
+    return {list, camera, view, camera ? view.height / (2 * camera->orthographicSize()) : 0, stats};
+}
+
+void WorldRenderer::sortRenderers() {
+    sorted_.clear();
+    const auto enabled = EnabledComponents<Renderer2D>::of(runtime_);
+    for (std::size_t i = 0; i < enabled.size(); ++i) sorted_.push_back({enabled[i]->sortingOrder(), int(i), enabled[i]});
+    std::sort(sorted_.begin(), sorted_.end(),
+              [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
+}
+
+void WorldRenderer::prepare(const Screen& screen) {
+    const Camera* camera = Camera::main(runtime_);
+    if (!camera) return;
+    sortRenderers();
+    const WorldView world = viewOf(nullptr, camera, screen.drawableViewport(), nullptr);
+    for (const Entry& e : sorted_) runtime_.isolate("preparing", [&] { e.renderer->prepare(world); });
+}
+
 void WorldRenderer::draw(DrawList& list, const Screen& screen) {
     drawn_ = 0;
     skippedPasses_ = 0;
@@ -26,15 +46,10 @@ void WorldRenderer::draw(DrawList& list, const Screen& screen) {
     const bool viewFillsWindow = view.x <= 0 && view.y <= 0 && view.width >= drawable.x && view.height >= drawable.y;
 
     sorted_.clear();
-    if (camera) {
-        const auto enabled = EnabledComponents<Renderer2D>::of(runtime_);
-        for (std::size_t i = 0; i < enabled.size(); ++i) sorted_.push_back({enabled[i]->sortingOrder(), int(i), enabled[i]});
-        std::sort(sorted_.begin(), sorted_.end(),
-                  [](const Entry& a, const Entry& b) { return a.order != b.order ? a.order < b.order : a.index < b.index; });
-    }
+    if (camera) sortRenderers();
     DrawStats& stats = screen.drawStats();
     stats.beginFrame(double(drawable.x) * drawable.y);
-    WorldView world{&list, camera, view, camera ? view.height / (2 * camera->orthographicSize()) : 0, &stats};
+    const WorldView world = viewOf(&list, camera, view, &stats);
     // Full-window passes are what a frame costs on a fill-bound GPU: the black of the bars and the
     // camera's colour are only painted where something could show through.
     const bool hidden = !sorted_.empty() && sorted_.front().renderer->coversViewOpaquely(world);

@@ -14,6 +14,7 @@ namespace engine {
 
 class DrawList;
 class Runtime;
+class Camera;
 class Renderer2D;
 struct WorldView;
 
@@ -22,6 +23,9 @@ public:
     explicit WorldRenderer(Runtime& runtime) : runtime_(runtime) {}
 
     void draw(DrawList& list, const Screen& screen);
+    // Has every renderer start making what its next draw needs (Renderer2D::prepare), before the
+    // platform has a renderer: the first frame's art is made while the GPU driver starts.
+    void prepare(const Screen& screen);
     // Renderers drawn in the last frame.
     int drawnLastFrame() const { return drawn_; }
     // Full-view passes (the clear, the background colour) left out in the last frame because what
@@ -30,6 +34,9 @@ public:
 
 private:
     void drawBarBackdrop(const WorldView& world, Vec2 drawable, float shade);
+    static WorldView viewOf(DrawList* list, const Camera* camera, const PixelRect& view, DrawStats* stats);
+    // Every enabled renderer into sorted_, by sorting order, then scene order.
+    void sortRenderers();
 
     struct Entry {
         int order;

@@ -90,22 +90,17 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
     SDL_DisplayMode mode{};
     const int display = SDL_GetWindowDisplayIndex(window_);
     if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) refreshRate_ = mode.refresh_rate;
-    renderer_ = makeRenderer(window_, runsAt(refreshRate_, runtime_.time().targetFrameRate()));
-    if (!renderer_) {
-        const std::string error = SDL_GetError();
-        SDL_DestroyWindow(window_);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        throw std::runtime_error("cannot open the game window: " + error);
-    }
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer_, &info);
-    pacer_ = FramePacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
-    // Shown only now: a GPU renderer may make the window anew, and a new window is placed anew.
-    showWindow(options);
-    if (!options.icon.empty()) setIcon(options.icon);
-    drawList_ = std::make_unique<DrawList>(renderer_);
-    screen_.setRenderer(renderer_, drawList_.get());
     updateScreenSize();
+    shown_ = options;
+    if (!options.rendererLater) {
+        try {
+            openRenderer();
+        } catch (...) {
+            SDL_DestroyWindow(window_);
+            SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+            throw;
+        }
+    }
     // Desktop keyboards type at any time; on a phone this would raise the on-screen keyboard.
     SDL_StartTextInput();
 
@@ -136,6 +131,21 @@ void SdlPlatform::present() {
         SDL_RenderPresent(renderer_);
     }
     drawList_->finish();
+}
+
+void SdlPlatform::openRenderer() {
+    if (renderer_) return;
+    renderer_ = makeRenderer(window_, runsAt(refreshRate_, runtime_.time().targetFrameRate()));
+    if (!renderer_) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    pacer_ = FramePacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
+    // Shown only now: a GPU renderer may make the window anew, and a new window is placed anew.
+    showWindow(shown_);
+    if (!shown_.icon.empty()) setIcon(shown_.icon);
+    drawList_ = std::make_unique<DrawList>(renderer_);
+    screen_.setRenderer(renderer_, drawList_.get());
+    updateScreenSize();
 }
 
 void SdlPlatform::openWindow(const SdlOptions& options) {
@@ -230,6 +240,7 @@ SdlPlatform::~SdlPlatform() {
 }
 
 long SdlPlatform::run(long frames) {
+    openRenderer();
     long done = 0;
     while (!runtime_.quitRequested() && (frames < 0 || done < frames)) {
         runtime_.runFrame();
@@ -259,7 +270,8 @@ bool SdlPlatform::fullscreen() const { return (SDL_GetWindowFlags(window_) & SDL
 void SdlPlatform::updateScreenSize() {
     int w = 0, h = 0, dw = 0, dh = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    if (renderer_) SDL_GetRendererOutputSize(renderer_, &dw, &dh);
+    else SDL_GetWindowSizeInPixels(window_, &dw, &dh);
     screen_.setSize(w, h, dw, dh);
 }
 
@@ -337,9 +349,12 @@ void SdlPlatform::handleEvent(const SDL_Event& event) {
                 case SDL_WINDOWEVENT_FOCUS_LOST: lifecycle_.set(AppState::Background); break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_FOCUS_GAINED: lifecycle_.set(AppState::Foreground); break;
-                case SDL_WINDOWEVENT_EXPOSED: drawList_->invalidate(); break;
+                // Before the renderer there is nothing on the screen to keep.
+                case SDL_WINDOWEVENT_EXPOSED:
+                    if (drawList_) drawList_->invalidate();
+                    break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
-                    drawList_->invalidate();
+                    if (drawList_) drawList_->invalidate();
                     updateScreenSize();
                     if ((SDL_GetWindowFlags(window_) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MAXIMIZED)) == 0) {
                         SDL_GetWindowSize(window_, &windowed_.width, &windowed_.height);

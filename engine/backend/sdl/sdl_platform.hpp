@@ -41,6 +41,9 @@ struct SdlOptions {
     bool fullscreen = false;
     // Open the audio device (off: no sound at all, as with a failed device).
     bool sound = true;
+    // Leave the renderer, and showing the window, to openRenderer(): the program prepares the first
+    // frame's art meanwhile (WorldRenderer::prepare).
+    bool rendererLater = false;
     // The window's icon (any image SDL2_image reads); none when empty.
     std::filesystem::path icon{};
     WindowBox remembered{};  // only its width and height count
@@ -62,6 +65,10 @@ public:
     ~SdlPlatform();
     SdlPlatform(const SdlPlatform&) = delete;
     SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+    // Makes the renderer and shows the window, if not done yet; run() does it first. Throws
+    // std::runtime_error when no renderer can be made.
+    void openRenderer();
 
     // Runs frames, paced to the target frame rate, until the runtime is asked to quit or `frames`
     // frames have run (all of them when negative). Returns the number of frames run.
@@ -113,6 +120,7 @@ private:
     FrameCapture capture_;
     FramePacer pacer_;
     WindowBox windowed_;
+    SdlOptions shown_;  // how to show the window once its renderer exists
     // A shown window is fitted inside the window manager's frame once the manager tells it, looked
     // for until this SDL tick (0: fitted, or nothing to wait for).
     static constexpr std::uint64_t kFrameWaitMilliseconds = 1000;

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/render/svg_size.hpp"
+#include "engine/render/world_renderer.hpp"
 #include "render_fixture.hpp"
 
 namespace reeftest {
@@ -27,6 +28,30 @@ TEST_F(SpriteTest, VectorArtIsRasterisedOnlyWhenItsDrawnSizeChanges) {
         r.transform().setLocalScale({s.scale, s.scale, 1});
         frames(3);
         EXPECT_EQ(sprite->rasterCount(), s.rasterisations) << "scale " << s.scale;
+    }
+}
+
+// The platform has the first frame's art rasterised ahead, on other threads, while its GPU driver
+// starts: the draw takes that raster up when it is drawn at that size, and rasterises anew when
+// something changed the size in between.
+TEST_F(SpriteTest, ArtPreparedAheadIsTakenUpByTheDrawAtItsSize) {
+    struct Case {
+        float scaleAfterPreparing;
+        int rasterisations;
+    };
+    for (const Case c : {Case{1, 1}, Case{2, 2}}) {
+        auto sprite = engine::Sprite::fromSvg(squareSvg("#ff0000"));
+        engine::SpriteRenderer& r = spriteAt({0, 0}, sprite);
+        engine::WorldRenderer(runtime()).prepare(platform.screen());
+        r.transform().setLocalScale({c.scaleAfterPreparing, c.scaleAfterPreparing, 1});
+        frames(1);
+        EXPECT_EQ(sprite->rasterCount(), c.rasterisations) << "scale " << c.scaleAfterPreparing;
+        // A 1-unit square is 96 pixels across, around the origin at (270, 480).
+        const int inside = int(45 * c.scaleAfterPreparing);
+        EXPECT_EQ(pixel(270 + inside, 480 - inside).r, 255) << "scale " << c.scaleAfterPreparing;
+        EXPECT_EQ(pixel(270 + inside + 8, 480).r, 0) << "scale " << c.scaleAfterPreparing;
+        runtime().destroy(r.gameObject());
+        frames(1);
     }
 }
 
