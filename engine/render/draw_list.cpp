@@ -16,6 +16,15 @@ void DrawList::Frame::clear() {
     indices.clear();
 }
 
+namespace {
+bool softwareRenderer(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return !renderer || SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+}  // namespace
+
+DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), mirrorsCheaply_(!softwareRenderer(renderer)) {}
+
 DrawList::~DrawList() { finish(); }
 
 void DrawList::begin() {
@@ -46,9 +55,10 @@ void DrawList::fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend)
                      .x = area.x, .y = area.y, .w = area.w, .h = area.h});
 }
 
-void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend) {
+void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend,
+                    SDL_RendererFlip flip) {
     if (!texture) return;
-    record(texture, {.kind = Kind::Copy, .blend = blend, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a,
+    record(texture, {.kind = Kind::Copy, .blend = blend, .flip = flip, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a,
                      .x = area.x, .y = area.y, .w = area.w, .h = area.h});
 }
 
@@ -96,7 +106,8 @@ void DrawList::replay() {
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(c.texture, c.a);
-                SDL_RenderCopyF(renderer_, c.texture, nullptr, &area);
+                if (c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, c.texture, nullptr, &area);
+                else SDL_RenderCopyExF(renderer_, c.texture, nullptr, &area, 0, nullptr, c.flip);
                 break;
             }
             case Kind::Geometry:

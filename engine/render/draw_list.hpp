@@ -17,13 +17,16 @@ namespace engine {
 
 class DrawList {
 public:
-    explicit DrawList(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit DrawList(SDL_Renderer* renderer);
     ~DrawList();
     DrawList(const DrawList&) = delete;
     DrawList& operator=(const DrawList&) = delete;
 
     // Where textures are made; the list draws there too.
     SDL_Renderer* renderer() const { return renderer_; }
+    // False on a software renderer, which mirrors a copy on a slow path that allocates: mirror the
+    // art in its texture there instead.
+    bool mirrorsCopiesCheaply() const { return mirrorsCheaply_; }
 
     // Starts recording a frame.
     void begin();
@@ -31,8 +34,9 @@ public:
     // Limits what follows to `clip` (none: the whole frame).
     void setClip(const SDL_Rect* clip);
     void fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
-    // The whole texture over `area`, its colours multiplied by `tint`.
-    void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend);
+    // The whole texture over `area`, its colours multiplied by `tint`, mirrored by `flip`.
+    void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend,
+              SDL_RendererFlip flip = SDL_FLIP_NONE);
     // Triangles (by `indices`, or by every three vertices when there are none); the vertices'
     // colours tint the texture. Untextured ones blend by `blend`, textured ones by the texture's.
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
@@ -58,6 +62,7 @@ private:
     struct Command {
         Kind kind{};
         SDL_BlendMode blend{};
+        SDL_RendererFlip flip{};
         std::uint8_t r = 0, g = 0, b = 0, a = 0;
         bool clipped = false;
         SDL_Texture* texture = nullptr;
@@ -75,6 +80,7 @@ private:
     void record(SDL_Texture* texture, Command c);
 
     SDL_Renderer* renderer_;
+    bool mirrorsCheaply_;
     Frame recording_, shownFrame_;
     bool shown_ = false;     // shownFrame_ is what the screen shows
     bool newTexture_ = false;

@@ -73,14 +73,18 @@ void SpriteRenderer::prepare(const WorldView& view) {
 void SpriteRenderer::draw(const WorldView& view) {
     const std::optional<Placement> p = placement(view);
     if (!p) return;
-    SDL_Texture* texture = sprite_->texture(*view.list, rasterSize(*p).x, rasterSize(*p).y, p->flip);
+    DrawList& list = *view.list;
+    // A turned sprite is two triangles, mirrored by their texture coordinates: renderers turn a
+    // copy on a slower path (in software, one that allocates). An upright one is a copy, mirrored
+    // by the renderer or, where that is slow, in the raster.
+    const bool upright = std::fmod(p->angle, 360.0) == 0;
+    const SDL_RendererFlip rasterFlip = upright && !list.mirrorsCopiesCheaply() ? p->flip : SDL_FLIP_NONE;
+    SDL_Texture* texture = sprite_->texture(list, rasterSize(*p).x, rasterSize(*p).y, rasterFlip);
     if (!texture) return;
     // Opaque art drawn as it is: blending would only cost time.
     const SDL_BlendMode blend = !sprite_->isOpaque() || color_.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    // The texture is mirrored already, so an upright sprite is a plain copy, and a turned one two
-    // triangles: renderers turn a copy on a slower path (in software, one that allocates).
-    if (std::fmod(p->angle, 360.0) == 0) view.list->copy(texture, p->rect, toSdlColor(color_), blend);
-    else drawTurned(*view.list, texture, *p, blend);
+    if (upright) list.copy(texture, p->rect, toSdlColor(color_), blend, SDL_RendererFlip(p->flip & ~rasterFlip));
+    else drawTurned(list, texture, *p, blend);
     if (view.stats) {
         // Only what lands inside the view costs anything: the rest is clipped away.
         const double w = std::min(p->rect.x + p->rect.w, view.pixels.x + view.pixels.width) - std::max(p->rect.x, view.pixels.x);
@@ -96,7 +100,9 @@ void SpriteRenderer::drawTurned(DrawList& list, SDL_Texture* texture, const Plac
     // Geometry takes its tint from the vertices, not from the texture.
     const SDL_Color tint = toSdlColor(color_);
     const float xs[4] = {0, p.rect.w, p.rect.w, 0}, ys[4] = {0, 0, p.rect.h, p.rect.h};
-    const float us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+    const bool mirrorX = (p.flip & SDL_FLIP_HORIZONTAL) != 0, mirrorY = (p.flip & SDL_FLIP_VERTICAL) != 0;
+    const float left = mirrorX ? 1 : 0, top = mirrorY ? 1 : 0;
+    const float us[4] = {left, 1 - left, 1 - left, left}, vs[4] = {top, top, 1 - top, 1 - top};
     SDL_Vertex corners[4];
     for (int i = 0; i < 4; ++i) {
         const float x = xs[i] - p.centre.x, y = ys[i] - p.centre.y;
