@@ -29,7 +29,7 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
         const SDL_Color c = toSdlColor(color);
         if (!texture) list_.fill(area, c, SDL_BLENDMODE_BLEND);
         else list_.copy(texture, area, c, SDL_BLENDMODE_BLEND);
-        if (stats_) stats_->count(texture, double(area.w) * area.h);
+        count(texture, {area.x, area.y}, {area.x + area.w, area.y + area.h}, double(area.w) * area.h);
         return;
     }
     drawSliced(texture, {1, 1}, {}, 0, toCanvas, rect, color);
@@ -43,7 +43,7 @@ void UiPainter::drawMaterial(const Material& material, const Affine2& toCanvas, 
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
     const PixelRect area{low.x, low.y, high.x - low.x, high.y - low.y};
-    if (stats_) stats_->count(nullptr, double(area.width) * area.height);
+    count(nullptr, low, high, double(area.width) * area.height);
     material.draw(list_, area, color);
 }
 
@@ -62,7 +62,7 @@ void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, co
     const Vec2 corner = toDrawable(toCanvas.apply(topLeft));
     const SDL_FRect area{std::round(corner.x), std::round(corner.y), float(width), float(height)};
     list_.copy(texture, area, toSdlColor(color), SDL_BLENDMODE_BLEND);
-    if (stats_) stats_->count(texture, double(area.w) * area.h);
+    count(texture, {area.x, area.y}, {area.x + area.w, area.y + area.h}, double(area.w) * area.h);
 }
 
 void UiPainter::drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale,
@@ -127,7 +127,24 @@ void UiPainter::submit(SDL_Texture* texture, const Vec2 (&points)[16], const flo
     }
     if (n == 0) return;
     list_.geometry(texture, vertices, 16, indices, n);
-    if (stats_) stats_->count(texture, gridArea(points));
+    Vec2 low = points[0], high = points[0];
+    for (const Vec2 p : points) {
+        low = {std::min(low.x, p.x), std::min(low.y, p.y)};
+        high = {std::max(high.x, p.x), std::max(high.y, p.y)};
+    }
+    count(texture, low, high, gridArea(points));
+}
+
+void UiPainter::count(SDL_Texture* texture, Vec2 low, Vec2 high, double area) const {
+    if (!stats_) return;
+    // Only what lands inside the view costs anything: the clip cuts the rest (elements waiting
+    // beyond the edge). Shapes that are not upright count by the share of their bounds inside.
+    const PixelRect& v = viewport_.view;
+    const float d = viewport_.density;
+    const double w = std::min(high.x, (v.x + v.width) * d) - std::max(low.x, v.x * d);
+    const double h = std::min(high.y, (v.y + v.height) * d) - std::max(low.y, v.y * d);
+    const double bounds = double(high.x - low.x) * double(high.y - low.y);
+    stats_->count(texture, w > 0 && h > 0 && bounds > 0 ? area * (w * h / bounds) : 0);
 }
 
 }  // namespace engine

@@ -65,6 +65,8 @@ public:
 private:
     Vec2 toDrawable(Vec2 canvasPoint) const { return viewport_.toWindow(canvasPoint) * viewport_.density; }
     // One call for a 4 × 4 grid of points (nine quads) with their texture coordinates.
+    // Counts a draw covering `area` pixels within the bounds from `low` to `high`.
+    void count(SDL_Texture* texture, Vec2 low, Vec2 high, double area) const;
     void submit(SDL_Texture* texture, const Vec2 (&points)[16], const float (&us)[4], const float (&vs)[4], Color color);
 
     DrawList& list_;

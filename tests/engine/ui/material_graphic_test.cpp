@@ -69,6 +69,21 @@ TEST_F(MaterialGraphicTest, TheProcedureDrawsInTheElementsRectangleTintedByItsCo
     EXPECT_EQ(redAt(centre, -45), 0) << "a transparent element draws nothing";
 }
 
+// What is cut by the view's edge costs nothing, so the overdraw counts only the part inside.
+TEST_F(MaterialGraphicTest, OnlyThePartInsideTheViewCountsAsDrawn) {
+    struct Case {
+        float x;        // units from the canvas's centre; its right edge is 540 away
+        double pixels;  // of the 100 × 100 the element covers
+    };
+    for (const Case c : {Case{200, 10000}, Case{540, 5000}, Case{2000, 0}}) {
+        rect->setAnchoredPosition({c.x, -400});
+        frames(1);
+        const engine::DrawStats& stats = platform.screen().drawStats();
+        // No camera: the world part of the frame is one black clear of the whole frame.
+        EXPECT_NEAR(stats.coveredPixels - stats.framePixels, c.pixels, 1) << "at " << c.x;
+    }
+}
+
 // Procedures draw upright: a turned element covers the bounds of its turned rectangle, here
 // 141 pixels across, so the ring's band (62 pixels out) lies beyond the unturned 50.
 TEST_F(MaterialGraphicTest, ATurnedElementDrawsUprightOverItsBounds) {
