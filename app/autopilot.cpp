@@ -85,7 +85,7 @@ bool Autopilot::handleInterruption() {
         if (const auto card = ads_->ads().card()) {
             if (card->kind == engine::AdKind::Interstitial && card->closeButtonShown) {
                 const engine::SimulatedOverlay& overlay = ads_->overlay();
-                tap(overlay.toWindow(engine::AdCardLayout{}.closeButton.centre()));
+                tap(overlay.toWindow(engine::AdCardLayout::on(overlay).closeButton.centre()));
             }
             return true;
         }

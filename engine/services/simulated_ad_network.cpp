@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/services/simulated_card_layout.hpp"
+
 namespace engine {
 
 namespace {
@@ -118,12 +120,13 @@ void SimulatedAdNetwork::dismissAppOpen() {
 
 void SimulatedAdNetwork::pointerPressed(Vec2 at) {
     if (!showing_) return;
+    const AdCardLayout layout = AdCardLayout::on(overlay_);
     switch (showing_->kind) {
         case AdKind::Interstitial:
-            if (layout_.closeButton.grown(24).contains(at)) closeInterstitial();
+            if (layout.closeButton.grown(24).contains(at)) closeInterstitial();
             break;
         case AdKind::RewardedVideo:
-            if (layout_.skipButton.grown(24).contains(at)) skipRewardedVideo();
+            if (layout.skipButton.grown(24).contains(at)) skipRewardedVideo();
             break;
         case AdKind::AppOpen:
             dismissAppOpen();

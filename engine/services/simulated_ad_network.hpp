@@ -18,7 +18,6 @@
 #include "engine/services/ads_options.hpp"
 #include "engine/services/ads_package.hpp"
 #include "engine/services/simulated_callback_queue.hpp"
-#include "engine/services/simulated_card_layout.hpp"
 #include "engine/services/simulated_overlay.hpp"
 
 namespace engine {
@@ -90,7 +89,6 @@ private:
     SimulatedOverlay& overlay_;
     AdsOptions options_;
     SimulatedCallbackQueue callbacks_;
-    AdCardLayout layout_;
     bool initialised_ = false;
     std::array<Loading, adKindCount> loading_{};
     std::optional<Showing> showing_;

@@ -4,6 +4,7 @@
 // it is drawn.
 
 #include "engine/core/math.hpp"
+#include "engine/services/simulated_overlay.hpp"
 
 namespace engine {
 
@@ -25,8 +26,20 @@ struct AdCardLayout {
     CardRect title{{130, 1060}, {820, 110}};
     CardRect tagline{{130, 1170}, {820, 150}};
     CardRect callToAction{{250, 1360}, {580, 140}};
+    CardRect tapHint{{90, 1590}, {900, 70}};        // app-open, over its progress
     CardRect progressTrack{{90, 1690}, {900, 28}};  // rewarded video and app-open
     CardRect progressText{{90, 1730}, {900, 70}};
+
+    // As laid out on the overlay's window: on one taller than the reference screen the tag and the
+    // close and skip buttons keep to the top edge and the progress to the bottom one, as a phone's
+    // own advertisements do; the advertisement itself stays in the middle.
+    static AdCardLayout on(const SimulatedOverlay& overlay) {
+        AdCardLayout l;
+        const float spare = overlay.spareHeight();
+        for (CardRect* top : {&l.label, &l.closeButton, &l.skipButton}) top->min.y -= spare;
+        for (CardRect* bottom : {&l.tapHint, &l.progressTrack, &l.progressText}) bottom->min.y += spare;
+        return l;
+    }
 };
 
 struct RatingCardLayout {

@@ -83,7 +83,7 @@ void SimulatedCardPainter::drawAd(const AdCardView& card) {
                                          "Install", "fish_blue_alive.svg"};
     if (card.kind == AdKind::AppOpen) return drawAppOpen(card);
     SimulatedCardCanvas& c = *canvas_;
-    const AdCardLayout l;
+    const AdCardLayout l = AdCardLayout::on(overlay_);
     c.fillWindow(deepTop, deepBottom);
     advertisementTag(c, l.label, Color::white());
     if (card.kind == AdKind::Interstitial) {
@@ -144,7 +144,7 @@ void SimulatedCardPainter::drawHouseAd(const HouseAd& ad, float seconds) {
 
 void SimulatedCardPainter::drawAppOpen(const AdCardView& card) {
     SimulatedCardCanvas& c = *canvas_;
-    const AdCardLayout l;
+    const AdCardLayout l = AdCardLayout::on(overlay_);
     c.fillWindow(foam, ocean);
     advertisementTag(c, l.label, navy);
     c.sprite("button_round.svg", {{390, 560}, {300, 300}});
@@ -152,7 +152,7 @@ void SimulatedCardPainter::drawAppOpen(const AdCardView& card) {
     c.text("Welcome back!", {{90, 920}, {900, 110}}, 84, Weight::Bold, Color::white());
     c.text("Kelp Kingdom: build your own reef. Free on your phone this week.", {{160, 1040}, {760, 150}}, 42,
            Weight::Regular, Color::white().withAlpha(0.92f));
-    c.text("Tap anywhere to keep swimming", {{90, 1590}, {900, 70}}, 40, Weight::Bold, Color::white());
+    c.text("Tap anywhere to keep swimming", l.tapHint, 40, Weight::Bold, Color::white());
     c.fill(l.progressTrack, l.progressTrack.size.y / 2, Color::white().withAlpha(0.3f));
     const CardRect left{l.progressTrack.min, {l.progressTrack.size.x * (1 - card.progress), l.progressTrack.size.y}};
     if (left.size.x >= left.size.y) c.fill(left, left.size.y / 2, Color::white());

@@ -60,6 +60,11 @@ Vec2 SimulatedOverlay::toWindow(Vec2 reference) const {
     return fittedOrigin(window) + reference * fittedScale(window);
 }
 
+float SimulatedOverlay::spareHeight() const {
+    const Vec2 window = pointerSpace();
+    return fittedOrigin(window).y / fittedScale(window);
+}
+
 Vec2 SimulatedOverlay::pointerSpace() const {
     const Screen* screen = runtime_.service<Screen>();
     return screen ? screen->windowSize() : screen_;

@@ -50,6 +50,9 @@ public:
     float scale() const;
     Vec2 origin() const;
     Vec2 toReference(Vec2 windowPixel) const;
+    // Reference units the window has above the reference screen (as many again below it): more than
+    // 0 only on a window taller than the reference's shape.
+    float spareHeight() const;
     // The window pixel a press must land on to hit this point of the reference screen.
     Vec2 toWindow(Vec2 reference) const;
 

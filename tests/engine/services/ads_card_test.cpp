@@ -162,6 +162,24 @@ TEST_F(AdsCardTest, PressesFollowThePlatformsWindowEvenWhenNothingIsDrawn) {
     stop();  // the services listen to the platform's app state: they go first
 }
 
+// On a 9:19.5 phone the card's controls keep to the screen's edges, where they are drawn and hit.
+TEST_F(AdsCardTest, OnATallWindowTheSkipButtonKeepsToTheTopEdge) {
+    engine::HeadlessPlatform platform(runtime(), {1080, 2340, false});
+    startLoaded();
+    show(AdKind::RewardedVideo);
+    const engine::SimulatedOverlay& overlay = services().overlay();
+    const Vec2 skip = overlay.toWindow(engine::AdCardLayout::on(overlay).skipButton.centre());
+    EXPECT_NEAR(skip.y, layout.skipButton.centre().y, 1) << "as far from the top as on a 9:16 screen";
+    EXPECT_NEAR(overlay.toWindow(engine::AdCardLayout::on(overlay).progressTrack.centre()).y,
+                2340 - (1920 - layout.progressTrack.centre().y), 1)
+        << "and the progress as far from the bottom";
+    tapAndSettle(overlay.toWindow(layout.skipButton.centre()));
+    EXPECT_TRUE(cardUp()) << "where the button would stand on a centred 9:16 card";
+    tapAndSettle(skip);
+    EXPECT_FALSE(cardUp());
+    stop();  // the services listen to the platform's app state: they go first
+}
+
 TEST_F(AdsCardTest, PlayerActionsDoNothingWithoutTheirCard) {
     startLoaded();
     ads().closeInterstitial();
