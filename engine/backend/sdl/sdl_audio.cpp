@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/backend/sdl/alsa_errors.hpp"
@@ -16,6 +17,13 @@ namespace {
 
 int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
+// The mixer is one per process: a device opening on one audio's thread must not meet another
+// audio closing it.
+std::mutex& mixerOpening() {
+    static std::mutex m;
+    return m;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(Log& log) : log_(log) { opener_ = std::thread([this] { openDevice(); }); }
@@ -23,6 +31,7 @@ SdlAudio::SdlAudio(Log& log) : log_(log) { opener_ = std::thread([this] { openDe
 SdlAudio::~SdlAudio() {
     if (opener_.joinable()) opener_.join();
     if (opened_ && openError_.empty()) {
+        const std::lock_guard lock(mixerOpening());
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
         Mix_CloseAudio();
@@ -33,6 +42,7 @@ SdlAudio::~SdlAudio() {
 
 // On the opener's thread: nothing here touches what the frames use.
 void SdlAudio::openDevice() {
+    const std::lock_guard lock(mixerOpening());
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
     } else {
