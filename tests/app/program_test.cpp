@@ -100,7 +100,10 @@ WindowPlace windowOn1366x768(const std::string& manager) {
     // xvfb-run -a alone races other suites for the first free display number; each process
     // starts its search elsewhere.
     const std::string firstDisplay = std::to_string(100 + ::getpid() % 30000);
-    const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a -n " + firstDisplay +
+    // Under the leak checker, a real X display leaves what D-Bus and the unloaded GL and X modules
+    // held, which no suppression can name; this test places a window, leaks are the other tests'.
+    const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+                               "xvfb-run -a -n " + firstDisplay +
                                " -s '-screen 0 1366x768x24' sh -c '" + script + "' '" + settingsFolder() + "'");
     std::filesystem::remove_all(settingsFolder());
     EXPECT_EQ(o.status, 0) << o.output;
