@@ -86,17 +86,20 @@ TEST(Program, VersionHelpAndBadArguments) {
 }
 
 // Where the program's window lands on a 1366x768 screen of its own X server, read by xwininfo while
-// the program runs for two seconds, after `manager` (a command) has started a window manager, if any;
-// the title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero without one.
+// the program runs, after `manager` (a command) has started a window manager, if any; the title bar
+// and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero without one.
 struct WindowPlace {
     int x = 0, y = 0, width = 0, height = 0;
     int left = 0, right = 0, top = 0, bottom = 0;
 };
 
 WindowPlace windowOn1366x768(const std::string& manager) {
-    const std::string script = manager + "; \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 120 & "
-                               "for i in $(seq 100); do xwininfo -name \"Reef Run\" >/dev/null 2>&1 && break; sleep 0.05; done; "
-                               "sleep 1; xwininfo -name \"Reef Run\"; xprop -name \"Reef Run\" _NET_FRAME_EXTENTS; wait $!";
+    // The program runs until the window is read (a busy machine may take seconds to get there), and
+    // a manager's frame gets a moment to arrive and be fitted into.
+    const std::string script = manager + "; \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 3600 & pid=$!; "
+                               "for i in $(seq 200); do xwininfo -name \"Reef Run\" >/dev/null 2>&1 && break; sleep 0.05; done; "
+                               "for i in $(seq 40); do xprop -name \"Reef Run\" _NET_FRAME_EXTENTS | grep -q = && break; sleep 0.05; done; "
+                               "sleep 1; xwininfo -name \"Reef Run\"; xprop -name \"Reef Run\" _NET_FRAME_EXTENTS; kill $pid; wait $pid";
     // xvfb-run -a alone races other suites for the first free display number; each process
     // starts its search elsewhere.
     const std::string firstDisplay = std::to_string(100 + ::getpid() % 30000);
