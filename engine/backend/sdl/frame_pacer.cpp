@@ -7,11 +7,19 @@
 
 namespace engine {
 
-bool FramePacer::waitForNextFrame(int framesPerSecond) {
+bool FramePacer::waitForNextFrame(int framesPerSecond, bool presented) {
     const std::uint64_t frequency = SDL_GetPerformanceFrequency();
     const std::uint64_t period = frequency / std::uint64_t(framesPerSecond > 0 ? framesPerSecond : 60);
     const std::uint64_t now = SDL_GetPerformanceCounter();
     if (vsync_) {
+        // Nothing waited for the display: the timer paces this frame, and the check of vsync
+        // starts again with the next presented one.
+        if (!presented) {
+            checkedFrames_ = 0;
+            sleepToDeadline(now, period, frequency);
+            return false;
+        }
+        deadline_ = 0;
         if (!vsyncFailing(now, period)) return false;
         vsync_ = false;
         deadline_ = 0;

@@ -15,9 +15,10 @@ class FramePacer {
 public:
     explicit FramePacer(bool vsync = false) : vsync_(vsync) {}
 
-    // Waits until the current frame's time at `framesPerSecond` is over (60 when 0 or less).
+    // Waits until the current frame's time at `framesPerSecond` is over (60 when 0 or less);
+    // `presented` says whether the frame was presented (with vsync, only a present waits).
     // Returns true on the one call where it stops trusting vsync.
-    bool waitForNextFrame(int framesPerSecond);
+    bool waitForNextFrame(int framesPerSecond, bool presented = true);
     bool vsync() const { return vsync_; }
 
     // Frames checked at a time, and the share of their time that vsync must at least take.

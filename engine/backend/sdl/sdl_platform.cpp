@@ -125,7 +125,8 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtim
 
 // A frame that would show what the window shows already is neither drawn nor presented.
 void SdlPlatform::present() {
-    if (drawList_->changed() || capture_.pending()) {
+    presented_ = drawList_->changed() || capture_.pending();
+    if (presented_) {
         drawList_->replay();
         capture_.captureIfRequested(renderer_, runtime_.log());
         SDL_RenderPresent(renderer_);
@@ -247,7 +248,7 @@ long SdlPlatform::run(long frames) {
         ++done;
         const int framesPerSecond = runtime_.time().targetFrameRate();
         if (pacer_.vsync() && !runsAt(refreshRate_, framesPerSecond)) stopVsync("the frame rate is not the display's");
-        if (pacer_.waitForNextFrame(framesPerSecond)) stopVsync("frames came faster than the display refreshes");
+        if (pacer_.waitForNextFrame(framesPerSecond, presented_)) stopVsync("frames came faster than the display refreshes");
     }
     return done;
 }

@@ -119,6 +119,7 @@ private:
     WorldRenderer world_;
     FrameCapture capture_;
     FramePacer pacer_;
+    bool presented_ = true;  // the last frame was presented
     WindowBox windowed_;
     SdlOptions shown_;  // how to show the window once its renderer exists
     // A shown window is fitted inside the window manager's frame once the manager tells it, looked

@@ -42,6 +42,14 @@ TEST(FramePacer, VsyncThatWaitsIsTrustedAndAddsNoSleep) {
     EXPECT_LT(insidePacer, 0.02) << "a timer pacer would have slept about 1 ms a frame";
 }
 
+TEST(FramePacer, WithVsyncAFrameLeftUnpresentedIsPacedByTheTimerAndKeepsVsync) {
+    engine::FramePacer pacer(true);
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (int i = 0; i < 2 * engine::FramePacer::kVsyncCheckFrames; ++i) EXPECT_FALSE(pacer.waitForNextFrame(100, false)) << i;
+    EXPECT_TRUE(pacer.vsync());
+    EXPECT_GT(secondsSince(start), 0.55) << "60 frames at 100 per second";
+}
+
 TEST(FramePacer, AFrameThatEndsLateIsMadeUpButAStallStartsAfresh) {
     struct Case {
         Uint32 stallMilliseconds;  // in the middle of 40 frames at 100 per second
