@@ -1,16 +1,11 @@
 #include "engine/backend/sdl/frame_pacer.hpp"
 
-#include <SDL_timer.h>
-
-#include <chrono>
-#include <thread>
-
 namespace engine {
 
 bool FramePacer::waitForNextFrame(int framesPerSecond, bool presented) {
-    const std::uint64_t frequency = SDL_GetPerformanceFrequency();
+    const std::uint64_t frequency = clock_->frequency();
     const std::uint64_t period = frequency / std::uint64_t(framesPerSecond > 0 ? framesPerSecond : 60);
-    const std::uint64_t now = SDL_GetPerformanceCounter();
+    const std::uint64_t now = clock_->now();
     if (vsync_) {
         // Nothing waited for the display: the timer paces this frame, and the check of vsync
         // starts again with the next presented one.
@@ -37,10 +32,10 @@ void FramePacer::sleepToDeadline(std::uint64_t now, std::uint64_t period, std::u
     // on an idle machine), then waited out awake: the frames keep to the deadline within a fraction
     // of a millisecond for a third of a percent of a core.
     const std::uint64_t awake = frequency / 10000;
-    for (; now < deadline_; now = SDL_GetPerformanceCounter()) {
+    for (; now < deadline_; now = clock_->now()) {
         const std::uint64_t left = deadline_ - now;
-        if (left > awake) std::this_thread::sleep_for(std::chrono::microseconds((left - awake) * 1000000 / frequency));
-        else std::this_thread::yield();
+        if (left > awake) clock_->sleepFor(left - awake);
+        else clock_->yield();
     }
 }
 

@@ -9,11 +9,13 @@
 
 #include <cstdint>
 
+#include "engine/backend/sdl/pacer_clock.hpp"
+
 namespace engine {
 
 class FramePacer {
 public:
-    explicit FramePacer(bool vsync = false) : vsync_(vsync) {}
+    explicit FramePacer(bool vsync = false, PacerClock& clock = systemPacerClock()) : clock_(&clock), vsync_(vsync) {}
 
     // Waits until the current frame's time at `framesPerSecond` is over (60 when 0 or less);
     // `presented` says whether the frame was presented (with vsync, only a present waits).
@@ -32,8 +34,9 @@ private:
     // True when the frames since the last check came faster than vsync would allow.
     bool vsyncFailing(std::uint64_t now, std::uint64_t period);
 
+    PacerClock* clock_;  // a pointer, so that a pacer can be assigned anew
     bool vsync_;
-    std::uint64_t deadline_ = 0;     // performance counter ticks
+    std::uint64_t deadline_ = 0;     // clock ticks
     std::uint64_t checkStart_ = 0;   // start of the frames being checked
     int checkedFrames_ = 0;
 };
