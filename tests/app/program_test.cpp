@@ -105,9 +105,13 @@ WindowPlace windowOn1366x768(const std::string& manager) {
     const std::string firstDisplay = std::to_string(100 + ::getpid() % 30000);
     // Under the leak checker, a real X display leaves what D-Bus and the unloaded GL and X modules
     // held, which no suppression can name; this test places a window, leaks are the other tests'.
-    const Outcome o = runShell("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
-                               "xvfb-run -a -n " + firstDisplay +
-                               " -s '-screen 0 1366x768x24' sh -c '" + script + "' '" + settingsFolder() + "'");
+    const std::string command = "env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=\"$ASAN_OPTIONS:detect_leaks=0\" "
+                                "xvfb-run -a -n " + firstDisplay +
+                                " -s '-screen 0 1366x768x24' sh -c '" + script + "' '" + settingsFolder() + "'";
+    // On a machine running many suites at once, xvfb-run now and then hands over a server that
+    // takes no client (the program and the manager both find no display): that run tells nothing.
+    Outcome o = runShell(command);
+    for (int retry = 0; retry < 2 && o.output.find("reefrun: no display") != std::string::npos; ++retry) o = runShell(command);
     std::filesystem::remove_all(settingsFolder());
     EXPECT_EQ(o.status, 0) << o.output;
     WindowPlace w;
