@@ -7,7 +7,7 @@
 
 #include "app/asset_location.hpp"
 #include "app/command_line.hpp"
-#include "app/game_session.hpp"
+#include "app/session/game_session.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 
 int main(int argc, char** argv) {

@@ -15,7 +15,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_session.hpp"
+#include "app/session/game_session.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/ghost_fish.hpp"

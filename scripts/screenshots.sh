@@ -44,7 +44,7 @@ shot() {
   echo "$name"
 }
 
-# The taps of a seed-3 run that scores 3 and then dies (tests/app/scenarios/whole_sitting.jsonl).
+# The taps of a seed-3 run that scores 3 and then dies (tests/app/scenario/scenarios/whole_sitting.jsonl).
 run_to_three='{"frame": 120, "click": "Title/TapSurface"}
 {"frame": 183, "tap": [10, 10]}
 {"frame": 230, "tap": [10, 10]}

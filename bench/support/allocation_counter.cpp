@@ -1,6 +1,6 @@
 #include "support/allocation_counter.hpp"
 
-#include "app/heap_counter.hpp"
+#include "app/stats/heap_counter.hpp"
 
 long long benchsupport::allocationCount() { return reefrun::heapAllocations(); }
 long long benchsupport::allocationCountByNew() { return reefrun::heapAllocationsByNew(); }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_session.hpp"
+#include "app/session/game_session.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace benchsupport {

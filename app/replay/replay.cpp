@@ -1,0 +1,184 @@
+#include "app/replay/replay.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <sstream>
+
+#include "engine/core/atomic_file.hpp"
+
+namespace reefrun {
+
+namespace {
+
+constexpr const char* kFirstLine = "reefrun replay";
+// No run of ours comes near this; a bigger file is not one of ours.
+constexpr std::uintmax_t kLargestFile = 64u << 20;
+constexpr float kLargestView = 16384;
+
+std::uint64_t checksum(std::string_view text) {
+    std::uint64_t h = 1469598103934665603ull;  // FNV-1a
+    for (const unsigned char c : text) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+std::string hex(std::uint64_t value) {
+    char buffer[17];
+    std::snprintf(buffer, sizeof buffer, "%016llx", static_cast<unsigned long long>(value));
+    return buffer;
+}
+
+template <class T>
+bool number(std::istringstream& in, T& out) {
+    std::string word;
+    if (!(in >> word)) return false;
+    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(out)) return false;
+    }
+    return error == std::errc() && end == word.data() + word.size();
+}
+
+// "YYYY-MM-DD", a real day.
+bool date(std::istringstream& in, std::chrono::year_month_day& out) {
+    std::string word;
+    if (!(in >> word) || word.size() != 10) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (i == 4 || i == 7 ? word[i] != '-' : word[i] < '0' || word[i] > '9') return false;
+    }
+    const int year = std::stoi(word.substr(0, 4));
+    const auto month = unsigned(std::stoi(word.substr(5, 2)));
+    const auto day = unsigned(std::stoi(word.substr(8, 2)));
+    out = std::chrono::year{year} / std::chrono::month{month} / std::chrono::day{day};
+    return out.ok();
+}
+
+bool finished(std::istringstream& in) {
+    std::string rest;
+    return !(in >> rest);
+}
+
+}  // namespace
+
+const std::vector<std::string>& Replay::settingKeys() {
+    // The ghost switch too: it shows in the interface the run puts out, though a replay flies no ghost.
+    static const std::vector<std::string> keys{"DeathCount", "HighScore", "MusicToggle", "HasRated", "Ghost"};
+    return keys;
+}
+
+std::string Replay::text() const {
+    std::ostringstream out;
+    out << kFirstLine << '\n' << "version " << version << '\n' << "scene " << scene << '\n' << "seed " << seed << '\n';
+    char number[64];
+    std::snprintf(number, sizeof number, "%.17g", fps);
+    out << "fps " << number << '\n' << "view " << viewWidth << ' ' << viewHeight << '\n';
+    out << "ads " << (adsAllowed ? 1 : 0) << ' ' << adFill << ' ' << adLoadSeconds << '\n';
+    for (const auto& [key, value] : settings) out << "setting " << key << ' ' << value << '\n';
+    for (const ReplayPress& p : presses) {
+        std::snprintf(number, sizeof number, "%.9g %.9g", p.x, p.y);
+        out << (p.down ? "press " : "release ") << p.frame << ' ' << number << '\n';
+    }
+    for (const ReplayDaily& d : dailies) {
+        std::snprintf(number, sizeof number, "%04d-%02u-%02u", int(d.date.year()), unsigned(d.date.month()),
+                      unsigned(d.date.day()));
+        out << "daily " << d.frame << ' ' << number << '\n';
+    }
+    out << "frames " << frames << '\n' << "score " << score << '\n';
+    std::string body = out.str();
+    return body + "checksum " + hex(checksum(body)) + '\n';
+}
+
+void Replay::write(const std::filesystem::path& file) const {
+    const std::string problem = engine::writeFileAtomically(file, text());
+    if (!problem.empty()) throw ReplayError("could not write the replay " + file.string() + ": " + problem);
+}
+
+Replay Replay::read(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    if (error) throw ReplayError("cannot read the replay " + name + ": " + error.message());
+    if (size > kLargestFile) throw ReplayError(name + " is not a replay of reefrun (too large)");
+    std::ifstream stream(file, std::ios::binary);
+    const std::string text{std::istreambuf_iterator<char>(stream), {}};
+    if (!stream.good() && !stream.eof()) throw ReplayError("cannot read the replay " + name);
+    if (!text.starts_with(std::string(kFirstLine) + '\n')) throw ReplayError(name + " is not a replay of reefrun");
+
+    const auto damaged = [&name](int line, const std::string& what) {
+        return ReplayError("the replay " + name + " is damaged (line " + std::to_string(line) + ": " + what + ")");
+    };
+    const std::size_t sum = text.rfind("checksum ");
+    if (sum == std::string::npos || (sum > 0 && text[sum - 1] != '\n') || text.back() != '\n' ||
+        text.substr(sum + 9, text.size() - sum - 10) != hex(checksum(std::string_view(text).substr(0, sum)))) {
+        throw ReplayError("the replay " + name + " is damaged (its checksum does not match)");
+    }
+
+    Replay r;
+    std::istringstream lines(text.substr(0, sum));
+    std::string line;
+    int at = 0;
+    bool sawFrames = false, sawScore = false;
+    while (std::getline(lines, line)) {
+        ++at;
+        if (at == 1) continue;
+        std::istringstream in(line);
+        std::string word;
+        in >> word;
+        bool ok = true;
+        if (word == "version") {
+            ok = bool(in >> r.version);
+        } else if (word == "scene") {
+            ok = bool(in >> r.scene);
+        } else if (word == "seed") {
+            ok = number(in, r.seed);
+        } else if (word == "fps") {
+            ok = number(in, r.fps) && r.fps >= 1 && r.fps <= 1000;
+        } else if (word == "view") {
+            ok = number(in, r.viewWidth) && number(in, r.viewHeight) && r.viewWidth > 0 && r.viewHeight > 0 &&
+                 r.viewWidth <= kLargestView && r.viewHeight <= kLargestView;
+        } else if (word == "ads") {
+            int allowed = 0;
+            ok = number(in, allowed) && number(in, r.adFill) && number(in, r.adLoadSeconds);
+            r.adsAllowed = allowed == 1;
+        } else if (word == "setting") {
+            std::string key;
+            int value = 0;
+            ok = bool(in >> key) && number(in, value);
+            bool known = false;
+            for (const std::string& k : settingKeys()) known = known || k == key;
+            if (!known) throw damaged(at, "unknown setting " + key);
+            r.settings.emplace_back(key, value);
+        } else if (word == "press" || word == "release") {
+            ReplayPress p;
+            p.down = word == "press";
+            ok = number(in, p.frame) && number(in, p.x) && number(in, p.y) && p.frame >= 0 && p.x >= 0 && p.y >= 0 &&
+                 p.x <= kLargestView && p.y <= kLargestView && (r.presses.empty() || p.frame >= r.presses.back().frame);
+            r.presses.push_back(p);
+        } else if (word == "daily") {
+            ReplayDaily d;
+            ok = number(in, d.frame) && date(in, d.date) && d.frame >= 0 &&
+                 (r.dailies.empty() || d.frame >= r.dailies.back().frame);
+            r.dailies.push_back(d);
+        } else if (word == "frames") {
+            ok = number(in, r.frames) && r.frames > 0 && r.frames <= std::numeric_limits<int>::max();
+            sawFrames = true;
+        } else if (word == "score") {
+            ok = number(in, r.score);
+            sawScore = true;
+        } else {
+            throw damaged(at, "unknown line '" + word + "'");
+        }
+        if (!ok || !finished(in)) throw damaged(at, "bad " + word);
+    }
+    if (r.version.empty() || r.scene.empty() || r.viewWidth == 0 || !sawFrames || !sawScore) {
+        throw damaged(at, "a line is missing");
+    }
+    if (!r.presses.empty() && r.presses.back().frame > r.frames) throw damaged(at, "a press after the last frame");
+    if (!r.dailies.empty() && r.dailies.back().frame > r.frames) throw damaged(at, "a daily course after the last frame");
+    return r;
+}
+
+}  // namespace reefrun

@@ -1,0 +1,251 @@
+#include "app/session/game_session.hpp"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/pilot/autopilot.hpp"
+#include "app/replay/ghost_run.hpp"
+#include "app/replay/replay_player.hpp"
+#include "app/replay/replay_recorder.hpp"
+#include "app/replay/replay_session.hpp"
+#include "app/scenario/scenario.hpp"
+#include "app/stats/frame_stats.hpp"
+#include "app/trace/ads_trace.hpp"
+#include "app/trace/game_event_trace.hpp"
+#include "app/trace/trace_writer.hpp"
+#include "app/trace/traced_audio.hpp"
+#include "engine/audio/audio_backend.hpp"
+#include "engine/backend/headless/headless_platform.hpp"
+#include "engine/backend/platform_types.hpp"
+#include "engine/backend/quit_signals.hpp"
+#include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
+#include "engine/physics/physics_world.hpp"
+#include "engine/render/screen.hpp"
+#include "engine/services/scene_loading.hpp"
+#include "engine/services/simulated_card_painter.hpp"
+#include "engine/services/simulated_services.hpp"
+#include "engine/services/task.hpp"
+#include "engine/tween/runtime_tweens.hpp"
+#include "engine/ui/ui_system.hpp"
+#include "engine/ui/ui_types.hpp"
+#include "game/game_types.hpp"
+#include "game/gameplay/ghost_fish.hpp"
+#include "game/notifications/developer_overlay.hpp"
+
+namespace reefrun {
+
+namespace {
+
+// Escape is the game's own (a run pauses, the title asks before quitting); on desktop the space
+// key is a tap.
+constexpr engine::KeyRules kKeys{.escapeQuits = false, .spaceIsPrimary = true};
+
+engine::AdsOptions adsOptions(const Options& o) {
+    engine::AdsOptions ads;
+    ads.adsAllowed = !o.noAds;
+    for (auto& kind : ads.kinds) {
+        if (o.adFillRate) kind.fillRate = *o.adFillRate;
+        if (o.adLoadSeconds) kind.loadSeconds = *o.adLoadSeconds;
+    }
+    return ads;
+}
+
+std::filesystem::path settingsFile(const Options& o) {
+    const std::filesystem::path folder =
+        o.settingsDir.empty() ? engine::SettingsStore::defaultFolder("reefrun") : std::filesystem::path(o.settingsDir);
+    return folder / engine::SettingsStore::kFileName;
+}
+
+// The window remembers its size and fullscreen state between launches, in the stored settings.
+constexpr const char* kWindowWidthKey = "WindowWidth";
+constexpr const char* kWindowHeightKey = "WindowHeight";
+constexpr const char* kFullscreenKey = "WindowFullscreen";
+
+engine::SdlOptions windowOptions(const engine::SettingsStore& settings, const std::filesystem::path& assetRoot) {
+    engine::SdlOptions window;
+    window.title = "Reef Run";
+    window.keys = kKeys;
+    window.icon = assetRoot / "icons" / "reefrun.svg";
+    window.fit = {.aspectWidth = 9, .aspectHeight = 16, .minimumWidth = 270, .minimumHeight = 480};
+    window.remembered.width = settings.getInt(kWindowWidthKey, 0);
+    window.remembered.height = settings.getInt(kWindowHeightKey, 0);
+    window.fullscreen = settings.getInt(kFullscreenKey, 0) == 1;
+    return window;
+}
+
+void rememberWindow(engine::SettingsStore& settings, const engine::SdlPlatform& window) {
+    settings.setInt(kWindowWidthKey, window.windowedWidth());
+    settings.setInt(kWindowHeightKey, window.windowedHeight());
+    settings.setInt(kFullscreenKey, window.fullscreen() ? 1 : 0);
+}
+
+}  // namespace
+
+GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) : options_(given) {
+    if (!options_.replay.empty()) {
+        replay_ = std::make_unique<Replay>(Replay::read(options_.replay));
+        applyReplay(options_, *replay_);
+    }
+    const Options& options = options_;
+    auto types = std::make_shared<engine::TypeRegistry>();
+    engine::registerPlatformTypes(*types);
+    engine::registerUiTypes(*types);
+    game::registerGameTypes(*types);
+
+    engine::RuntimeOptions ro;
+    ro.types = std::move(types);
+    // A window paces itself to 60 frames a second and counts game time by the frame, so every run
+    // repeats from its replay.
+    ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / sessionFrameRate(options));
+    if (options.seed) ro.seed = *options.seed;
+    // A replay plays from the stored values it recorded and changes none of the player's.
+    if (!replay_) ro.settingsFile = settingsFile(options);
+    ro.settingsHeader = "reefrun-settings 1";
+    runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
+    if (replay_) {
+        for (const auto& [key, value] : replay_->settings) runtime_->settings().setInt(key, value);
+    }
+
+    // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
+    // input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
+    // does, cards draw after the interface.
+    if (options.headless) {
+        engine::HeadlessOptions ho;
+        ho.keys = kKeys;
+        ho.draw = !options.screenshot.empty() || options.stats;
+        if (options.windowWidth > 0) {
+            ho.width = options.windowWidth;
+            ho.height = options.windowHeight;
+        }
+        headless_ = std::make_unique<engine::HeadlessPlatform>(*runtime_, ho);
+        quitSignals_ = std::make_unique<engine::QuitSignals>(*runtime_);
+        for (long frame : options.tapFrames) {
+            headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
+        }
+    } else {
+        engine::SdlOptions wo = windowOptions(runtime_->settings(), assetRoot);
+        wo.width = options.windowWidth;
+        wo.height = options.windowHeight;
+        wo.rendererLater = true;
+        window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
+    }
+    // Portrait 9:16 at most: taller phones are filled, wider windows get the darkened water at
+    // their sides.
+    (headless_ ? headless_->screen() : window_->screen()).setViewShape({.maximumAspect = 9.0f / 16.0f, .barBackdropShade = 0.55f});
+    if (options.stats) {
+        const engine::Screen& screen = headless_ ? headless_->screen() : window_->screen();
+        stats_ = std::make_unique<FrameStats>(*runtime_, screen);
+    }
+    if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_, options.perfectPilot);
+    services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options));
+    if (!options.scenario.empty()) {
+        if (!headless_) throw std::runtime_error("a scenario needs a headless run");
+        const Scenario scenario = Scenario::read(options.scenario);
+        scenario_ = std::make_unique<ScenarioTarget>(*runtime_, *headless_, *services_);
+        scenario.schedule(*scenario_);
+        scenarioEnd_ = scenario.lastFrame() + long(std::ceil(options.fps));
+    }
+    if (autopilot_) autopilot_->watchAds(*services_);
+    const engine::Vec2 view = (headless_ ? headless_->screen() : window_->screen()).windowSize();
+    if (replay_) player_ = std::make_unique<ReplayPlayer>(*runtime_, *replay_, view);
+    recorder_ = std::make_unique<ReplayRecorder>(*runtime_, replayStart(options, *runtime_, view));
+    ui_ = std::make_unique<engine::UiSystem>(*runtime_);
+    cards_ = std::make_unique<engine::SimulatedCardPainter>(
+        *runtime_, services_->overlay(), services_->ads(), services_->rating(),
+        engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
+    physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
+    tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
+    tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
+    // A replay shows no ghost: the best run it would fly is the player's, not the recorded one's.
+    if (!replay_) {
+        GhostFish::SetPathSource(*runtime_, [runtime = runtime_.get(), assetRoot,
+                                             file = settingsFile(options).parent_path() / kBestRunFile] {
+            return bestRunPath(file, assetRoot, runtime->log());
+        });
+    }
+    engine::SceneLoadingOptions so;
+    so.assetRoot = assetRoot;
+    scenes_ = std::make_unique<engine::SceneLoading>(*runtime_, so);
+
+    if (!options.trace.empty()) {
+        trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
+        gameEvents_ = std::make_unique<GameEventTrace>(*runtime_, *trace_);
+        adsEvents_ = std::make_unique<AdsTrace>(*runtime_, *trace_, services_->ads());
+        if (auto* audio = runtime_->service<engine::AudioBackend>()) {
+            tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
+            runtime_->setService<engine::AudioBackend>(tracedAudio_.get());
+        }
+    }
+
+    if (!scenes_->exists(options.scene)) {
+        throw std::runtime_error("no scene named '" + options.scene + "' (looked for " +
+                                 scenes_->scenePath(options.scene).string() + ")");
+    }
+    if (options.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
+    const engine::SceneLoadResult loaded = scenes_->load(options.scene, engine::LoadSceneMode::Single);
+    if (!loaded) throw std::runtime_error(loaded.error);
+    // The first frame's art is rasterised on other threads while the GPU driver starts: most of the
+    // time to the first frame is those two.
+    if (window_) {
+        window_->world().prepare(window_->screen());
+        window_->openRenderer();
+    }
+    cards_->setDrawList((headless_ ? headless_->screen() : window_->screen()).drawList(), assetRoot / "sprites");
+}
+
+// The scene goes first, while every service its components call on still exists; the members
+// then go in reverse order (the runtime's settings store flushes as it goes, last).
+GameSession::~GameSession() {
+    if (runtime_) runtime_->destroyAllObjects();
+}
+
+int GameSession::run() {
+    const long frames = options_.frames ? *options_.frames : scenario_ ? scenarioEnd_ : -1;
+    if (headless_) {
+        if (!options_.screenshot.empty()) {
+            runtime_->runFrames(int(frames - 1));
+            headless_->requestScreenshot(options_.screenshot);
+            runtime_->runFrames(1);
+        } else {
+            runtime_->runFrames(int(frames));
+        }
+    } else {
+        if (!options_.screenshot.empty()) {
+            window_->run(frames - 1);
+            window_->requestScreenshot(options_.screenshot);
+            window_->run(1);
+        } else {
+            window_->run(frames);
+        }
+        // A size asked for on the command line (screenshots, tests) is not the player's own.
+        if (options_.windowWidth == 0) rememberWindow(runtime_->settings(), *window_);
+    }
+    runtime_->settings().flush();
+    if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());
+    const Replay played = recorder_->replay();
+    if (replay_) {
+        // Not through the log: the log is part of what the run puts out.
+        if (played.score != replay_->score) {
+            std::fprintf(stderr, "reefrun: the replay went another way: best score %d, recorded %d\n", played.score,
+                         replay_->score);
+            return 1;
+        }
+        std::fprintf(stderr, "reefrun: replayed %ld frames, best score %d\n", played.frames, played.score);
+    } else {
+        if (!options_.record.empty()) played.write(options_.record);
+        keepBestRun(played, settingsFile(options_).parent_path());
+    }
+    if (!options_.screenshot.empty()) {
+        const bool ok = headless_ ? headless_->lastScreenshotSucceeded() : window_->lastScreenshotSucceeded();
+        if (!ok) {
+            runtime_->log().error("could not write the screenshot " + options_.screenshot);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace reefrun

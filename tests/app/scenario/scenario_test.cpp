@@ -1,0 +1,365 @@
+// Scenario files as `reefrun --headless --scenario FILE` runs them: the real command line, session,
+// scene and trace.
+
+#include "app/scenario/scenario.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/session/game_session.hpp"
+#include "engine/core/runtime.hpp"
+#include "engine/services/simulated_card_layout.hpp"
+#include "engine/services/simulated_rating_prompt.hpp"
+#include "support/test_folder.hpp"
+
+namespace {
+
+using nlohmann::json;
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    std::string write(const std::string& lines) const {
+        const auto file = folder_ / "scenario.jsonl";
+        std::ofstream(file) << lines;
+        return file.string();
+    }
+    // Runs reefrun's arguments and `more`; the trace's lines by frame.
+    std::map<long, json> run(const std::string& scenarioLines, std::vector<std::string> more = {}) const {
+        more.insert(more.end(), {"--seed", "3", "--trace", (folder_ / "trace.jsonl").string()});
+        EXPECT_EQ(session(scenarioLines, more)->run(), 0);
+        std::map<long, json> frames;
+        std::ifstream in(folder_ / "trace.jsonl");
+        for (std::string line; std::getline(in, line);) {
+            const json j = json::parse(line);
+            if (!j.contains("end")) frames[j["frame"].get<long>()] = j;
+        }
+        return frames;
+    }
+    // The message a scenario stops with, from reading it or from running it.
+    std::string failureOf(const std::string& scenarioLines) const {
+        try {
+            session(scenarioLines)->run();
+        } catch (const std::runtime_error& e) {
+            return e.what();
+        }
+        return "";
+    }
+
+    // A session of reefrun's arguments for these scenario lines and `more`.
+    std::unique_ptr<reefrun::GameSession> session(const std::string& scenarioLines,
+                                                  std::vector<std::string> more = {}) const {
+        std::vector<std::string> args = {"--headless", "--scenario", write(scenarioLines), "--settings", folder_.string()};
+        args.insert(args.end(), more.begin(), more.end());
+        const auto parsed = reefrun::parseCommandLine(args);
+        EXPECT_EQ(parsed.error, "");
+        auto made = std::make_unique<reefrun::GameSession>(parsed.options, std::filesystem::path(REEF_SOURCE_DIR) / "assets");
+        made->runtime().log().setEcho(false);
+        return made;
+    }
+
+    reeftest::TestFolder made_{"reefrun-scenario"};
+    const std::filesystem::path& folder_ = made_.path();
+};
+
+bool hasSound(const json& frame, const std::string& clip) {
+    for (const json& s : frame.value("sounds", json::array())) {
+        if (s["clip"] == clip) return true;
+    }
+    return false;
+}
+
+bool hasEvent(const std::map<long, json>& frames, const std::string& event) {
+    for (const auto& [n, f] : frames) {
+        for (const json& e : f.value("events", json::array())) {
+            if (e == event) return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(ScenarioTest, ATapOrAClickStartsTheRunAndLaterTapsThrustInTheirFrames) {
+    for (const std::string start : {R"("tap": [270, 480])", R"("click": "Title/TapSurface")"}) {
+        const auto frames = run("{\"frame\": 30, " + start + "}\n"
+                                "\n"
+                                "{\"frame\": 100, \"tap\": [100, 700]}\n"
+                                "{\"frame\": 160, \"tap\": [400, 100]}\n"
+                                "{\"frame\": 130, \"tap\": [270, 480]}\n");
+        ASSERT_TRUE(frames.contains(30)) << start;
+        EXPECT_EQ(frames.at(30)["ui"][0], (json{{"object", "Title"}, {"canvasEnabled", false}})) << start;
+        EXPECT_TRUE(hasEvent(frames, "OnCharacterInPlace")) << start;
+        // Taps before the fish, falling from the glide's end, reaches the sand.
+        for (long tap : {100, 130, 160}) {
+            ASSERT_TRUE(frames.contains(tap)) << start << " " << tap;
+            EXPECT_TRUE(hasSound(frames.at(tap), "thrust")) << start << " " << tap;
+        }
+        int thrusts = 0;
+        for (const auto& [n, f] : frames) thrusts += hasSound(f, "thrust");
+        EXPECT_EQ(thrusts, 3) << start << ": the start is no thrust";
+    }
+}
+
+TEST_F(ScenarioTest, KeysAndTextReachTheInputInTheirFrame) {
+    const auto game = session("{\"frame\": 12, \"key\": \"F2\"}\n"
+                              "{\"frame\": 14, \"text\": \"abc\"}\n");
+    engine::Runtime& runtime = game->runtime();
+    std::map<long, std::string> seen;
+    runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "input probe", [&] {
+        const engine::Input& input = runtime.input();
+        if (input.keyPressed(engine::Key::F2)) seen[long(runtime.time().frameCount())] += "F2";
+        if (!input.text().empty()) seen[long(runtime.time().frameCount())] += input.text();
+    });
+    EXPECT_EQ(game->run(), 0);
+    EXPECT_EQ(seen, (std::map<long, std::string>{{12, "F2"}, {14, "abc"}}));
+    EXPECT_EQ(runtime.time().frameCount(), 14u + 60u) << "a second past the last action";
+}
+
+TEST_F(ScenarioTest, EachKindOfBadLineStopsWithItsOwnMessageAndLine) {
+    const std::string good = "{\"frame\": 30, \"tap\": [270, 480]}\n";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"not json", "line 2: not a JSON object"},
+        {"[1, 2]", "line 2: not a JSON object"},
+        {R"({"tap": [1, 2]})", "line 2: no \"frame\""},
+        {R"({"frame": 0, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number from 1 to 2147483647, not 0"},
+        {R"({"frame": 1.5, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
+        {R"({"frame": "soon", "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
+        {R"({"frame": 3000000000, "tap": [1, 2]})", "line 2: \"frame\" needs a whole number"},
+        {R"({"frame": 40})", "line 2: no action (one of tap, click, key, text, app, ads)"},
+        {R"({"frame": 40, "jump": true})", "line 2: unknown action \"jump\" (the actions are tap, click, key, text, app, ads)"},
+        {R"({"frame": 40, "app": "sideways"})", "line 2: \"app\" needs \"background\" or \"foreground\""},
+        {R"({"frame": 40, "ads": {}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "ads": {"fill": 0.5}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "ads": {"rewarded": "maybe"}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "ads": {"fill": 1, "interstitial": true}})", "line 2: \"ads\" needs {\"fill\": 0 or 1"},
+        {R"({"frame": 40, "tap": [1, 2], "key": "F2"})", "line 2: one action per line"},
+        {R"({"frame": 40, "tap": [1]})", "line 2: \"tap\" needs [x, y] in view pixels"},
+        {R"({"frame": 40, "tap": "middle"})", "line 2: \"tap\" needs [x, y]"},
+        {R"({"frame": 40, "key": "F13"})", "line 2: \"key\" needs one of Space,"},
+        {R"({"frame": 40, "text": 5})", "line 2: \"text\" needs a string"},
+        {R"({"frame": 40, "click": ""})", "line 2: \"click\" needs the path of an interface element"},
+        {R"({"frame": 40, "click": "Title/Nothing"})", "line 2: \"Title/Nothing\" names no interface element at frame 40"},
+        {R"({"frame": 40, "click": "Fish"})", "line 2: \"Fish\" names no interface element at frame 40"},
+        {R"({"frame": 90, "click": "Title/TapSurface"})",
+         "line 2: the interface element \"Title/TapSurface\" is not shown at frame 90"},
+    };
+    for (const auto& [line, message] : cases) {
+        const std::string failure = failureOf(good + line + "\n");
+        EXPECT_NE(failure.find("scenario.jsonl " + message), std::string::npos) << line << "\n gave: " << failure;
+    }
+}
+
+// "fill" 0 leaves no app-open card to show on the return.
+TEST_F(ScenarioTest, BackgroundThenForegroundLogsBothAndShowsTheAppOpenAdvertisementWhenOneIsReady) {
+    for (const bool filled : {true, false}) {
+        const auto frames = run(std::string("{\"frame\": 10, \"ads\": {\"fill\": ") + (filled ? "1" : "0") + "}}\n"
+                                "{\"frame\": 200, \"app\": \"background\"}\n"
+                                "{\"frame\": 230, \"app\": \"foreground\"}\n");
+        ASSERT_TRUE(frames.contains(200));
+        EXPECT_EQ(frames.at(200)["log"][0], "App State changed to : Background");
+        ASSERT_TRUE(frames.contains(230));
+        EXPECT_EQ(frames.at(230)["log"][0], "App State changed to : Foreground");
+        EXPECT_EQ(hasEvent(frames, "ad card app-open"), filled) << "filled " << filled;
+    }
+}
+
+// A death on the sand, the panel, the revive pressed: the network's scripted answer decides.
+TEST_F(ScenarioTest, TheRewardedAnswerOfTheScriptDecidesTheRevive) {
+    struct Case {
+        const char* rewarded;
+        bool revived;
+        bool answered;
+    };
+    for (const Case c : {Case{"watched", true, true}, Case{"skipped", false, true}, Case{"never", false, false}}) {
+        const auto frames = run(std::string("{\"frame\": 5, \"ads\": {\"fill\": 1, \"rewarded\": \"") + c.rewarded + "\"}}\n"
+                                "{\"frame\": 30, \"tap\": [270, 480]}\n"
+                                "{\"frame\": 260, \"click\": \"GameOver/Card/Revive\"}\n"
+                                "{\"frame\": 600, \"tap\": [1, 1]}\n");
+        int runs = 0;
+        bool reviveHidden = false;
+        for (const auto& [n, f] : frames) {
+            for (const json& e : f.value("events", json::array())) runs += e == "OnCharacterInPlace";
+            for (const json& u : f.value("ui", json::array())) {
+                reviveHidden |= n > 260 && u.value("object", "") == "GameOver/Card/Revive" && u.value("active", true) == false;
+            }
+        }
+        EXPECT_TRUE(hasEvent(frames, "ad card rewarded video")) << c.rewarded;
+        EXPECT_EQ(runs, c.revived ? 2 : 1) << c.rewarded;
+        // A skip spends the revive; after a watched one the next death offers none.
+        EXPECT_EQ(reviveHidden, c.answered) << c.rewarded;
+    }
+}
+
+TEST_F(ScenarioTest, AClickThatFailsEndsTheRunInItsFrame) {
+    const auto game = session("{\"frame\": 20, \"click\": \"Nothing\"}\n"
+                              "{\"frame\": 50, \"tap\": [1, 1]}\n");
+    EXPECT_THROW(game->run(), reefrun::ScenarioError);
+    EXPECT_EQ(game->runtime().time().frameCount(), 20u);
+}
+
+// The entries of one kind ("ui", "audio", "settings") about `object` over all frames, in order.
+std::vector<json> entriesAbout(const std::map<long, json>& frames, const std::string& kind, const std::string& object) {
+    std::vector<json> found;
+    for (const auto& [n, f] : frames) {
+        for (const json& e : f.value(kind, json::array())) {
+            if (e.value("object", "") == object || e.value("key", "") == object) found.push_back(e);
+        }
+    }
+    return found;
+}
+
+// The player opens the settings, switches the sound off and quits with the quit option (the store
+// is flushed on the way out); launched again with the same settings folder, the game is silent from
+// its first frame and shows the off icon.
+TEST_F(ScenarioTest, TheSoundSwitchedOffStaysOffAfterARelaunch) {
+    const auto first = run("{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
+                           "{\"frame\": 50, \"click\": \"Title/Fan/Options/Sound\"}\n"
+                           "{\"frame\": 90, \"click\": \"Title/Fan/Options/Quit\"}\n",
+                           {"--trace-objects", "Fish"});
+    EXPECT_EQ(first.rbegin()->first, 91) << "the quit option ends the game at its click";
+    EXPECT_EQ(entriesAbout(first, "settings", "MusicToggle"), std::vector<json>{(json{{"key", "MusicToggle"}, {"value", 0}})});
+    EXPECT_EQ(entriesAbout(first, "ui", "Title/Fan/Options/Sound/Icon").back(),
+              (json{{"object", "Title/Fan/Options/Sound/Icon"}, {"sprite", "iconSoundOff"}}));
+
+    const auto again = run("");
+    ASSERT_TRUE(again.contains(1));
+    const json& start = again.at(1);
+    EXPECT_EQ(start["events"], json::array({"OnHighScoreChange(0)", "OnMusicToggled(false)"}));
+    for (const char* source : {"Audio/Effects", "Audio/Music"}) {
+        EXPECT_EQ(entriesAbout(again, "audio", source), std::vector<json>{(json{{"object", source}, {"volume", 0.0}})}) << source;
+    }
+    EXPECT_EQ(entriesAbout(again, "ui", "Title/Fan/Options/Sound/Icon").front(),
+              (json{{"object", "Title/Fan/Options/Sound/Icon"}, {"sprite", "iconSoundOff"}}));
+    int music = 0;
+    for (const auto& [n, f] : again) {
+        for (const json& s : f.value("sounds", json::array())) {
+            EXPECT_EQ(s["volume"], 0.0) << "frame " << n << ": " << s;
+            music += s["clip"] == "music";
+        }
+    }
+    EXPECT_EQ(music, 1) << "the music plays, silently";
+}
+
+// The player rates with five stars on the rating card; launched again with the same settings
+// folder, the rate option never shows the prompt again. The window has the cards' reference size,
+// so the card's own layout says where to tap.
+TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
+    const engine::Vec2 fiveStars = engine::RatingCardLayout{}.star(4).centre();
+    const std::string openAndRate = "{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
+                                    "{\"frame\": 50, \"click\": \"Title/Fan/Options/Rate\"}\n";
+    const auto first = run(openAndRate + "{\"frame\": 70, \"tap\": [" + std::to_string(fiveStars.x) + ", " +
+                               std::to_string(fiveStars.y) + "]}\n",
+                           {"--window", "1080x1920"});
+    EXPECT_EQ(entriesAbout(first, "settings", "HasRated"), std::vector<json>{(json{{"key", "HasRated"}, {"value", 1}})});
+    bool closedLogged = false;
+    for (const auto& [n, f] : first) {
+        for (const json& line : f.value("log", json::array())) {
+            closedLogged = closedLogged || line.get<std::string>().starts_with("Popup Closed-> Result: Rated, Message: ");
+        }
+    }
+    EXPECT_TRUE(closedLogged);
+
+    const auto again = session(openAndRate + "{\"frame\": 90, \"click\": \"Title/Fan/Options/Rate\"}\n");
+    engine::Runtime& runtime = again->runtime();
+    auto* prompt = dynamic_cast<engine::SimulatedRatingPrompt*>(runtime.service<engine::RatingPrompt>());
+    ASSERT_NE(prompt, nullptr);
+    int framesShown = 0;
+    runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "rating probe", [&] { framesShown += prompt->showing(); });
+    EXPECT_EQ(again->run(), 0);
+    EXPECT_EQ(framesShown, 0);
+}
+
+namespace sitting {
+
+// A trace's lines as one sequence of what they say, frame by frame, so a test can read a sitting
+// in order: log lines, events, settings written ("Key=value"), interface and sound source changes.
+std::vector<std::string> said(const std::map<long, json>& frames) {
+    std::vector<std::string> out;
+    for (const auto& [n, f] : frames) {
+        for (const json& l : f.value("log", json::array())) out.push_back("log " + l.get<std::string>());
+        for (const json& e : f.value("events", json::array())) out.push_back(e.get<std::string>());
+        for (const json& s : f.value("settings", json::array())) {
+            out.push_back("settings " + s["key"].get<std::string>() + "=" + s["value"].dump());
+        }
+        for (const json& u : f.value("ui", json::array())) {
+            for (const auto& [key, value] : u.items()) {
+                if (key == "object") continue;
+                const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+                out.push_back("ui " + u["object"].get<std::string>() + " " + key + " " + shown);
+            }
+        }
+        for (const json& a : f.value("audio", json::array())) {
+            out.push_back("audio " + a["object"].get<std::string>() + " volume " + a["volume"].dump());
+        }
+        if (f.contains("quit")) out.push_back("quit");
+    }
+    return out;
+}
+
+// The first of `expected` that is not found after the one before it in `lines`; "" when all are.
+std::string firstMissingInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
+    auto at = lines.begin();
+    for (const std::string& e : expected) {
+        at = std::find(at, lines.end(), e);
+        if (at == lines.end()) return e;
+        ++at;
+    }
+    return "";
+}
+
+}  // namespace sitting
+
+// One whole sitting as a player plays it, then a relaunch with the same settings folder.
+TEST_F(ScenarioTest, AWholeSittingPlaysThroughAndItsBestSoundAndDeathsAreThereAfterARelaunch) {
+    std::ifstream file(REEF_TEST_DIR "/scenarios/whole_sitting.jsonl");
+    const std::string lines{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(lines.empty());
+    const std::vector<std::string> first = sitting::said(run(lines));
+    // A text is traced when it changes: the prompt's and the count's first ones are there from the start.
+    const std::vector<std::string> expected = {
+        "ui Title/Hint/Text text Tap to start", "ui Pause/Prompt/Label text Tap to resume", "ui Pause/Count text 3",
+        "OnMusicToggled(false)", "settings MusicToggle=0", "ui Title/Fan/Options/Sound/Icon sprite iconSoundOff",
+        "ui Title canvasEnabled false", "OnCharacterInPlace", "OnScoreChange(3)",
+        "OnCollision", "settings DeathCount=1", "ui GameOver canvasEnabled true",
+        "notification Open \"Loading Rewarded Ad\": Please Wait Loading Ad", "ad card rewarded video",
+        "ui GameOver canvasEnabled false", "OnCharacterInPlace",
+        "OnCollision", "settings DeathCount=2", "ui GameOver canvasEnabled true", "ui GameOver/Card/Revive active false",
+        "OnHighScoreChange(3)", "OnCharacterInPlace", "OnCollision", "settings DeathCount=3",
+        "OnCharacterInPlace", "OnCollision", "settings DeathCount=4",
+        "OnCharacterInPlace", "OnCollision", "notification Open \"Loading Ad\": This is Ad break.",
+        "settings DeathCount=5", "settings DeathCount=0",
+        "notification Close \"Loading Ad\": Ad Loaded", "ad card interstitial",
+        "OnCharacterInPlace", "log App State changed to : Background",
+        "log App State changed to : Foreground", "ad card app-open",
+        "ui Pause/Prompt active true", "ui Pause/Prompt active false", "ui Pause/Count active true",
+        "ui Pause/Count text 2", "ui Pause/Count text 1", "ui Pause/Count active false",
+        "ui Pause/Menu active true", "quit",
+    };
+    EXPECT_EQ(sitting::firstMissingInOrder(first, expected), "") << ::testing::PrintToString(first);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "OnCollision"), 5);
+
+    const auto again = run("");
+    ASSERT_TRUE(again.contains(1));
+    const std::vector<std::string> start = sitting::said({{1, again.at(1)}});
+    const std::vector<std::string> relaunched = {
+        "OnHighScoreChange(3)", "OnMusicToggled(false)", "settings DeathCount=0",
+        "ui Title/Fan/Options/Sound/Icon sprite iconSoundOff", "ui Title/Best/Text text HighScore : 3",
+        "ui GameOver/Card/Best text HighScore : 3",
+        "audio Audio/Effects volume 0.0", "audio Audio/Music volume 0.0",
+    };
+    EXPECT_EQ(sitting::firstMissingInOrder(start, relaunched), "") << ::testing::PrintToString(start);
+    std::ifstream settings(folder_ / "settings.txt");
+    const std::string stored{std::istreambuf_iterator<char>(settings), {}};
+    EXPECT_NE(stored.find("\nDeathCount=0\n"), std::string::npos) << stored;
+}
+
+}  // namespace
