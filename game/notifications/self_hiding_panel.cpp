@@ -18,15 +18,20 @@ void SelfHidingPanel::Awake() {
 
 void SelfHidingPanel::Show(const NotificationData& nData) {
     switch (nData.NotifyCallType) {
-        case NotifyCallType::Open:
+        case NotifyCallType::Open: {
             SetLabel(_progress, nData.Text);
+            const bool stillShown = gameObject().activeSelf();
             gameObject().setActive(true);
+            // Switching on plays the loader; opened again before it hid, the close had stopped it.
+            if (stillShown && _spinner && _spinner->isActiveAndEnabled()) _spinner->PlayRadialLoading();
             SetNotifyOnClose(_hidePending || _flags.whileOpen);
             if (_hidePending) cancelInvoke();
             _hidePending = false;
             return;
+        }
         case NotifyCallType::Close:
             SetLabel(_progress, nData.Text);
+            if (_spinner) _spinner->StopRadialLoading();
             invoke("DisableObject", kHideDelay);
             _hidePending = true;
             // A panel that is done while open (the loading screen) stays done through its close,

@@ -7,10 +7,14 @@
 // The close it cancels is then done as far as the handler is concerned: the handler may be
 // waiting for it and, holding the newer notification's close back until then, would otherwise
 // wait for ever.
+//
+// A loader on the panel (_spinner, optional) turns while the panel waits and stops at the close, so
+// "Ad Loaded" never shows beside a ring still spinning.
 
 #include "engine/core/ref.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/text.hpp"
+#include "game/menus/radial_loading.hpp"
 #include "game/notifications/notification_panel.hpp"
 
 namespace Notifications {
@@ -26,7 +30,9 @@ protected:
     template <class T>
     static void reflectSelfHidingPanel(engine::TypeBuilder<T>& t) {
         reflectLobbyNotification(t);
-        t.template field<&T::_progress>("_progress").template op<&T::DisableObject>("DisableObject");
+        t.template field<&T::_progress>("_progress")
+            .template field<&T::_spinner>("_spinner")
+            .template op<&T::DisableObject>("DisableObject");
     }
 
     void Awake() override;
@@ -34,6 +40,7 @@ protected:
     void DisableObject();
 
     engine::Ref<engine::Text> _progress;
+    engine::Ref<UI::RadialLoading> _spinner;
 
 private:
     DoneFlags _flags;

@@ -11,7 +11,8 @@ namespace reeftest {
 namespace {
 
 // The radial indicators of the shipped progress and loading panels: empty while their panel is
-// away, sweeping within their bounds while it shows, reset when it goes.
+// away, sweeping within their bounds while it shows, still beside its close text ("Ad Loaded"),
+// reset when it goes.
 class LoadingRingsTest : public GameSceneTest {
 protected:
     // The notification canvas is kept across scenes, so it is found there.
@@ -60,6 +61,13 @@ TEST_F(LoadingRingsTest, EachRingSweepsWhileItsPanelShowsAndRestsWhenItGoes) {
         EXPECT_GE(turns, 2) << "the arc grows and shrinks";
         EXPECT_TRUE(turned);
         (requests().*p.hide)();
+        const engine::SceneObject& panel = *runtime().keptScene().find("Notifications/" + p.path.substr(0, p.path.find('/')));
+        int stillFrames = 0;
+        for (int frame = 0; frame < 120 && panel.activeSelf(); ++frame) {
+            frames(1);
+            if (fill(m) == 0 && rotation(m) == -3.14f) ++stillFrames;
+        }
+        EXPECT_GE(stillFrames, 30) << "the ring stands still while the close text shows";
         frames(120);
         EXPECT_FLOAT_EQ(fill(m), 0) << "at rest again";
         EXPECT_FLOAT_EQ(rotation(m), -3.14f);
