@@ -18,7 +18,9 @@ bool DeveloperOverlay::DeveloperMode(engine::Runtime& runtime) { return runtime.
 void DeveloperOverlay::Awake() { checkReference(_overlay, "_overlay"); }
 
 void DeveloperOverlay::Start() {
-    if (_overlay && DeveloperMode(runtime())) _overlay->setActive(true);
+    if (!_overlay || !DeveloperMode(runtime())) return;
+    _overlay->setActive(true);
+    holdTime(true);
 }
 
 void DeveloperOverlay::Update() {
@@ -26,7 +28,19 @@ void DeveloperOverlay::Update() {
 }
 
 void DeveloperOverlay::ToggleOverlay() {
-    if (_overlay) _overlay->setActive(!_overlay->activeSelf());
+    if (!_overlay) return;
+    _overlay->setActive(!_overlay->activeSelf());
+    holdTime(_overlay->activeSelf());
 }
+
+// A freeze of its own, so a pause or an advertisement ending meanwhile does not start the run.
+void DeveloperOverlay::holdTime(bool hold) {
+    if (hold == _holdingTime) return;
+    _holdingTime = hold;
+    if (hold) runtime().time().freeze();
+    else runtime().time().thaw();
+}
+
+void DeveloperOverlay::OnDisable() { holdTime(false); }
 
 }  // namespace Notifications

@@ -1,6 +1,7 @@
 #pragma once
 // The developer's way into the notification test panel: F2 shows and hides it on desktop, and a
-// run in developer mode (reefrun --dev) starts with it shown.
+// run in developer mode (reefrun --dev) starts with it shown. While it shows, game time stands
+// still, so a run waits under it and goes on when it closes.
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -28,13 +29,17 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDisable() override;
 
 private:
     struct Mode {
         bool on = false;
     };
 
+    void holdTime(bool hold);
+
     engine::Ref<engine::SceneObject> _overlay;
+    bool _holdingTime = false;
 };
 
 }  // namespace Notifications
