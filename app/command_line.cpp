@@ -1,10 +1,11 @@
 #include "app/command_line.hpp"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <string_view>
 #include <utility>
 
 #include "app/build_info.hpp"
@@ -39,33 +40,165 @@ bool parseList(const std::string& text, std::vector<std::string>& out) {
     return !out.empty() && text.back() != ',';
 }
 
+// Reads an option's value into the options. False when the option does not take it; `reason` is
+// set where there is more to say than the option's own line of what it needs.
+using Reader = bool (*)(const std::string& value, Options& options, std::string& reason);
+
+struct Option {
+    std::string_view name;
+    // As the help shows it: "N", "FILE"; "[word]" when the word may follow; empty for a switch.
+    std::string_view argument;
+    std::string_view help;  // a '\n' continues it on the next line, under the first
+    std::string_view needs;  // the error of a missing or bad value
+    Reader read;
+};
+
+template <bool Options::*kField>
+bool setSwitch(const std::string&, Options& o, std::string&) {
+    o.*kField = true;
+    return true;
+}
+
+template <std::string Options::*kField>
+bool readText(const std::string& v, Options& o, std::string&) {
+    if (v.empty()) return false;
+    o.*kField = v;
+    return true;
+}
+
+template <class T, auto Options::*kField, T kLeast, T kMost>
+bool readNumber(const std::string& v, Options& o, std::string&) {
+    T n{};
+    if (!parseNumber(v, n) || !(n >= kLeast && n <= kMost)) return false;
+    o.*kField = n;
+    return true;
+}
+
+bool readAutoplay(const std::string& v, Options& o, std::string&) {
+    o.autoplay = true;
+    o.perfectPilot = v == "perfect";
+    return true;
+}
+
+bool readScene(const std::string& v, Options& o, std::string& reason) {
+    if (v.empty()) return false;
+    if (v.find('/') != std::string::npos || v.find('\\') != std::string::npos || v.find("..") != std::string::npos) {
+        reason = "--scene takes a scene name, not a path: " + v;
+        return false;
+    }
+    o.scene = v;
+    return true;
+}
+
+bool readWindow(const std::string& v, Options& o, std::string&) {
+    long w = 0, h = 0;
+    if (!parseWindowSize(v, w, h)) return false;
+    o.windowWidth = int(w);
+    o.windowHeight = int(h);
+    return true;
+}
+
+bool readTapFrames(const std::string& v, Options& o, std::string& reason) {
+    std::vector<std::string> items;
+    if (!parseList(v, items)) return false;
+    for (const std::string& item : items) {
+        long n = 0;
+        if (!parseNumber(item, n) || n < 0) {
+            reason = "--tap-frames: not a frame number: " + item;
+            return false;
+        }
+        o.tapFrames.push_back(n);
+    }
+    return true;
+}
+
+bool readTraceObjects(const std::string& v, Options& o, std::string&) { return parseList(v, o.traceObjects); }
+
+// The runtime counts the frames of a run in an int.
+constexpr long kMostFrames = std::numeric_limits<int>::max();
+static_assert(kMostFrames == 2147483647, "the message of --frames names the most frames");
+
+constexpr Option kOptions[] = {
+    {"--help", "", "show this help", "", setSwitch<&Options::help>},
+    {"--version", "", "show the version", "", setSwitch<&Options::version>},
+    {"--scene", "NAME", "scene to load from the game's scenes folder (default: game)", "--scene needs a scene name",
+     readScene},
+    {"--headless", "", "run without a window (needs --frames or --scenario)", "", setSwitch<&Options::headless>},
+    {"--frames", "N", "run N frames, then exit", "--frames needs a whole number from 1 to 2147483647",
+     readNumber<long, &Options::frames, 1L, kMostFrames>},
+    {"--fps", "F", "frame rate of a headless run (default 60)", "--fps needs a number from 1 to 1000",
+     readNumber<double, &Options::fps, 1.0, 1000.0>},
+    {"--seed", "S", "seed of the random source", "--seed needs a whole number of 0 or more",
+     readNumber<std::uint64_t, &Options::seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()>},
+    {"--tap-frames", "a,b,c", "primary presses at those frames", "--tap-frames needs frame numbers like 30,45,60",
+     readTapFrames},
+    {"--scenario", "FILE", "with --headless: actions at frames, JSON lines (see README)", "--scenario needs a file",
+     readText<&Options::scenario>},
+    {"--autoplay", "[perfect]",
+     "a simple pilot taps to stay near the next gap; perfect: one that\nplans its taps ahead and does not die", "",
+     readAutoplay},
+    {"--dev", "", "start with the developer overlay (F2 shows and hides it)", "", setSwitch<&Options::developer>},
+    {"--record", "FILE", "write a replay of the run: seed, frame rate, presses, version", "--record needs a file",
+     readText<&Options::record>},
+    {"--replay", "FILE", "play a recorded run back exactly (headless or in a window)", "--replay needs a file",
+     readText<&Options::replay>},
+    {"--settings", "DIR", "folder of the stored settings", "--settings needs a folder", readText<&Options::settingsDir>},
+    {"--trace", "FILE", "JSON lines of what the game puts out, per frame ('-': stdout)",
+     "--trace needs a file ('-' for standard output)", readText<&Options::trace>},
+    {"--trace-objects", "a,b", "with --trace: positions and rotations of these objects",
+     "--trace-objects needs names like Fish,Camera", readTraceObjects},
+    {"--screenshot", "PATH", "with --frames: write the last frame to PATH (PNG)", "--screenshot needs a file",
+     readText<&Options::screenshot>},
+    {"--window", "WxH", "open the window at this size (default: the largest 9:16 that fits)",
+     "--window needs a size like 540x960, each side 64 to 16384", readWindow},
+    {"--stats", "", "print frame rate, frame time, allocations and drawing cost each second", "",
+     setSwitch<&Options::stats>},
+    {"--no-ads", "", "the simulated ad network shows nothing", "", setSwitch<&Options::noAds>},
+    {"--ad-fill", "RATE", "chance 0..1 that an advertisement loads (default 1)", "--ad-fill needs a number from 0 to 1",
+     readNumber<float, &Options::adFillRate, 0.0f, 1.0f>},
+    {"--ad-load-seconds", "S", "time an advertisement takes to load", "--ad-load-seconds needs a number from 0 to 600",
+     readNumber<float, &Options::adLoadSeconds, 0.0f, 600.0f>},
+};
+
+const Option* findOption(std::string_view name) {
+    if (name == "-h") name = "--help";  // the short form most programs know
+    for (const Option& option : kOptions) {
+        if (option.name == name) return &option;
+    }
+    return nullptr;
+}
+
+// What the options say of each other, once all are read; empty when they agree.
+std::string disagreement(const Options& o) {
+    if (!o.scenario.empty() && !o.headless) return "--scenario needs --headless";
+    if (!o.replay.empty() && (o.autoplay || !o.tapFrames.empty() || !o.scenario.empty() || o.seed)) {
+        return "--replay plays the recorded presses and seed: it takes no --autoplay, --tap-frames, --scenario or --seed";
+    }
+    if (o.headless && !o.frames && o.scenario.empty() && o.replay.empty()) {
+        return "--headless needs --frames N or --scenario FILE (or --replay FILE)";
+    }
+    if (!o.screenshot.empty() && !o.frames) return "--screenshot needs --frames N";
+    if (!o.traceObjects.empty() && o.trace.empty()) return "--trace-objects needs --trace";
+    return "";
+}
+
 }  // namespace
 
 std::string usage() {
-    return "Usage: reefrun [options]   (--name value or --name=value)\n"
-           "  --help                 show this help\n"
-           "  --version              show the version\n"
-           "  --scene NAME           scene to load from the game's scenes folder (default: game)\n"
-           "  --headless             run without a window (needs --frames or --scenario)\n"
-           "  --frames N             run N frames, then exit\n"
-           "  --fps F                frame rate of a headless run (default 60)\n"
-           "  --seed S               seed of the random source\n"
-           "  --tap-frames a,b,c     primary presses at those frames\n"
-           "  --scenario FILE        with --headless: actions at frames, JSON lines (see README)\n"
-           "  --autoplay [perfect]   a simple pilot taps to stay near the next gap; perfect: one that\n"
-           "                         plans its taps ahead and does not die\n"
-           "  --dev                  start with the developer overlay (F2 shows and hides it)\n"
-           "  --record FILE          write a replay of the run: seed, frame rate, presses, version\n"
-           "  --replay FILE          play a recorded run back exactly (headless or in a window)\n"
-           "  --settings DIR         folder of the stored settings\n"
-           "  --trace FILE           JSON lines of what the game puts out, per frame ('-': stdout)\n"
-           "  --trace-objects a,b    with --trace: positions and rotations of these objects\n"
-           "  --screenshot PATH      with --frames: write the last frame to PATH (PNG)\n"
-           "  --window WxH           open the window at this size (default: the largest 9:16 that fits)\n"
-           "  --stats                print frame rate, frame time, allocations and drawing cost each second\n"
-           "  --no-ads               the simulated ad network shows nothing\n"
-           "  --ad-fill RATE         chance 0..1 that an advertisement loads (default 1)\n"
-           "  --ad-load-seconds S    time an advertisement takes to load\n"
+    constexpr std::size_t kHelpColumn = 25;
+    std::string text = "Usage: reefrun [options]   (--name value or --name=value)\n";
+    for (const Option& option : kOptions) {
+        const std::size_t lineStart = text.size();
+        text.append("  ").append(option.name);
+        if (!option.argument.empty()) text.append(" ").append(option.argument);
+        text.resize(std::max(text.size() + 1, lineStart + kHelpColumn), ' ');
+        for (const char c : option.help) {
+            text += c;
+            if (c == '\n') text.append(kHelpColumn, ' ');
+        }
+        text += '\n';
+    }
+    return text +
            "Keys:\n"
            "  tap                    left mouse button, a touch, or Space\n"
            "  F11                    fullscreen on and off\n"
@@ -81,132 +214,39 @@ std::string versionText() { return std::string("reefrun ") + kVersion + "\n"; }
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;
-    Options& o = result.options;
     auto fail = [&result](std::string message) {
         result.error = std::move(message);
         return result;
     };
     for (std::size_t i = 0; i < args.size(); ++i) {
         // Both `--name value` and `--name=value`.
-        std::string a = args[i];
+        std::string name = args[i];
         std::optional<std::string> attached;
-        if (const auto eq = a.find('='); a.starts_with("--") && eq != std::string::npos) {
-            attached = a.substr(eq + 1);
-            a.resize(eq);
+        if (const auto eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+            attached = name.substr(eq + 1);
+            name.resize(eq);
         }
-        auto value = [&](std::string& out) {
-            if (attached) {
-                out = *std::exchange(attached, std::nullopt);
-                return true;
-            }
-            if (i + 1 >= args.size()) return false;
-            out = args[++i];
-            return true;
-        };
-        const bool isFlag = a == "--help" || a == "-h" || a == "--version" || a == "--headless" || a == "--no-ads" ||
-                            a == "--stats";
-        if (isFlag && attached) return fail(a + " takes no value");
-        std::string v;
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--version") {
-            o.version = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--autoplay") {
-            o.autoplay = true;
-            // The pilot's kind is optional: `--autoplay`, `--autoplay perfect`, `--autoplay=perfect`.
-            if (!attached && i + 1 < args.size() && args[i + 1] == "perfect") attached = args[++i];
-            if (attached) {
-                if (*attached != "perfect") return fail("--autoplay takes no value or 'perfect', not " + *attached);
-                o.perfectPilot = true;
-            }
-        } else if (a == "--dev") {
-            o.developer = true;
-        } else if (a == "--no-ads") {
-            o.noAds = true;
-        } else if (a == "--stats") {
-            o.stats = true;
-        } else if (a == "--window") {
-            long w = 0, h = 0;
-            if (!value(v) || !parseWindowSize(v, w, h)) return fail("--window needs a size like 540x960, each side 64 to 16384");
-            o.windowWidth = int(w);
-            o.windowHeight = int(h);
-        } else if (a == "--scene") {
-            if (!value(v) || v.empty()) return fail("--scene needs a scene name");
-            if (v.find('/') != std::string::npos || v.find('\\') != std::string::npos || v.find("..") != std::string::npos) {
-                return fail("--scene takes a scene name, not a path: " + v);
-            }
-            o.scene = v;
-        } else if (a == "--frames") {
-            // The runtime counts the frames of a run in an int.
-            constexpr long kMostFrames = std::numeric_limits<int>::max();
-            long n = 0;
-            if (!value(v) || !parseNumber(v, n) || n <= 0 || n > kMostFrames) {
-                return fail("--frames needs a whole number from 1 to " + std::to_string(kMostFrames));
-            }
-            o.frames = n;
-        } else if (a == "--fps") {
-            double f = 0;
-            if (!value(v) || !parseNumber(v, f) || !(f >= 1 && f <= 1000)) {
-                return fail("--fps needs a number from 1 to 1000");
-            }
-            o.fps = f;
-        } else if (a == "--seed") {
-            std::uint64_t s = 0;
-            if (!value(v) || !parseNumber(v, s)) return fail("--seed needs a whole number of 0 or more");
-            o.seed = s;
-        } else if (a == "--tap-frames") {
-            std::vector<std::string> items;
-            if (!value(v) || !parseList(v, items)) return fail("--tap-frames needs frame numbers like 30,45,60");
-            for (const std::string& item : items) {
-                long n = 0;
-                if (!parseNumber(item, n) || n < 0) return fail("--tap-frames: not a frame number: " + item);
-                o.tapFrames.push_back(n);
-            }
-        } else if (a == "--scenario") {
-            if (!value(v) || v.empty()) return fail("--scenario needs a file");
-            o.scenario = v;
-        } else if (a == "--record") {
-            if (!value(v) || v.empty()) return fail("--record needs a file");
-            o.record = v;
-        } else if (a == "--replay") {
-            if (!value(v) || v.empty()) return fail("--replay needs a file");
-            o.replay = v;
-        } else if (a == "--settings") {
-            if (!value(v) || v.empty()) return fail("--settings needs a folder");
-            o.settingsDir = v;
-        } else if (a == "--trace") {
-            if (!value(v) || v.empty()) return fail("--trace needs a file ('-' for standard output)");
-            o.trace = v;
-        } else if (a == "--trace-objects") {
-            if (!value(v) || !parseList(v, o.traceObjects)) return fail("--trace-objects needs names like Fish,Camera");
-        } else if (a == "--screenshot") {
-            if (!value(v) || v.empty()) return fail("--screenshot needs a file");
-            o.screenshot = v;
-        } else if (a == "--ad-fill") {
-            float f = 0;
-            if (!value(v) || !parseNumber(v, f) || !(f >= 0 && f <= 1)) return fail("--ad-fill needs a number from 0 to 1");
-            o.adFillRate = f;
-        } else if (a == "--ad-load-seconds") {
-            float f = 0;
-            if (!value(v) || !parseNumber(v, f) || !(f >= 0 && f <= 600)) {
-                return fail("--ad-load-seconds needs a number from 0 to 600");
-            }
-            o.adLoadSeconds = f;
+        const Option* option = findOption(name);
+        if (!option) return fail("unknown option: " + name);
+        std::string value;
+        if (option->argument.empty()) {
+            if (attached) return fail(name + " takes no value");
+        } else if (option->argument.starts_with('[')) {
+            // A word that may follow: `--autoplay`, `--autoplay perfect`, `--autoplay=perfect`.
+            const std::string word(option->argument.substr(1, option->argument.size() - 2));
+            if (attached && *attached != word) return fail(name + " takes no value or '" + word + "', not " + *attached);
+            if (attached || (i + 1 < args.size() && args[i + 1] == word)) value = attached ? *attached : args[++i];
+        } else if (attached) {
+            value = *attached;
+        } else if (i + 1 < args.size()) {
+            value = args[++i];
         } else {
-            return fail("unknown option: " + a);
+            return fail(std::string(option->needs));
         }
+        std::string reason;
+        if (!option->read(value, result.options, reason)) return fail(reason.empty() ? std::string(option->needs) : reason);
     }
-    if (!o.scenario.empty() && !o.headless) return fail("--scenario needs --headless");
-    if (!o.replay.empty() && (o.autoplay || !o.tapFrames.empty() || !o.scenario.empty() || o.seed)) {
-        return fail("--replay plays the recorded presses and seed: it takes no --autoplay, --tap-frames, --scenario or --seed");
-    }
-    if (o.headless && !o.frames && o.scenario.empty() && o.replay.empty()) {
-        return fail("--headless needs --frames N or --scenario FILE (or --replay FILE)");
-    }
-    if (!o.screenshot.empty() && !o.frames) return fail("--screenshot needs --frames N");
-    if (!o.traceObjects.empty() && o.trace.empty()) return fail("--trace-objects needs --trace");
+    result.error = disagreement(result.options);
     return result;
 }
 

@@ -166,6 +166,8 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--window", "10x20"}, "--window needs a size like 540x960"},
         {{"--window=-540x960"}, "--window needs a size like 540x960"},
         {{"--stats=1"}, "--stats takes no value"},
+        {{"--dev=1"}, "--dev takes no value"},
+        {{"--autoplay="}, "--autoplay takes no value or 'perfect', not "},
     };
     for (const auto& [args, message] : cases) {
         const auto r = parseCommandLine(args);
