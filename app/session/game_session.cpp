@@ -84,12 +84,28 @@ void rememberWindow(engine::SettingsStore& settings, const engine::SdlPlatform& 
 
 }  // namespace
 
+// Each step hooks its parts in at their own order (engine/core/hook_order.hpp): the platform fills
+// the input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
+// does, cards draw after the interface. The steps still run in this order, which settles the rest.
 GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) : options_(given) {
+    startRuntime();
+    openPlatform(assetRoot);
+    if (options_.stats) stats_ = std::make_unique<FrameStats>(*runtime_, screen());
+    addAdsAndPilots();
+    addReplays();
+    addToolkit(assetRoot);
+    if (!options_.trace.empty()) addTrace();
+    loadScene(assetRoot);
+}
+
+engine::Screen& GameSession::screen() { return headless_ ? headless_->screen() : window_->screen(); }
+
+// A replay brings its own options and stored values; the runtime starts from them.
+void GameSession::startRuntime() {
     if (!options_.replay.empty()) {
         replay_ = std::make_unique<Replay>(Replay::read(options_.replay));
         applyReplay(options_, *replay_);
     }
-    const Options& options = options_;
     auto types = std::make_shared<engine::TypeRegistry>();
     engine::registerPlatformTypes(*types);
     engine::registerUiTypes(*types);
@@ -99,59 +115,68 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     ro.types = std::move(types);
     // A window paces itself to 60 frames a second and counts game time by the frame, so every run
     // repeats from its replay.
-    ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / sessionFrameRate(options));
-    if (options.seed) ro.seed = *options.seed;
+    ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / sessionFrameRate(options_));
+    if (options_.seed) ro.seed = *options_.seed;
     // A replay plays from the stored values it recorded and changes none of the player's.
-    if (!replay_) ro.settingsFile = settingsFile(options);
+    if (!replay_) ro.settingsFile = settingsFile(options_);
     ro.settingsHeader = "reefrun-settings 1";
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
     if (replay_) {
         for (const auto& [key, value] : replay_->settings) runtime_->settings().setInt(key, value);
     }
+}
 
-    // Each part hooks in at its own order (engine/core/hook_order.hpp): the platform fills the
-    // input, the pilot presses on top of it, the ad overlay takes the pointer before the interface
-    // does, cards draw after the interface.
-    if (options.headless) {
+void GameSession::openPlatform(const std::filesystem::path& assetRoot) {
+    if (options_.headless) {
         engine::HeadlessOptions ho;
         ho.keys = kKeys;
-        ho.draw = !options.screenshot.empty() || options.stats;
-        if (options.windowWidth > 0) {
-            ho.width = options.windowWidth;
-            ho.height = options.windowHeight;
+        ho.draw = !options_.screenshot.empty() || options_.stats;
+        if (options_.windowWidth > 0) {
+            ho.width = options_.windowWidth;
+            ho.height = options_.windowHeight;
         }
         headless_ = std::make_unique<engine::HeadlessPlatform>(*runtime_, ho);
         quitSignals_ = std::make_unique<engine::QuitSignals>(*runtime_);
-        for (long frame : options.tapFrames) {
+        for (long frame : options_.tapFrames) {
             headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
         }
     } else {
         engine::SdlOptions wo = windowOptions(runtime_->settings(), assetRoot);
-        wo.width = options.windowWidth;
-        wo.height = options.windowHeight;
+        wo.width = options_.windowWidth;
+        wo.height = options_.windowHeight;
         wo.rendererLater = true;
         window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
     }
     // Portrait 9:16 at most: taller phones are filled, wider windows get the darkened water at
     // their sides.
-    (headless_ ? headless_->screen() : window_->screen()).setViewShape({.maximumAspect = 9.0f / 16.0f, .barBackdropShade = 0.55f});
-    if (options.stats) {
-        const engine::Screen& screen = headless_ ? headless_->screen() : window_->screen();
-        stats_ = std::make_unique<FrameStats>(*runtime_, screen);
-    }
-    if (options.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_, options.perfectPilot);
-    services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options));
-    if (!options.scenario.empty()) {
+    screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .barBackdropShade = 0.55f});
+}
+
+// The simulated ad network, and what presses in the player's place: the autopilot (which also
+// closes the ad breaks) and a scenario's actions.
+void GameSession::addAdsAndPilots() {
+    if (options_.autoplay) autopilot_ = std::make_unique<Autopilot>(*runtime_, options_.perfectPilot);
+    services_ = std::make_unique<engine::SimulatedServices>(*runtime_, adsOptions(options_));
+    if (!options_.scenario.empty()) {
         if (!headless_) throw std::runtime_error("a scenario needs a headless run");
-        const Scenario scenario = Scenario::read(options.scenario);
+        const Scenario scenario = Scenario::read(options_.scenario);
         scenario_ = std::make_unique<ScenarioTarget>(*runtime_, *headless_, *services_);
         scenario.schedule(*scenario_);
-        scenarioEnd_ = scenario.lastFrame() + long(std::ceil(options.fps));
+        scenarioEnd_ = scenario.lastFrame() + long(std::ceil(options_.fps));
     }
     if (autopilot_) autopilot_->watchAds(*services_);
-    const engine::Vec2 view = (headless_ ? headless_->screen() : window_->screen()).windowSize();
+}
+
+// The presses played back, if a replay is, and every run recorded from its start.
+void GameSession::addReplays() {
+    const engine::Vec2 view = screen().windowSize();
     if (replay_) player_ = std::make_unique<ReplayPlayer>(*runtime_, *replay_, view);
-    recorder_ = std::make_unique<ReplayRecorder>(*runtime_, replayStart(options, *runtime_, view));
+    recorder_ = std::make_unique<ReplayRecorder>(*runtime_, replayStart(options_, *runtime_, view));
+}
+
+// What the scene's components call on: the interface, the ad cards, physics, tweens, tasks, the
+// ghost's path and scene loading.
+void GameSession::addToolkit(const std::filesystem::path& assetRoot) {
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
     cards_ = std::make_unique<engine::SimulatedCardPainter>(
         *runtime_, services_->overlay(), services_->ads(), services_->rating(),
@@ -162,30 +187,32 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
     // A replay shows no ghost: the best run it would fly is the player's, not the recorded one's.
     if (!replay_) {
         GhostFish::SetPathSource(*runtime_, [runtime = runtime_.get(), assetRoot,
-                                             file = settingsFile(options).parent_path() / kBestRunFile] {
+                                             file = settingsFile(options_).parent_path() / kBestRunFile] {
             return bestRunPath(file, assetRoot, runtime->log());
         });
     }
     engine::SceneLoadingOptions so;
     so.assetRoot = assetRoot;
     scenes_ = std::make_unique<engine::SceneLoading>(*runtime_, so);
+}
 
-    if (!options.trace.empty()) {
-        trace_ = std::make_unique<TraceWriter>(*runtime_, options.trace, options.traceObjects);
-        gameEvents_ = std::make_unique<GameEventTrace>(*runtime_, *trace_);
-        adsEvents_ = std::make_unique<AdsTrace>(*runtime_, *trace_, services_->ads());
-        if (auto* audio = runtime_->service<engine::AudioBackend>()) {
-            tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
-            runtime_->setService<engine::AudioBackend>(tracedAudio_.get());
-        }
+void GameSession::addTrace() {
+    trace_ = std::make_unique<TraceWriter>(*runtime_, options_.trace, options_.traceObjects);
+    gameEvents_ = std::make_unique<GameEventTrace>(*runtime_, *trace_);
+    adsEvents_ = std::make_unique<AdsTrace>(*runtime_, *trace_, services_->ads());
+    if (auto* audio = runtime_->service<engine::AudioBackend>()) {
+        tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
+        runtime_->setService<engine::AudioBackend>(tracedAudio_.get());
     }
+}
 
-    if (!scenes_->exists(options.scene)) {
-        throw std::runtime_error("no scene named '" + options.scene + "' (looked for " +
-                                 scenes_->scenePath(options.scene).string() + ")");
+void GameSession::loadScene(const std::filesystem::path& assetRoot) {
+    if (!scenes_->exists(options_.scene)) {
+        throw std::runtime_error("no scene named '" + options_.scene + "' (looked for " +
+                                 scenes_->scenePath(options_.scene).string() + ")");
     }
-    if (options.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
-    const engine::SceneLoadResult loaded = scenes_->load(options.scene, engine::LoadSceneMode::Single);
+    if (options_.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
+    const engine::SceneLoadResult loaded = scenes_->load(options_.scene, engine::LoadSceneMode::Single);
     if (!loaded) throw std::runtime_error(loaded.error);
     // The first frame's art is rasterised on other threads while the GPU driver starts: most of the
     // time to the first frame is those two.
@@ -193,7 +220,7 @@ GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) 
         window_->world().prepare(window_->screen());
         window_->openRenderer();
     }
-    cards_->setDrawList((headless_ ? headless_->screen() : window_->screen()).drawList(), assetRoot / "sprites");
+    cards_->setDrawList(screen().drawList(), assetRoot / "sprites");
 }
 
 // The scene goes first, while every service its components call on still exists; the members

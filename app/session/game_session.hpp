@@ -21,6 +21,7 @@ class RuntimeTweens;
 class PhysicsWorld;
 class TaskScheduler;
 class SceneLoading;
+class Screen;
 }  // namespace engine
 
 namespace reefrun {
@@ -57,6 +58,16 @@ public:
     engine::SdlPlatform* window() { return window_.get(); }
 
 private:
+    // The steps of the constructor, in their order.
+    void startRuntime();
+    void openPlatform(const std::filesystem::path& assetRoot);
+    void addAdsAndPilots();
+    void addReplays();
+    void addToolkit(const std::filesystem::path& assetRoot);
+    void addTrace();
+    void loadScene(const std::filesystem::path& assetRoot);
+    engine::Screen& screen();  // the window's or the headless one
+
     Options options_;
     // Torn down in the reverse order of these members: what hooks into the runtime before the
     // platform, the platform before the runtime. Hooks run by their order, not by this one.
