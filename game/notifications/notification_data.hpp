@@ -45,6 +45,9 @@ struct NotificationData {
     // The picture shown when GraphicType is Custom.
     std::shared_ptr<engine::Sprite> Graphic;
 
+    // Whether a requester was given, alive or not.
+    bool WasSentWithNotifier() const { return Notifier.table() != nullptr; }
+
     // One notification: the same requester object and the same title (kind and text play no part).
     bool IsSameNotificationAs(const NotificationData& other) const {
         return Notifier == other.Notifier && Context == other.Context;

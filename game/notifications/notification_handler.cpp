@@ -1,6 +1,8 @@
 #include "game/notifications/notification_handler.hpp"
 
+#include <exception>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
@@ -62,8 +64,14 @@ void NotificationHandler::HandleNotificationPanel(NotificationData nData) {
 
 void NotificationHandler::EnqueueNotification(NotificationData ndata) { _notifyQueue.push_back(std::move(ndata)); }
 
+// A close whose requester has gone since it was sent still hides its panel, which would otherwise
+// stay up for good: not even its own button could close it, its close having no requester either.
+bool NotificationHandler::CanBecomeCurrent(const NotificationData& v) {
+    return v.Notifier || (v.NotifyCallType == NotifyCallType::Close && v.WasSentWithNotifier());
+}
+
 void NotificationHandler::SetCurrentData(NotificationData v) {
-    if (!v.Notifier) return;
+    if (!CanBecomeCurrent(v)) return;
     _currentData = std::move(v);
     _currentNotification.reset();
     for (const engine::Ref<LobbyNotification>& panel : _notifications) {
@@ -109,18 +117,36 @@ engine::Routine NotificationHandler::WaitForCloseCall() {
     }
 }
 
+// A panel that throws on a held record would otherwise end the dispatch, and no notification would
+// show again: the error is logged, the record dropped (the one before stays current) and nothing
+// waits on that panel.
+bool NotificationHandler::DeliverHeld(NotificationData v) {
+    if (!CanBecomeCurrent(v)) return true;
+    NotificationData before = std::exchange(_currentData, NotificationData{});
+    engine::Ref<INotification> panelBefore = _currentNotification;
+    try {
+        SetCurrentData(std::move(v));
+        return true;
+    } catch (...) {
+        runtime().reportException(describe() + ".DequeueNotification", std::current_exception());
+        _currentData = std::move(before);
+        _currentNotification = std::move(panelBefore);
+        return false;
+    }
+}
+
 engine::Routine NotificationHandler::DequeueNotification() {
     if (!_notifyQueue.empty()) {
         NotificationData head = std::move(_notifyQueue.front());
         _notifyQueue.pop_front();
-        SetCurrentData(std::move(head));
+        if (!DeliverHeld(std::move(head))) co_return;
         while (_currentNotification && !_currentNotification->NotifyOnClose()) co_await engine::NextFrame{};
         co_return;
     }
     if (!_bufferQueue.empty()) {
         NotificationData head = std::move(_bufferQueue.front());
         _bufferQueue.pop_front();
-        SetCurrentData(std::move(head));
+        DeliverHeld(std::move(head));
     }
 }
 

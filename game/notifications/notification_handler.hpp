@@ -47,8 +47,12 @@ protected:
     void OnDisable() override;
 
 private:
-    // The make-current step: a record without a notifier changes nothing.
+    // The make-current step: a record never sent with a notifier, or an Open whose requester has
+    // gone, changes nothing.
+    static bool CanBecomeCurrent(const NotificationData& v);
     void SetCurrentData(NotificationData v);
+    // The make-current step for a record taken from a queue; false when its panel threw.
+    bool DeliverHeld(NotificationData v);
     // The current record has a notifier and is an Open.
     bool IsShowing() const;
     bool MatchesCurrent(const NotificationData& nData) const;

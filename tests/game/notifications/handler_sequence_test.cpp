@@ -52,7 +52,9 @@ protected:
         const NotificationData now = handler()->CurrentData();
         if (now.Text == lastCurrent_) return;
         lastCurrent_ = now.Text;
-        ASSERT_TRUE(now.Notifier) << "record " << *now.Text << " without a live notifier became current";
+        // Only a close may outlive its requester: it still has a panel to hide.
+        ASSERT_TRUE(now.Notifier || (now.NotifyCallType == Call::Close && now.WasSentWithNotifier()))
+            << "record " << *now.Text << " without a live notifier became current";
         const Identity id = identityOf(now);
         if (now.NotifyCallType == Call::Open) {
             openedCurrent_[id] = true;

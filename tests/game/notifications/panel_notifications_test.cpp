@@ -218,6 +218,51 @@ TEST_F(PanelNotificationsTest, AnOpenCancelsAPendingHideAndNoLaterNotificationIs
     }
 }
 
+// The requester goes away (an ads manager with its scene) between its close and the close's turn,
+// or before the player presses the panel's own button, whose close then has no requester either.
+TEST_F(PanelNotificationsTest, ACloseWhoseRequesterIsGoneStillHidesItsPanel) {
+    struct Case {
+        const char* name;
+        Notifications::NotificationType type;
+        const char* panel;
+        bool byButton;
+    };
+    const Case cases[] = {
+        {"info, close queued", Type::Info, "Info", false},
+        {"info, its continue button", Type::Info, "Info", true},
+        {"progress, close queued", Type::Progress, "Progress", false},
+    };
+    for (const Case& c : cases) {
+        loadPanels();
+        send(c.type, "Going", "Body", "A", Call::Open);
+        ASSERT_TRUE(within(40, [&] { return shown(c.panel); })) << c.name;
+        if (!c.byButton) send(c.type, "Going", "Body", "A", Call::Close);
+        runtime().destroy(at("A"));
+        if (c.byButton) click(std::string(c.panel) + "/Continue");
+        EXPECT_GE(framesUntil([&] { return !shown(c.panel); }, 60), 0) << c.name;
+        send(Type::Info, "Next", "Body", "B", Call::Open);
+        EXPECT_TRUE(within(60, [&] { return shown("Info") && textOf("Info/Title") == "Next"; })) << c.name;
+    }
+}
+
+// A graphic type outside the enumeration makes the graphic panel throw once it is up; held behind
+// a notification on screen, the record reaches it through the dispatch.
+TEST_F(PanelNotificationsTest, APanelThatThrowsOnAHeldRecordIsLoggedAndTheDispatchServesTheNext) {
+    send(Type::Info, "First", "Body", "A", Call::Open);
+    Notifications::NotificationHelper::SendNotification(runtime(), Type::GraphicWindow, "Bad", "Body", &probe("B"),
+                                                        Call::Open, GraphicPanelType(7), nullptr);
+    send(Type::SlidingText, "Next", "Body", "B", Call::Open);
+    EXPECT_TRUE(within(10, [&] { return shown("Slide"); }));
+    EXPECT_TRUE(logged("graphicType"));
+    EXPECT_EQ(handler()->CurrentData().Context, "Next");
+    // The dispatch still runs: the closes of the graphic panel, up with its texts, and of the first
+    // panel reach them in turn.
+    click("Graphic/Cancel");
+    EXPECT_TRUE(within(10, [&] { return !shown("Graphic"); }));
+    click("Info/Continue");
+    EXPECT_TRUE(within(10, [&] { return !shown("Info"); }));
+}
+
 TEST_F(PanelNotificationsTest, ACloseForAPanelThatIsOffOnlyMarksItDone) {
     send(Type::Progress, "Test Notification", "Notification Tested", "A", Call::Close);
     ASSERT_GE(framesUntil([&] { return face("Progress").NotifyOnClose(); }), 0);
