@@ -24,19 +24,13 @@ void SelfHidingPanel::Show(const NotificationData& nData) {
             gameObject().setActive(true);
             // Switching on plays the loader; opened again before it hid, the close had stopped it.
             if (stillShown && _spinner && _spinner->isActiveAndEnabled()) _spinner->PlayRadialLoading();
-            SetNotifyOnClose(_hidePending || _flags.whileOpen);
-            if (_hidePending) cancelInvoke();
-            _hidePending = false;
+            SetNotifyOnClose(_flags.whileOpen);
             return;
         }
         case NotifyCallType::Close:
             SetLabel(_progress, nData.Text);
             if (_spinner) _spinner->StopRadialLoading();
             invoke("DisableObject", kHideDelay);
-            _hidePending = true;
-            // A panel that is done while open (the loading screen) stays done through its close,
-            // whatever an earlier hide left in the flag, so its close never holds the handler.
-            if (_flags.whileOpen) SetNotifyOnClose(true);
             return;
     }
     throw std::out_of_range("NotifyCallType: neither Open nor Close");
@@ -45,7 +39,6 @@ void SelfHidingPanel::Show(const NotificationData& nData) {
 void SelfHidingPanel::DisableObject() {
     gameObject().setActive(false);
     SetNotifyOnClose(_flags.afterHiding);
-    _hidePending = false;
 }
 
 }  // namespace Notifications

@@ -3,10 +3,9 @@
 // Loaded") stays readable. The loading and progress panels differ only in their done flag: while
 // open and after switching off.
 //
-// An Open cancels a pending hide, so a stale hide never takes a newer notification off screen.
-// The close it cancels is then done as far as the handler is concerned: the handler may be
-// waiting for it and, holding the newer notification's close back until then, would otherwise
-// wait for ever.
+// Every close hides the panel 0.75 s later, even when an Open came in between: the handler waits
+// on the progress panel until that hide, and the newer notification's own close, reaching a panel
+// that is already off, then only marks it done.
 //
 // A loader on the panel (_spinner, optional) turns while the panel waits and stops at the close, so
 // "Ad Loaded" never shows beside a ring still spinning.
@@ -44,7 +43,6 @@ protected:
 
 private:
     DoneFlags _flags;
-    bool _hidePending = false;
 };
 
 }  // namespace Notifications
