@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the game and the tests need; skips what is already there.
-# When another package manager holds apt's lock, waits for it up to REEF_LOCK_TIMEOUT seconds
-# (default 600) instead of failing at once.
+# Installs the Debian packages the build, the game and the tests need, and any more named as
+# arguments (`scripts/setup.sh lintian`); skips what is already there. Prints one line a step and
+# keeps apt's own output in build/setup.log (REEF_SETUP_LOG), which an error names. When another
+# package manager holds apt's lock, waits for it up to REEF_LOCK_TIMEOUT seconds (default 600)
+# instead of failing at once.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
 
 packages=(
   build-essential cmake pkg-config git
@@ -10,6 +13,7 @@ packages=(
   libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
+  "$@"
 )
 
 missing=()
@@ -21,6 +25,9 @@ done
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 timeout=${REEF_LOCK_TIMEOUT:-600}
+log=${REEF_SETUP_LOG:-$root/build/setup.log}
+mkdir -p "$(dirname "$log")"
+: >"$log"
 errors=$(mktemp)
 trap 'rm -f "$errors"' EXIT
 
@@ -29,18 +36,17 @@ trap 'rm -f "$errors"' EXIT
 apt_waiting_for_lock() {
   local deadline=$((SECONDS + timeout)) told=0
   while true; do
-    if "${sudo_cmd[@]}" apt-get "$@" 2>"$errors"; then
-      cat "$errors" >&2
-      return 0
-    fi
+    local status=0
+    "${sudo_cmd[@]}" apt-get "$@" >>"$log" 2>"$errors" || status=$?
+    cat "$errors" >>"$log"
+    [ $status -eq 0 ] && return 0
     if ! grep -q -e "Could not get lock" -e "Unable to lock" -e "Unable to acquire" "$errors"; then
-      cat "$errors" >&2
       return 1
     fi
     if [ $SECONDS -ge "$deadline" ]; then
       grep -m 1 "held by" "$errors" >&2 || true
       echo "setup: another package manager still holds apt's lock after ${timeout} s; run this again when it has finished (REEF_LOCK_TIMEOUT sets the wait)" >&2
-      return 1
+      return 2
     fi
     if [ $told -eq 0 ]; then
       echo "setup: waiting up to ${timeout} s for another package manager to finish..." >&2
@@ -51,7 +57,21 @@ apt_waiting_for_lock() {
   done
 }
 
-echo "Installing: ${missing[*]}"
+# One line says the step; a failure adds apt's own reason and where the whole story is.
+step() {
+  local what=$1 status=0
+  shift
+  echo "setup: $what"
+  apt_waiting_for_lock "$@" || status=$?
+  [ $status -eq 0 ] && return 0
+  if [ $status -eq 1 ]; then
+    grep -m 3 "^E:" "$log" >&2 || tail -n 3 "$log" >&2
+    echo "setup: $what failed; the full log is in $log" >&2
+  fi
+  exit 1
+}
+
 export DEBIAN_FRONTEND=noninteractive
-apt_waiting_for_lock update -qq
-apt_waiting_for_lock install -y -qq --no-install-recommends "${missing[@]}"
+step "updating the package lists" update -q
+step "installing ${missing[*]}" install -y -q --no-install-recommends "${missing[@]}"
+echo "setup: done (log: $log)"
