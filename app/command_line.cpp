@@ -123,7 +123,7 @@ constexpr Option kOptions[] = {
     {"--version", "", "show the version", "", setSwitch<&Options::version>},
     {"--scene", "NAME", "scene to load from the game's scenes folder (default: game)", "--scene needs a scene name",
      readScene},
-    {"--headless", "", "run without a window (needs --frames or --scenario)", "", setSwitch<&Options::headless>},
+    {"--headless", "", "run without a window; needs --frames N, --scenario FILE or --replay FILE", "", setSwitch<&Options::headless>},
     {"--frames", "N", "run N frames, then exit", "--frames needs a whole number from 1 to 2147483647",
      readNumber<long, &Options::frames, 1L, kMostFrames>},
     {"--fps", "F", "frame rate of a headless run (default 60)", "--fps needs a number from 1 to 1000",
@@ -149,7 +149,7 @@ constexpr Option kOptions[] = {
      "--trace-objects needs names like Fish,Camera", readTraceObjects},
     {"--screenshot", "PATH", "with --frames: write the last frame to PATH (PNG)", "--screenshot needs a file",
      readText<&Options::screenshot>},
-    {"--window", "WxH", "open the window at this size (default: the largest 9:16 that fits)",
+    {"--window", "WxH", "open the window at this size, shrunk to a smaller screen\n(default: the largest 9:16 that fits)",
      "--window needs a size like 540x960, each side 64 to 16384", readWindow},
     {"--stats", "", "print frame rate, frame time, allocations and drawing cost each second", "",
      setSwitch<&Options::stats>},
@@ -175,7 +175,7 @@ std::string disagreement(const Options& o) {
         return "--replay plays the recorded presses and seed: it takes no --autoplay, --tap-frames, --scenario or --seed";
     }
     if (o.headless && !o.frames && o.scenario.empty() && o.replay.empty()) {
-        return "--headless needs --frames N or --scenario FILE (or --replay FILE)";
+        return "--headless needs --frames N, --scenario FILE or --replay FILE";
     }
     if (!o.screenshot.empty() && !o.frames) return "--screenshot needs --frames N";
     if (!o.traceObjects.empty() && o.trace.empty()) return "--trace-objects needs --trace";
@@ -232,10 +232,12 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
         if (option->argument.empty()) {
             if (attached) return fail(name + " takes no value");
         } else if (option->argument.starts_with('[')) {
-            // A word that may follow: `--autoplay`, `--autoplay perfect`, `--autoplay=perfect`.
+            // A word that may follow: `--autoplay`, `--autoplay perfect`, `--autoplay=perfect`. No option
+            // takes a bare word, so one that follows is meant as this one's, right or wrong.
             const std::string word(option->argument.substr(1, option->argument.size() - 2));
+            if (!attached && i + 1 < args.size() && !args[i + 1].starts_with('-')) attached = args[++i];
             if (attached && *attached != word) return fail(name + " takes no value or '" + word + "', not " + *attached);
-            if (attached || (i + 1 < args.size() && args[i + 1] == word)) value = attached ? *attached : args[++i];
+            if (attached) value = *attached;
         } else if (attached) {
             value = *attached;
         } else if (i + 1 < args.size()) {

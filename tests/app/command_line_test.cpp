@@ -82,7 +82,10 @@ TEST(CommandLine, TheAutopilotMayBeAskedToPlan) {
     }
     const auto plain = parseCommandLine({"--autoplay", "--no-ads"});
     EXPECT_TRUE(plain.options.autoplay && !plain.options.perfectPilot && plain.options.noAds);
-    EXPECT_NE(parseCommandLine({"--autoplay=fast"}).error.find("'perfect'"), std::string::npos);
+    // A bad kind is one mistake however it is written.
+    const std::string attached = parseCommandLine({"--autoplay=bogus"}).error;
+    EXPECT_NE(attached.find("'perfect', not bogus"), std::string::npos) << attached;
+    EXPECT_EQ(parseCommandLine({"--autoplay", "bogus"}).error, attached);
 }
 
 TEST(CommandLine, AReplayBringsItsOwnPressesAndSeed) {
@@ -112,15 +115,21 @@ TEST(CommandLine, HelpListsEveryOptionAndTheKeys) {
     }
 }
 
-TEST(CommandLine, TheReadmeAndTheManualPageDescribeEveryOptionOfTheHelp) {
-    auto read = [](const char* relative) {
-        std::ifstream in(std::filesystem::path(REEF_SOURCE_DIR) / relative);
-        return std::string(std::istreambuf_iterator<char>(in), {});
-    };
-    const std::string readme = read("README.md");
-    std::string manual = read("packaging/reefrun.6.in");
-    // troff writes a dash as \-.
+std::string readSource(const char* relative) {
+    std::ifstream in(std::filesystem::path(REEF_SOURCE_DIR) / relative);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The manual page's source with troff's dashes (\-) as plain ones.
+std::string manualText() {
+    std::string manual = readSource("packaging/reefrun.6.in");
     for (std::size_t at = 0; (at = manual.find("\\-", at)) != std::string::npos;) manual.erase(at, 1);
+    return manual;
+}
+
+TEST(CommandLine, TheReadmeAndTheManualPageDescribeEveryOptionOfTheHelp) {
+    const std::string readme = readSource("README.md");
+    const std::string manual = manualText();
     ASSERT_FALSE(readme.empty());
     ASSERT_FALSE(manual.empty());
     const std::string help = reefrun::usage();
@@ -135,6 +144,14 @@ TEST(CommandLine, TheReadmeAndTheManualPageDescribeEveryOptionOfTheHelp) {
     EXPECT_GE(options, 18);
 }
 
+TEST(CommandLine, HeadlessIsExplainedOneWayEverywhere) {
+    const std::string needs = "needs --frames N, --scenario FILE or --replay FILE";
+    EXPECT_NE(parseCommandLine({"--headless"}).error.find(needs), std::string::npos);
+    EXPECT_NE(reefrun::usage().find("run without a window; " + needs), std::string::npos);
+    EXPECT_NE(manualText().find("Run without a window; " + needs), std::string::npos);
+    EXPECT_NE(readSource("README.md").find("run without a window; " + needs), std::string::npos);
+}
+
 TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--frames"}, "--frames needs"},
@@ -147,7 +164,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {{"--tap-frames", "3,,4"}, "--tap-frames needs"},
         {{"--tap-frames", "3,-4"}, "not a frame number: -4"},
         {{"--scene", "../etc/passwd"}, "not a path"},
-        {{"--headless"}, "--headless needs --frames N or --scenario FILE"},
+        {{"--headless"}, "--headless needs --frames N, --scenario FILE or --replay FILE"},
         {{"--scenario"}, "--scenario needs a file"},
         {{"--scenario", "run.jsonl"}, "--scenario needs --headless"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
