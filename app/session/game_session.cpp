@@ -266,11 +266,8 @@ int GameSession::run() {
         keepBestRun(played, settingsFile(options_).parent_path());
     }
     if (!options_.screenshot.empty()) {
-        const bool ok = headless_ ? headless_->lastScreenshotSucceeded() : window_->lastScreenshotSucceeded();
-        if (!ok) {
-            runtime_->log().error("could not write the screenshot " + options_.screenshot);
-            return 1;
-        }
+        const std::string& error = headless_ ? headless_->lastScreenshotError() : window_->lastScreenshotError();
+        if (!error.empty()) throw std::runtime_error("cannot write the screenshot " + options_.screenshot + ": " + error);
     }
     return 0;
 }

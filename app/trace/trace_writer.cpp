@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "engine/core/output_folder.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/render/sprite.hpp"
@@ -11,6 +12,19 @@
 namespace reefrun {
 
 using nlohmann::json;
+
+namespace {
+
+std::FILE* openTraceFile(const std::string& file) {
+    if (std::string problem = engine::makeFolderOf(file); !problem.empty()) {
+        throw std::runtime_error("cannot write the trace file " + file + ": " + problem);
+    }
+    std::FILE* out = std::fopen(file.c_str(), "w");
+    if (!out) throw std::runtime_error("cannot write the trace file " + file);
+    return out;
+}
+
+}  // namespace
 
 struct TraceWriter::State {
     std::vector<std::string> objects;
@@ -28,9 +42,8 @@ struct TraceWriter::State {
 };
 
 TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects)
-    : runtime_(runtime), out_(file == "-" ? stdout : std::fopen(file.c_str(), "w")), ownsFile_(file != "-"),
+    : runtime_(runtime), out_(file == "-" ? stdout : openTraceFile(file)), ownsFile_(file != "-"),
       state_(std::make_unique<State>()) {
-    if (!out_) throw std::runtime_error("cannot write the trace file " + file);
     state_->objects = std::move(objects);
     logListenerId_ = runtime_.log().addListener(
         [this](engine::LogLevel, std::string_view line) { state_->log.push_back(std::string(line)); });

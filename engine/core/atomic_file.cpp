@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/core/output_folder.hpp"
+
 namespace engine {
 
 namespace {
@@ -36,9 +38,7 @@ AtomicFile::AtomicFile(std::filesystem::path file)
 std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text) { return AtomicFile(file).write(text); }
 
 std::string AtomicFile::write(std::string_view text) const {
-    std::error_code folderError;
-    std::filesystem::create_directories(folder_, folderError);
-    if (folderError) return "cannot create folder " + folder_.string() + ": " + folderError.message();
+    if (std::string problem = makeOutputFolder(folder_); !problem.empty()) return problem;
 
     const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return "cannot create " + temporary_.string() + ": " + errnoText();

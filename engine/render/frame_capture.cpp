@@ -7,10 +7,9 @@ namespace engine {
 
 void FrameCapture::captureIfRequested(SDL_Renderer* renderer, Log& log) {
     if (file_.empty()) return;
-    std::string error;
-    succeeded_ = saveScreenshot(renderer, file_, error);
-    if (succeeded_) log.info("Screenshot written to " + file_.string());
-    else log.error("Screenshot " + file_.string() + " failed: " + error);
+    error_.clear();
+    if (saveScreenshot(renderer, file_, error_)) log.info("Screenshot written to " + file_.string());
+    else if (error_.empty()) error_ = "unknown error";
     file_.clear();
 }
 

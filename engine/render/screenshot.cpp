@@ -3,9 +3,17 @@
 #include <SDL_image.h>
 #include <SDL_render.h>
 
+#include <utility>
+
+#include "engine/core/output_folder.hpp"
+
 namespace engine {
 
 bool saveScreenshot(SDL_Renderer* renderer, const std::filesystem::path& file, std::string& error) {
+    if (std::string problem = makeFolderOf(file); !problem.empty()) {
+        error = std::move(problem);
+        return false;
+    }
     int width = 0, height = 0;
     if (!renderer || SDL_GetRendererOutputSize(renderer, &width, &height) != 0) {
         error = "no picture to save";

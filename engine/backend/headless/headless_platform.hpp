@@ -48,6 +48,7 @@ public:
     // Writes the next drawn frame to `file` (when drawing; otherwise logs that nothing was drawn).
     void requestScreenshot(std::filesystem::path file) { capture_.request(std::move(file)); }
     bool lastScreenshotSucceeded() const { return capture_.lastSucceeded(); }
+    const std::string& lastScreenshotError() const { return capture_.lastError(); }
 
 private:
     Runtime& runtime_;
