@@ -24,4 +24,8 @@ struct WindowFitRules {
 // box with a width and height of 0 or less counts as none.
 WindowBox fitWindow(WindowBox usable, WindowFrame frame, const WindowFitRules& rules, WindowBox remembered = {});
 
+// A size the player asked for, centred; shrunk to fit, its shape kept, when it is larger than the
+// room the usable area and the frame leave (a usable area of 0 × 0 is a screen that does not say).
+WindowBox fitAskedWindow(WindowBox usable, WindowFrame frame, int width, int height);
+
 }  // namespace engine

@@ -152,11 +152,14 @@ void SdlPlatform::openRenderer() {
 void SdlPlatform::openWindow(const SdlOptions& options) {
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
     const bool sizeGiven = options.width > 0 && options.height > 0;
-    SDL_Rect usable{0, 0, 0, 0};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const WindowBox box =
-        sizeGiven ? WindowBox{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height}
-                  : fitWindow(boxOf(usable), {}, options.fit, options.remembered);
+    fit_ = options.fit;
+    remembered_ = options.remembered;
+    // The stand-in drivers have no real screen to fit: a size given there is taken as it is.
+    const bool screenToFit = !standInDriver(SDL_GetCurrentVideoDriver());
+    if (sizeGiven && screenToFit) asked_ = {0, 0, options.width, options.height};
+    const WindowBox box = sizeGiven && !screenToFit
+                              ? WindowBox{int(SDL_WINDOWPOS_CENTERED), int(SDL_WINDOWPOS_CENTERED), options.width, options.height}
+                              : placeWindow({});
     window_ = SDL_CreateWindow(options.title.c_str(), box.x, box.y, box.width, box.height, flags);
     if (!window_) {
         const std::string error = SDL_GetError();
@@ -175,10 +178,8 @@ void SdlPlatform::showWindow(const SdlOptions& options) {
     // The window then moves and shrinks so that the window manager's title bar and borders are on
     // the screen too. The manager tells its frame a moment after the window is shown: the frames
     // look for it as they pump events rather than the first one waiting.
-    if (options.width > 0 && options.height > 0) return;
+    if (options.width > 0 && options.height > 0 && asked_.width == 0) return;
     if (options.fullscreen) return;
-    fit_ = options.fit;
-    remembered_ = options.remembered;
     frameFitUntil_ = SDL_GetTicks64() + kFrameWaitMilliseconds;
 }
 
@@ -193,13 +194,25 @@ void SdlPlatform::fitInsideFrame() {
         return;
     }
     frameFitUntil_ = 0;
-    SDL_Rect usable{0, 0, 0, 0};
-    SDL_GetDisplayUsableBounds(0, &usable);
-    const WindowBox box = fitWindow(boxOf(usable), f, fit_, remembered_);
+    const WindowBox box = placeWindow(f);
     SDL_SetWindowSize(window_, box.width, box.height);
     SDL_SetWindowPosition(window_, box.x, box.y);
     windowed_ = {0, 0, box.width, box.height};
     updateScreenSize();
+}
+
+WindowBox SdlPlatform::placeWindow(WindowFrame frame) {
+    SDL_Rect usable{0, 0, 0, 0};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    if (asked_.width == 0) return fitWindow(boxOf(usable), frame, fit_, remembered_);
+    const WindowBox box = fitAskedWindow(boxOf(usable), frame, asked_.width, asked_.height);
+    if (!toldAskedShrunk_ && (box.width != asked_.width || box.height != asked_.height)) {
+        toldAskedShrunk_ = true;
+        runtime_.log().warning("The window of " + std::to_string(asked_.width) + "x" + std::to_string(asked_.height) +
+                               " does not fit the screen's free " + std::to_string(usable.w) + "x" + std::to_string(usable.h) +
+                               ": it opens at " + std::to_string(box.width) + "x" + std::to_string(box.height) + ", its shape kept");
+    }
+    return box;
 }
 
 void SdlPlatform::setIcon(const std::filesystem::path& file) {

@@ -77,6 +77,7 @@ public:
     // Writes the next drawn frame to `file`, before it is shown.
     void requestScreenshot(std::filesystem::path file) { capture_.request(std::move(file)); }
     bool lastScreenshotSucceeded() const { return capture_.lastSucceeded(); }
+    const std::string& lastScreenshotError() const { return capture_.lastError(); }
 
     void setFullscreen(bool fullscreen);
     bool fullscreen() const;
@@ -103,6 +104,8 @@ private:
     void openWindow(const SdlOptions& options);
     void showWindow(const SdlOptions& options);
     void fitInsideFrame();
+    // Where the window goes in the usable screen area, inside the manager's frame.
+    WindowBox placeWindow(WindowFrame frame);
     void setIcon(const std::filesystem::path& file);
     void stopVsync(const char* reason);
     void present();
@@ -128,6 +131,8 @@ private:
     std::uint64_t frameFitUntil_ = 0;
     WindowFitRules fit_{};
     WindowBox remembered_{};
+    WindowBox asked_{};  // a size given on a real screen, fitted to it; 0 × 0 when none
+    bool toldAskedShrunk_ = false;
     int refreshRate_ = 0;  // of the window's display; 0 when it does not say
     Delegate<AppState> muteInBackground_;
     std::int64_t primaryFinger_ = -1;  // the touch that acts as the primary pointer

@@ -42,4 +42,24 @@ TEST(WindowFit, TheFittedShapeIsExactlyTheRulesShape) {
     }
 }
 
+TEST(WindowFit, AnAskedSizeIsKeptWhileItFitsAndShrunkToTheScreenInItsShape) {
+    struct Case {
+        const char* screen;
+        WindowBox usable;
+        WindowFrame frame;
+        int width, height;
+        WindowBox expected;
+    };
+    const Case cases[] = {
+        {"fits", {0, 0, 1366, 768}, {}, 540, 700, {413, 34, 540, 700}},
+        {"too tall for 1366x768", {0, 0, 1366, 768}, {}, 1080, 1920, {467, 0, 432, 768}},
+        {"too wide", {0, 0, 1366, 768}, {}, 2732, 768, {0, 192, 1366, 384}},
+        {"too tall with a panel and a title bar", {0, 27, 1366, 741}, {30, 1, 1, 1}, 1080, 1920, {483, 57, 399, 710}},
+        {"a screen that does not say its size", {0, 0, 0, 0}, {}, 1080, 1920, {0, 0, 1080, 1920}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(engine::fitAskedWindow(c.usable, c.frame, c.width, c.height), c.expected) << c.screen;
+    }
+}
+
 }  // namespace
