@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <unistd.h>
 
@@ -14,18 +15,28 @@ namespace gametest {
 
 namespace {
 
-// A folder of this process that looks like the game's assets but for the scene.
-const std::filesystem::path& assetRoot() {
-    static const std::filesystem::path root = [] {
-        const auto at = std::filesystem::temp_directory_path() / ("reefrun-play-" + std::to_string(::getpid()));
+// A folder of this process that looks like the game's assets but for the scene; it goes when the
+// process ends.
+struct PlayFolder {
+    std::filesystem::path at = std::filesystem::temp_directory_path() / ("reefrun-play-" + std::to_string(::getpid()));
+    PlayFolder() {
         std::filesystem::remove_all(at);
         std::filesystem::create_directories(at / "scenes");
         for (const char* folder : {"sprites", "sounds"}) {
             std::filesystem::create_directory_symlink(std::filesystem::path(REEF_SOURCE_DIR) / "assets" / folder, at / folder);
         }
-        return at;
-    }();
-    return root;
+    }
+    ~PlayFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(at, ignored);
+    }
+    PlayFolder(const PlayFolder&) = delete;
+    PlayFolder& operator=(const PlayFolder&) = delete;
+};
+
+const std::filesystem::path& assetRoot() {
+    static const PlayFolder folder;
+    return folder.at;
 }
 
 bool finite(engine::Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }

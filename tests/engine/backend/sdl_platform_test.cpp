@@ -16,6 +16,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
 #include "support/headless.hpp"
+#include "support/test_folder.hpp"
 
 namespace reeftest {
 namespace {
@@ -218,8 +219,8 @@ TEST_F(SdlPlatformTest, ResizingIsRememberedButNotTheFullscreenSize) {
 
 TEST_F(SdlPlatformTest, ScreenshotOfTheWindow) {
     object("Camera").addComponent<engine::Camera>().setBackgroundColor({1, 0, 0, 1});
-    const auto file = std::filesystem::temp_directory_path() / ("reef_sdl_platform_test_" + std::to_string(::getpid()) + ".png");
-    std::filesystem::remove(file);
+    const reeftest::TestFolder folder("reef-sdl-platform");
+    const auto file = folder.path() / "shot.png";
     platform->requestScreenshot(file);
     platform->run(1);
     EXPECT_TRUE(platform->lastScreenshotSucceeded());

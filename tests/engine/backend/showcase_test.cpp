@@ -17,6 +17,7 @@
 #include "engine/render/radial_ring.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "support/headless.hpp"
+#include "support/test_folder.hpp"
 
 namespace reeftest {
 namespace {
@@ -41,9 +42,10 @@ protected:
 };
 
 TEST_F(ShowcaseTest, WorldWithArtRingAndBackgroundIsWrittenToPng) {
+    // REEF_SHOWCASE_PNG keeps the picture to look at; otherwise it goes with the test's folder.
     const char* named = std::getenv("REEF_SHOWCASE_PNG");
-    const std::filesystem::path file = named ? named : (std::filesystem::temp_directory_path() / ("reef_showcase_" + std::to_string(::getpid()) + ".png"));
-    std::filesystem::remove(file);
+    const TestFolder folder("reef-showcase");
+    const std::filesystem::path file = named ? std::filesystem::path(named) : folder.path() / "showcase.png";
     engine::SdlPlatform platform(runtime(), {.title = "Reef Run showcase", .width = 540, .height = 960, .sound = false});
 
     auto& camera = object("Camera").addComponent<engine::Camera>();

@@ -7,6 +7,7 @@
 
 #include "engine/render/draw_list.hpp"
 #include "render_fixture.hpp"
+#include "support/test_folder.hpp"
 
 namespace reeftest {
 namespace {
@@ -85,8 +86,8 @@ TEST_F(RenderTest, AFrameThatWouldDrawWhatThePictureShowsIsNotDrawnAgain) {
 
 TEST_F(RenderTest, ScreenshotWritesTheNextFrame) {
     camera.setBackgroundColor({0, 0, 1, 1});
-    const auto file = std::filesystem::temp_directory_path() / ("reef_world_renderer_test_" + std::to_string(::getpid()) + ".png");
-    std::filesystem::remove(file);
+    const reeftest::TestFolder folder("reef-world-renderer");
+    const auto file = folder.path() / "shot.png";
     platform.requestScreenshot(file);
     frames(1);
     ASSERT_TRUE(platform.lastScreenshotSucceeded());

@@ -16,17 +16,21 @@
 #include "engine/ui/ui_system.hpp"
 #include "engine/ui/ui_types.hpp"
 #include "support/headless.hpp"
+#include "support/test_folder.hpp"
 
 namespace {
 
 // Draws a panel of every kind of element in a real window (the dummy driver's, or an X display
-// under xvfb-run) and writes the frame to REEF_UI_PICTURE, or to the test's temporary folder.
+// under xvfb-run) and writes the frame to REEF_UI_PICTURE, or to the test's own folder.
 class CanvasPictureTest : public reeftest::HeadlessTest {
 protected:
-    static std::filesystem::path pictureFile() {
+    std::filesystem::path pictureFile() const {
         if (const char* file = std::getenv("REEF_UI_PICTURE")) return file;
-        return std::filesystem::path(::testing::TempDir()) / ("reward_panel_" + std::to_string(::getpid()) + ".png");
+        return folder_.path() / "reward_panel.png";
     }
+
+private:
+    reeftest::TestFolder folder_{"reef-ui-picture"};
 };
 
 // Counts pixels of `picture` inside the window rectangle that `match`.
