@@ -4,14 +4,18 @@
 
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
 #include <unistd.h>
+
+#include "support/test_folder.hpp"
 
 namespace {
 
@@ -85,18 +89,41 @@ TEST(Program, VersionHelpAndBadArguments) {
     EXPECT_NE(bad.output.find("--frames needs"), std::string::npos) << bad.output;
 }
 
+// Every file a run writes gets its missing folders made, the same way for all of them.
+TEST(Program, WhatARunWritesGetsItsMissingFoldersMade) {
+    const reeftest::TestFolder folder("reefrun-outputs");
+    const std::filesystem::path record = folder.path() / "a b" / "run.replay";
+    const std::filesystem::path trace = folder.path() / "c" / "d" / "run.jsonl";
+    const std::filesystem::path shot = folder.path() / "e" / "last.png";
+    const Outcome o = runProgram("--headless --frames 3 --record '" + record.string() + "' --trace '" + trace.string() +
+                                 "' --screenshot '" + shot.string() + "'");
+    ASSERT_EQ(o.status, 0) << o.output;
+    for (const auto& file : {record, trace, shot}) EXPECT_TRUE(std::filesystem::is_regular_file(file)) << file;
+}
+
+TEST(Program, AScreenshotThatCannotBeWrittenIsOneErrorOfOurs) {
+    const reeftest::TestFolder folder("reefrun-bad-shot");
+    std::ofstream(folder.path() / "file") << "not a folder\n";
+    const Outcome o = runProgram("--headless --frames 2 --screenshot '" + (folder.path() / "file" / "last.png").string() + "'");
+    EXPECT_EQ(o.status, 1);
+    EXPECT_TRUE(o.output.starts_with("reefrun: cannot write the screenshot ")) << o.output;
+    EXPECT_EQ(std::count(o.output.begin(), o.output.end(), '\n'), 1) << o.output;
+}
+
 // Where the program's window lands on a 1366x768 screen of its own X server, read by xwininfo while
-// the program runs, after `manager` (a command) has started a window manager, if any; the title bar
-// and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero without one.
+// the program runs with `arguments`, after `manager` (a command) has started a window manager, if
+// any; the title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero
+// without one.
 struct WindowPlace {
     int x = 0, y = 0, width = 0, height = 0;
     int left = 0, right = 0, top = 0, bottom = 0;
+    std::string output;  // the program's, xwininfo's and xprop's
 };
 
-WindowPlace windowOn1366x768(const std::string& manager) {
+WindowPlace windowOn1366x768(const std::string& manager, const std::string& arguments = "") {
     // The program runs until the window is read (a busy machine may take seconds to get there), and
     // a manager's frame gets a moment to arrive and be fitted into.
-    const std::string script = manager + "; \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 3600 & pid=$!; "
+    const std::string script = manager + "; \"" REEFRUN_EXECUTABLE "\" --settings \"$0\" --frames 3600 " + arguments + " & pid=$!; "
                                "for i in $(seq 200); do xwininfo -name \"Reef Run\" >/dev/null 2>&1 && break; sleep 0.05; done; "
                                "for i in $(seq 40); do xprop -name \"Reef Run\" _NET_FRAME_EXTENTS | grep -q = && break; sleep 0.05; done; "
                                "sleep 1; xwininfo -name \"Reef Run\"; xprop -name \"Reef Run\" _NET_FRAME_EXTENTS; kill $pid; wait $pid";
@@ -115,6 +142,7 @@ WindowPlace windowOn1366x768(const std::string& manager) {
     std::filesystem::remove_all(settingsFolder());
     EXPECT_EQ(o.status, 0) << o.output;
     WindowPlace w;
+    w.output = o.output;
     std::smatch m;
     if (!std::regex_search(o.output, m,
                            std::regex("Absolute upper-left X: +(-?[0-9]+)\\s+Absolute upper-left Y: +(-?[0-9]+)"
@@ -122,7 +150,7 @@ WindowPlace windowOn1366x768(const std::string& manager) {
         ADD_FAILURE() << o.output;
         return w;
     }
-    w = {std::stoi(m[1]), std::stoi(m[2]), std::stoi(m[3]), std::stoi(m[4])};
+    w.x = std::stoi(m[1]), w.y = std::stoi(m[2]), w.width = std::stoi(m[3]), w.height = std::stoi(m[4]);
     if (std::regex_search(o.output, m, std::regex("_NET_FRAME_EXTENTS\\(CARDINAL\\) = ([0-9]+), ([0-9]+), ([0-9]+), ([0-9]+)"))) {
         w.left = std::stoi(m[1]), w.right = std::stoi(m[2]), w.top = std::stoi(m[3]), w.bottom = std::stoi(m[4]);
     }
@@ -143,6 +171,17 @@ TEST(Program, OnA1366x768ScreenTheWindowIsTheLargestPortraitOneAndWhollyOnIt) {
     EXPECT_LE(w.x + w.width, 1366);
     EXPECT_LE(w.y + w.height, 768);
     EXPECT_EQ(w.x, (1366 - 432) / 2) << "centred";
+}
+
+TEST(Program, AWindowAskedLargerThanTheScreenShrinksToItInItsShapeAndSaysSo) {
+    if (!haveCommands("xvfb-run xwininfo xprop")) GTEST_SKIP() << "needs xvfb-run, xwininfo and xprop";
+    const WindowPlace w = windowOn1366x768("true", "--window 1080x1920");
+    EXPECT_EQ(w.width, 432);
+    EXPECT_EQ(w.height, 768);
+    EXPECT_EQ(w.x, (1366 - 432) / 2);
+    EXPECT_EQ(w.y, 0);
+    EXPECT_NE(w.output.find("The window of 1080x1920 does not fit the screen's free 1366x768: it opens at 432x768"),
+              std::string::npos) << w.output;
 }
 
 // The manager says what frame it draws only after the window is shown; the window then shrinks
