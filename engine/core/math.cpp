@@ -3,13 +3,15 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/core/deterministic_math.hpp"
+
 namespace engine {
 
 Quat Quat::euler(float xDeg, float yDeg, float zDeg) {
     const float hx = xDeg * kDegToRad * 0.5f, hy = yDeg * kDegToRad * 0.5f, hz = zDeg * kDegToRad * 0.5f;
-    const Quat qx{std::sin(hx), 0, 0, std::cos(hx)};
-    const Quat qy{0, std::sin(hy), 0, std::cos(hy)};
-    const Quat qz{0, 0, std::sin(hz), std::cos(hz)};
+    const Quat qx{dmath::sin(hx), 0, 0, dmath::cos(hx)};
+    const Quat qy{0, dmath::sin(hy), 0, dmath::cos(hy)};
+    const Quat qz{0, 0, dmath::sin(hz), dmath::cos(hz)};
     return qy * qx * qz;
 }
 
@@ -17,8 +19,8 @@ Quat Quat::angleAxis(float deg, Vec3 axis) {
     const float len = axis.length();
     if (len <= 0) return identity();
     const Vec3 n = axis / len;
-    const float h = deg * kDegToRad * 0.5f, s = std::sin(h);
-    return {n.x * s, n.y * s, n.z * s, std::cos(h)};
+    const float h = deg * kDegToRad * 0.5f, s = dmath::sin(h);
+    return {n.x * s, n.y * s, n.z * s, dmath::cos(h)};
 }
 
 Quat Quat::operator*(const Quat& o) const {
@@ -50,9 +52,9 @@ Vec3 Quat::eulerAngles() const {
     const float sinX = 2 * (w * x - y * z);
     float ex;
     if (std::fabs(sinX) >= 1) ex = std::copysign(90.0f, sinX);
-    else ex = std::asin(sinX) * kRadToDeg;
-    const float ey = std::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y)) * kRadToDeg;
-    const float ez = std::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z)) * kRadToDeg;
+    else ex = dmath::asin(sinX) * kRadToDeg;
+    const float ey = dmath::atan2(2 * (w * y + x * z), 1 - 2 * (x * x + y * y)) * kRadToDeg;
+    const float ez = dmath::atan2(2 * (w * z + x * y), 1 - 2 * (x * x + z * z)) * kRadToDeg;
     return {wrapDegrees(ex), wrapDegrees(ey), wrapDegrees(ez)};
 }
 
@@ -79,9 +81,9 @@ Quat slerpUnclamped(const Quat& a, const Quat& b, float t) {
                     a.w + t * (target.w - a.w)}
             .normalized();
     }
-    const float theta = std::acos(d);
-    const float s = std::sin(theta);
-    const float wa = std::sin((1 - t) * theta) / s, wb = std::sin(t * theta) / s;
+    const float theta = dmath::acos(d);
+    const float s = dmath::sin(theta);
+    const float wa = dmath::sin((1 - t) * theta) / s, wb = dmath::sin(t * theta) / s;
     return Quat{wa * a.x + wb * target.x, wa * a.y + wb * target.y, wa * a.z + wb * target.z,
                 wa * a.w + wb * target.w}
         .normalized();
@@ -89,7 +91,7 @@ Quat slerpUnclamped(const Quat& a, const Quat& b, float t) {
 
 float angleBetween(const Quat& a, const Quat& b) {
     const float d = std::fmin(std::fabs(dot(a, b)), 1.0f);
-    return 2.0f * std::acos(d) * kRadToDeg;
+    return 2.0f * dmath::acos(d) * kRadToDeg;
 }
 
 bool Color::fromHex(const char* text, Color& out) {

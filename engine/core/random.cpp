@@ -5,6 +5,9 @@
 
 namespace engine {
 
+// The generator's sequence is fixed by the standard; the library's distributions are not (two
+// standard libraries draw different numbers from the same bits), so the draws are made here.
+
 float Random::range(float minValue, float maxValue) {
     if (minValue > maxValue) std::swap(minValue, maxValue);
     // 24 random bits over 2^24 - 1 steps reach both ends exactly.
@@ -16,8 +19,12 @@ float Random::range(float minValue, float maxValue) {
 
 int Random::rangeInt(int minValue, int maxValueExclusive) {
     if (maxValueExclusive <= minValue) return minValue;
-    std::uniform_int_distribution<int> d(minValue, maxValueExclusive - 1);
-    return d(generator_);
+    const std::uint64_t span = std::uint64_t(std::int64_t(maxValueExclusive) - minValue);
+    // Draws from the top whole multiple of `span` would favour the low values: drawn again.
+    const std::uint64_t fair = std::uint64_t(-1) - std::uint64_t(-1) % span;
+    std::uint64_t bits = generator_();
+    while (bits >= fair) bits = generator_();
+    return int(std::int64_t(minValue) + std::int64_t(bits % span));
 }
 
 }  // namespace engine

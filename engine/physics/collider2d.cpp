@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/deterministic_math.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -24,7 +25,7 @@ Vec2 scaleOf(const Transform& t) {
 }
 
 Vec2 turned(Vec2 v, float radians) {
-    const float c = std::cos(radians), s = std::sin(radians);
+    const float c = dmath::cos(radians), s = dmath::sin(radians);
     return {c * v.x - s * v.y, s * v.x + c * v.y};
 }
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/core/deterministic_math.hpp"
+
 namespace engine::easing {
 
 inline constexpr float kPi = 3.14159265358979f;
@@ -28,7 +30,7 @@ struct Linear {
 };
 
 struct InSine {
-    constexpr float operator()(float t) const { return 1.0f - std::cos(t * kPi * 0.5f); }
+    constexpr float operator()(float t) const { return 1.0f - dmath::cos(t * kPi * 0.5f); }
 };
 
 // t to a whole power: 2 quad, 3 cubic, 4 quart, 5 quint.
@@ -42,7 +44,7 @@ struct InPower {
 };
 
 struct InExpo {
-    constexpr float operator()(float t) const { return t <= 0.0f ? 0.0f : std::exp2(10.0f * t - 10.0f); }
+    constexpr float operator()(float t) const { return t <= 0.0f ? 0.0f : dmath::exp2(10.0f * t - 10.0f); }
 };
 
 struct InCirc {
@@ -53,7 +55,7 @@ struct InCirc {
 struct InElastic {
     constexpr float operator()(float t) const {
         if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
-        return -std::exp2(10.0f * t - 10.0f) * std::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
+        return -dmath::exp2(10.0f * t - 10.0f) * dmath::sin((10.0f * t - 10.75f) * (2.0f * kPi / 3.0f));
     }
 };
 
@@ -80,7 +82,7 @@ struct OutBounce {
 struct FlashWave {
     static constexpr int kFlashes = 3;
     constexpr float operator()(float t) const {
-        const float s = std::sin(float(2 * kFlashes - 1) * kPi * 0.5f * t);
+        const float s = dmath::sin(float(2 * kFlashes - 1) * kPi * 0.5f * t);
         return s * s;
     }
 };

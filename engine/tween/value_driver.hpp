@@ -5,6 +5,7 @@
 #include <cmath>
 #include <type_traits>
 
+#include "engine/core/deterministic_math.hpp"
 #include "engine/core/math.hpp"
 #include "engine/tween/accessor.hpp"
 
@@ -27,8 +28,8 @@ struct ValueChange<Quat> {
     static ValueChange between(Quat from, Quat to) {
         Quat d = (to * from.inverse()).normalized();
         if (d.w < 0) d = {-d.x, -d.y, -d.z, -d.w};
-        const float half = std::acos(d.w > 1.0f ? 1.0f : d.w);
-        const float s = std::sin(half);
+        const float half = dmath::acos(d.w > 1.0f ? 1.0f : d.w);
+        const float s = dmath::sin(half);
         if (s < 1e-6f) return {};
         return {Vec3{d.x / s, d.y / s, d.z / s}, 2.0f * half * kRadToDeg};
     }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "engine/core/deterministic_math.hpp"
+
 namespace HelperClasses {
 
-engine::Vec3 MathHelper::AngleToDirection(float angle) { return {std::cos(angle), std::sin(angle), 0}; }
+engine::Vec3 MathHelper::AngleToDirection(float angle) { return {engine::dmath::cos(angle), engine::dmath::sin(angle), 0}; }
 
-float MathHelper::DirectionToAngle(engine::Vec3 direction) { return std::atan2(direction.y, direction.x); }
+float MathHelper::DirectionToAngle(engine::Vec3 direction) { return engine::dmath::atan2(direction.y, direction.x); }
 
 float MathHelper::CalculateValueOverPer(float value, float percentage) { return value / 100.0f * percentage; }
 

@@ -47,6 +47,12 @@ TEST(DailyCourse, OneDateDealsOneCourseInEveryGameAndAnotherDateAnother) {
     EXPECT_NE(dailyHeights(kChristmas), eve);
 }
 
+// Every platform deals a day the same bits: these are the heights the desktop and the page both
+// deal for Christmas Eve 2026 (a phone's player and a desktop's meet the same course).
+TEST(DailyCourse, ADayDealsTheSameHeightsOnEveryPlatform) {
+    EXPECT_EQ(dailyHeights(kChristmasEve), (std::vector<float>{-0x1.3be2a4p-1f, 0x1.5325fap-3f, -0x1.c8fde2p-5f}));
+}
+
 class DailyBestTest : public GameSceneTest {};
 
 TEST_F(DailyBestTest, TheDaysBestIsKeptUnderItsDateApartFromTheNormalBest) {
