@@ -47,7 +47,6 @@ void AdsAPIManager::ShowInterstitialAd(std::function<void()> onInterstitialClose
     engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
     if (!package || !package->canShowAds() || _showingInterstitial) return;
     _showingInterstitial = true;
-    if (_interstitialCo) stopRoutine(_interstitialCo);
     startRoutine(_interstitialCo, ShowingInterstitial(std::move(onInterstitialClosed)));
 }
 
@@ -55,7 +54,6 @@ void AdsAPIManager::ShowRewardedAd(std::function<void(bool)> onRewardedAdComplet
     engine::AdsPackage* package = runtime().service<engine::AdsPackage>();
     if (!package || !package->canShowAds() || _showingRewardedAd) return;
     _showingRewardedAd = true;
-    if (_rewardedVideoCo) stopRoutine(_rewardedVideoCo);
     startRoutine(_rewardedVideoCo, ShowingRewardedAd(std::move(onRewardedAdCompleted)));
 }
 

@@ -59,7 +59,6 @@ private:
     void OnAppStateChanged(engine::AppState state);
     void ShowAppOpenAd();
 
-    engine::AdsPackage* _package = nullptr;
     bool _adsInitialized = false;
     engine::RoutineHandle _interstitialCo;
     engine::RoutineHandle _rewardedVideoCo;
