@@ -6,7 +6,7 @@ class TypeRegistry;
 
 namespace game {
 
-// The advertising components, under the names scene files use.
+// The ads manager, under the name scene files use.
 void registerAdsTypes(engine::TypeRegistry& registry);
 
 }  // namespace game

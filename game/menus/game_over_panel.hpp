@@ -5,8 +5,8 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "game/ads/toggle_revive_button.hpp"
 #include "game/menus/canvas_toggler.hpp"
+#include "game/menus/toggle_revive_button.hpp"
 
 namespace engine {
 template <class T>

@@ -1,6 +1,7 @@
 #include "game/menus/menu_control_types.hpp"
 
 #include "engine/core/type_registry.hpp"
+#include "game/menus/ad_disclaimer.hpp"
 #include "game/menus/ghost_toggle.hpp"
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
@@ -8,6 +9,7 @@
 #include "game/menus/run_pause.hpp"
 #include "game/menus/setting_button_option_menu.hpp"
 #include "game/menus/setting_button_resource.hpp"
+#include "game/menus/toggle_revive_button.hpp"
 
 namespace game {
 
@@ -19,6 +21,8 @@ void registerMenuControlTypes(engine::TypeRegistry& r) {
     r.component<UI::RunPause>("RunPause");
     r.component<UI::SettingButtonOptionMenu>("SettingButtonOptionMenu");
     r.component<UI::SettingButtonResource>("SettingButtonResource");
+    r.component<UI::ToggleReviveButton>("ToggleReviveButton");
+    r.component<UI::ADDisclaimer>("ADDisclaimer");
 }
 
 }  // namespace game

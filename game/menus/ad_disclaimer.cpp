@@ -1,4 +1,4 @@
-#include "game/ads/ad_disclaimer.hpp"
+#include "game/menus/ad_disclaimer.hpp"
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"

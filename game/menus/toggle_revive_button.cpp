@@ -1,4 +1,4 @@
-#include "game/ads/toggle_revive_button.hpp"
+#include "game/menus/toggle_revive_button.hpp"
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"

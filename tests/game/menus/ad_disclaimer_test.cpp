@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "ads_scene.hpp"
-#include "game/ads/ad_disclaimer.hpp"
+#include "../ads/ads_scene.hpp"
+#include "game/menus/ad_disclaimer.hpp"
 
 namespace reeftest {
 namespace {

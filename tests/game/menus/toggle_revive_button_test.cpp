@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "../call_log.hpp"
-#include "ads_scene.hpp"
-#include "game/ads/toggle_revive_button.hpp"
+#include "../ads/ads_scene.hpp"
+#include "game/menus/toggle_revive_button.hpp"
 
 namespace reeftest {
 namespace {
