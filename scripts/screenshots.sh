@@ -68,6 +68,15 @@ shot quit-question 330 - <<<'{"frame": 300, "key": "Escape"}'
 shot flight 1500 - --autoplay perfect </dev/null
 shot game-over 680 HighScore=12 <<<"$run_to_three"
 shot new-best 660 HighScore=2 <<<"$run_to_three"
+shot game-over-no-revive 680 HighScore=12 <<<"{\"frame\": 5, \"ads\": {\"fill\": 0}}
+$run_to_three"
+shot daily-flight 260 - <<<'{"frame": 120, "click": "Title/Daily"}
+{"frame": 183, "tap": [10, 10]}
+{"frame": 230, "tap": [10, 10]}'
+shot daily-game-over 420 HighScore=27 <<<'{"frame": 120, "click": "Title/Daily"}'
+shot title-after-quit 430 HighScore=12 <<<"$run_started
+{\"frame\": 370, \"key\": \"Escape\"}
+{\"frame\": 380, \"click\": \"Pause/Menu/Card/Quit\"}"
 shot rewarded-loading 700 HighScore=12 <<<"$run_to_three
 {\"frame\": 640, \"click\": \"GameOver/Card/Revive\"}"
 shot rewarded 800 HighScore=12 <<<"$run_to_three

@@ -8,7 +8,7 @@
 #include "game/gameplay/score_manager.hpp"
 
 void DailyCourse::Reflect(engine::TypeBuilder<DailyCourse>& t) {
-    t.field<&DailyCourse::_score>("_score").op<&DailyCourse::Deal>("Deal");
+    t.field<&DailyCourse::_score>("_score").op<&DailyCourse::Deal>("Deal").op<&DailyCourse::Leave>("Leave");
 }
 
 std::string DailyCourse::bestKey(std::chrono::year_month_day date) {
@@ -27,6 +27,8 @@ engine::EventSink<std::chrono::year_month_day> DailyCourse::OnDealt(engine::Runt
     return runtime.local<Events>().dealt;
 }
 
+engine::EventSink<> DailyCourse::OnLeft(engine::Runtime& runtime) { return runtime.local<Events>().left; }
+
 std::chrono::year_month_day DailyCourse::date() const {
     if (_date) return *_date;
     return std::chrono::year_month_day(std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now()));
@@ -36,5 +38,14 @@ void DailyCourse::Deal() {
     const auto day = date();
     runtime().random().seed(seedOf(day));
     if (_score) _score->UseBestKey(bestKey(day));
+    _dealt = true;
     runtime().local<Events>().dealt.raise(day);
+}
+
+// The random source goes on from where the course left it: a normal run has no seed of its own.
+void DailyCourse::Leave() {
+    if (!_dealt) return;
+    _dealt = false;
+    if (_score) _score->UseBestKey(ScoreManager::kHighScoreKey);
+    runtime().local<Events>().left.raise();
 }

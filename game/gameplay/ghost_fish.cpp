@@ -15,7 +15,8 @@ void GhostFish::Reflect(engine::TypeBuilder<GhostFish>& t) {
     t.field<&GhostFish::_fish>("_fish")
         .field<&GhostFish::_renderer>("_renderer")
         .field<&GhostFish::_score>("_score")
-        .field<&GhostFish::_offsetX>("_offsetX");
+        .field<&GhostFish::_offsetX>("_offsetX")
+        .op<&GhostFish::StopFlying>("StopFlying");
 }
 
 void GhostFish::SetPathSource(engine::Runtime& runtime, std::function<GhostPath()> source) {
@@ -33,12 +34,14 @@ void GhostFish::OnEnable() {
     CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&GhostFish::StartFlying>(this));
     ObstacleInteraction::OnCollision(runtime()).add(engine::Delegate<>::bind<&GhostFish::StopFlying>(this));
     DailyCourse::OnDealt(runtime()).add(engine::Delegate<std::chrono::year_month_day>::bind<&GhostFish::DailyDealt>(this));
+    DailyCourse::OnLeft(runtime()).add(engine::Delegate<>::bind<&GhostFish::DailyLeft>(this));
 }
 
 void GhostFish::OnDisable() {
     CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&GhostFish::StartFlying>(this));
     ObstacleInteraction::OnCollision(runtime()).remove(engine::Delegate<>::bind<&GhostFish::StopFlying>(this));
     DailyCourse::OnDealt(runtime()).remove(engine::Delegate<std::chrono::year_month_day>::bind<&GhostFish::DailyDealt>(this));
+    DailyCourse::OnLeft(runtime()).remove(engine::Delegate<>::bind<&GhostFish::DailyLeft>(this));
     StopFlying();
 }
 
@@ -56,6 +59,8 @@ void GhostFish::DailyDealt(std::chrono::year_month_day) {
     _daily = true;
     StopFlying();
 }
+
+void GhostFish::DailyLeft() { _daily = false; }
 
 void GhostFish::StartFlying() {
     StopFlying();

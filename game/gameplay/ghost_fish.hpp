@@ -2,7 +2,7 @@
 // A translucent fish that flies the best run's path beside the player's: from each run's start it
 // takes the height and tilt the best run had at the same time into its run, and leaves when that
 // run first died or the player's fish dies; a revived run goes on without it. It never flies a
-// daily course (the best run is a normal one).
+// daily course (the best run is a normal one), until the course is left.
 
 #include <chrono>
 #include <functional>
@@ -33,6 +33,8 @@ public:
     bool Shown() const { return _shown; }
     // True while the ghost is in view.
     bool Flying() const { return _renderer && _renderer->enabled(); }
+    // A run left for the title takes its ghost along.
+    void StopFlying();
 
 protected:
     void Awake() override;
@@ -45,8 +47,8 @@ private:
     };
 
     void StartFlying();
-    void StopFlying();
     void DailyDealt(std::chrono::year_month_day date);
+    void DailyLeft();
     engine::Routine Following();
 
     engine::Ref<CharacterController> _fish;

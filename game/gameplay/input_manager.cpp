@@ -1,8 +1,13 @@
 #include "game/gameplay/input_manager.hpp"
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_registry.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
+
+void InputManager::Reflect(engine::TypeBuilder<InputManager>& t) {
+    t.op<&InputManager::DisableInput>("DisableInput");
+}
 
 void InputManager::Awake() {
     runtime().time().setTargetFrameRate(kTargetFrameRate);

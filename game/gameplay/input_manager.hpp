@@ -1,8 +1,8 @@
 #pragma once
 // Turns taps into thrusts: on every frame in which the primary pointer goes down it calls
 // AddUpwardForce on every character, but only between OnCharacterInPlace (a run begins) and
-// OnCollision (a fatal contact). The press is taken from the whole screen. Also fixes the target
-// frame rate at 60.
+// OnCollision (a fatal contact), or until a run left for the title turns it off. The press is
+// taken from the whole screen. Also fixes the target frame rate at 60.
 
 #include <vector>
 
@@ -10,9 +10,19 @@
 #include "engine/core/ref.hpp"
 #include "game/gameplay/i_character_controller.hpp"
 
+namespace engine {
+template <class T>
+class TypeBuilder;
+}
+
 class InputManager : public engine::Component {
 public:
+    static void Reflect(engine::TypeBuilder<InputManager>& t);
+
     static constexpr int kTargetFrameRate = 60;
+
+    // Taps give no thrust until the next OnCharacterInPlace.
+    void DisableInput();
 
 protected:
     void Awake() override;
@@ -22,7 +32,6 @@ protected:
 
 private:
     void EnableInput();
-    void DisableInput();
 
     // Collected once at creation: a character made later is not driven.
     std::vector<engine::Ref<ICharacterController>> _characterController;

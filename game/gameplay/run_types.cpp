@@ -6,6 +6,7 @@
 #include "game/gameplay/ghost_fish.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
 #include "game/gameplay/score_manager.hpp"
+#include "game/menus/daily_label.hpp"
 #include "game/menus/game_over_panel.hpp"
 #include "game/menus/high_score_ui.hpp"
 #include "game/menus/new_best_check.hpp"
@@ -18,6 +19,7 @@ void registerRunTypes(engine::TypeRegistry& r) {
     r.component<ScoreManager>("ScoreManager");
     r.component<DeathTumble>("DeathTumble");
     r.component<DailyCourse>("DailyCourse");
+    r.component<UI::DailyLabel>("DailyLabel");
     r.component<GhostFish>("GhostFish");
     r.component<UI::ScoreUI>("ScoreUI");
     r.component<UI::HighScoreUI>("HighScoreUI");

@@ -8,6 +8,8 @@ namespace UI {
 void GameOverPanel::Reflect(engine::TypeBuilder<GameOverPanel>& t) {
     t.field<&GameOverPanel::_canvas>("_canvas")
         .field<&GameOverPanel::_reviveButton>("_reviveButton")
+        .field<&GameOverPanel::_card>("_card")
+        .field<&GameOverPanel::_reviveRoom>("_reviveRoom")
         .field<&GameOverPanel::_showAfterSeconds>("_showAfterSeconds")
         .op<&GameOverPanel::Show>("Show")
         .op<&GameOverPanel::Revived>("Revived")
@@ -18,6 +20,7 @@ void GameOverPanel::Reflect(engine::TypeBuilder<GameOverPanel>& t) {
 void GameOverPanel::Awake() {
     checkReference(_canvas, "_canvas");
     checkReference(_reviveButton, "_reviveButton");
+    if (checkReference(_card, "_card")) _cardHeight = _card->sizeDelta().y;
 }
 
 void GameOverPanel::Show() {
@@ -36,6 +39,13 @@ void GameOverPanel::offerRevive() {
     if (!_reviveButton) return;
     if (_reviveUsed) _reviveButton->gameObject().setActive(false);
     else _reviveButton->CheckIfVideoAdIsAvailable();
+    fitCard();
+}
+
+void GameOverPanel::fitCard() {
+    if (!_card || !_reviveButton) return;
+    const bool offered = _reviveButton->gameObject().activeSelf();
+    _card->setSizeDelta({_card->sizeDelta().x, offered ? _cardHeight : _cardHeight - _reviveRoom});
 }
 
 void GameOverPanel::Revived() {

@@ -6,6 +6,7 @@
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
 #include "game/menus/radial_loading.hpp"
+#include "game/menus/return_to_title.hpp"
 #include "game/menus/run_pause.hpp"
 #include "game/menus/setting_button_option_menu.hpp"
 #include "game/menus/setting_button_resource.hpp"
@@ -19,6 +20,7 @@ void registerMenuControlTypes(engine::TypeRegistry& r) {
     r.component<UI::MenuWaitChecker>("MenuWaitChecker");
     r.component<UI::RadialLoading>("RadialLoading");
     r.component<UI::RunPause>("RunPause");
+    r.component<UI::ReturnToTitle>("ReturnToTitle");
     r.component<UI::SettingButtonOptionMenu>("SettingButtonOptionMenu");
     r.component<UI::SettingButtonResource>("SettingButtonResource");
     r.component<UI::ToggleReviveButton>("ToggleReviveButton");

@@ -1,7 +1,7 @@
 #pragma once
-// Tells the scene when the run on screen has beaten the best so far (a shake of the score on the
-// game-over card, say). The best itself is only raised when the run is reset, so until then a
-// score above it is a new best.
+// Tells the player when the run on screen has beaten the best so far: the mark shows ("New best!"
+// on the game-over card) and the scene hears it (a shake of the score, say). The best itself is
+// only raised when the run is reset, so until then a score above it is a new best.
 
 #include "engine/core/bound_event.hpp"
 #include "engine/core/component.hpp"
@@ -19,7 +19,7 @@ class NewBestCheck : public engine::Component {
 public:
     static void Reflect(engine::TypeBuilder<NewBestCheck>& t);
 
-    // Invokes OnNewBest when the score is above the best.
+    // Shows the mark when the score is above the best, and invokes OnNewBest; hides it otherwise.
     void Check();
 
     engine::BoundEvent OnNewBest;
@@ -29,6 +29,7 @@ protected:
 
 private:
     engine::Ref<ScoreManager> _scoreManager;
+    engine::Ref<engine::SceneObject> _mark;
 };
 
 }  // namespace UI

@@ -6,9 +6,13 @@
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_registry.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
 #include "engine/ui/text.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
+#include "game/menus/game_over_panel.hpp"
+#include "game/menus/return_to_title.hpp"
 
 namespace UI {
 
@@ -17,11 +21,17 @@ void RunPause::Reflect(engine::TypeBuilder<RunPause>& t) {
         .field<&RunPause::_prompt>("_prompt")
         .field<&RunPause::_count>("_count")
         .field<&RunPause::_quitQuestion>("_quitQuestion")
+        .field<&RunPause::_quitDefault>("_quitDefault")
+        .field<&RunPause::_title>("_title")
+        .field<&RunPause::_gameOver>("_gameOver")
+        .field<&RunPause::_returnToTitle>("_returnToTitle")
         .field<&RunPause::_countFrom>("_countFrom")
         .field<&RunPause::_countStepSeconds>("_countStepSeconds")
         .op<&RunPause::Resume>("Resume")
         .op<&RunPause::Quit>("Quit")
-        .op<&RunPause::CancelQuit>("CancelQuit");
+        .op<&RunPause::AskToQuit>("AskToQuit")
+        .op<&RunPause::CancelQuit>("CancelQuit")
+        .op<&RunPause::QuitRun>("QuitRun");
 }
 
 void RunPause::Awake() {
@@ -29,6 +39,10 @@ void RunPause::Awake() {
     checkReference(_prompt, "_prompt");
     checkReference(_count, "_count");
     checkReference(_quitQuestion, "_quitQuestion");
+    checkReference(_quitDefault, "_quitDefault");
+    checkReference(_title, "_title");
+    checkReference(_gameOver, "_gameOver");
+    checkReference(_returnToTitle, "_returnToTitle");
 }
 
 void RunPause::OnEnable() {
@@ -51,7 +65,13 @@ void RunPause::OnDisable() {
 }
 
 void RunPause::Update() {
-    if (runtime().input().keyPressed(engine::Key::Escape)) OnEscape();
+    const engine::Input& input = runtime().input();
+    if (input.keyPressed(engine::Key::Escape)) OnEscape();
+    else if (asking() && input.keyPressed(engine::Key::Enter) && _quitDefault && _quitDefault->isInteractable()) {
+        _quitDefault->onClick().invoke(*_quitDefault);
+    }
+    // Outside a pause only an advertisement's card holds game time.
+    if (asking() && !_paused && runtime().time().freezes() > 0) CancelQuit();
 }
 
 void RunPause::RunStarted() { _inRun = true; }
@@ -66,12 +86,14 @@ void RunPause::OnAppStateChanged(engine::AppState state) {
     if (_paused) startRoutine(_returnCo, AwaitingPlayer());
 }
 
+bool RunPause::asking() const { return _quitQuestion && _quitQuestion->activeSelf(); }
+
 void RunPause::OnEscape() {
-    if (_quitQuestion && _quitQuestion->activeSelf()) CancelQuit();
+    if (asking()) CancelQuit();
     else if (_paused && _menu && _menu->activeSelf()) Resume();
-    else if (_paused) Pause(true);
-    else if (_inRun) Pause(true);
-    else show(_quitQuestion, true);
+    else if (_paused || _inRun) Pause(true);
+    else if (_title && _title->enabled()) AskToQuit();
+    else if (_gameOver && _gameOver->shown() && _returnToTitle) _returnToTitle->Return();
 }
 
 void RunPause::Pause(bool withMenu) {
@@ -94,7 +116,26 @@ void RunPause::Resume() {
 
 void RunPause::Quit() { runtime().requestQuit(); }
 
+void RunPause::AskToQuit() { show(_quitQuestion, true); }
+
 void RunPause::CancelQuit() { show(_quitQuestion, false); }
+
+void RunPause::QuitRun() {
+    endPause();
+    _inRun = false;
+    if (_returnToTitle) _returnToTitle->Return();
+}
+
+void RunPause::endPause() {
+    stopRoutine(_returnCo);
+    stopRoutine(_countCo);
+    _counting = false;
+    if (_count) _count->gameObject().setActive(false);
+    show(_menu, false);
+    show(_prompt, false);
+    if (_paused) runtime().time().thaw();
+    _paused = false;
+}
 
 void RunPause::show(engine::Ref<engine::SceneObject>& panel, bool on) {
     if (panel) panel->setActive(on);

@@ -3,8 +3,11 @@
 // the app goes to the background) or asks it to (Escape, a phone's back button: the pause menu with
 // Resume and Quit). Coming back, any app-open advertisement goes first; then "Tap to resume" and a
 // short count before game time runs again. The pause holds its own freeze of game time, so an
-// advertisement closing meanwhile never starts the run early. Outside a run Escape asks before
-// quitting.
+// advertisement closing meanwhile never starts the run early. The pause menu's Quit ends the run
+// and goes back to the title; the game quits only from the title, and only through the quit
+// question (Escape there, or the settings' quit option), whose highlighted button (Cancel) Return
+// presses and Escape answers. On the game-over card Escape goes back to the title. An
+// advertisement coming up takes the quit question away: it would stay up through the ad break.
 
 #include "engine/backend/app_state.hpp"
 #include "engine/core/component.hpp"
@@ -12,6 +15,8 @@
 #include "engine/core/routine.hpp"
 
 namespace engine {
+class Button;
+class Canvas;
 class SceneObject;
 class Text;
 template <class T>
@@ -19,6 +24,9 @@ class TypeBuilder;
 }  // namespace engine
 
 namespace UI {
+
+class GameOverPanel;
+class ReturnToTitle;
 
 class RunPause : public engine::Component {
 public:
@@ -28,8 +36,12 @@ public:
     void Resume();
     // Leaves the game through the platform's quit request, so the stored settings are flushed.
     void Quit();
+    // Shows the quit question.
+    void AskToQuit();
     // The quit question's Cancel.
     void CancelQuit();
+    // The pause menu's Quit: the pause ends at once, without the count, and the title comes back.
+    void QuitRun();
 
     // For tools: whether game time is held by the pause, and whether the count is running.
     bool paused() const { return _paused; }
@@ -48,6 +60,8 @@ private:
     void OnEscape();
     void Pause(bool withMenu);
     void show(engine::Ref<engine::SceneObject>& panel, bool on);
+    bool asking() const;
+    void endPause();
     engine::Routine AwaitingPlayer();
     engine::Routine CountingDown();
 
@@ -55,6 +69,11 @@ private:
     engine::Ref<engine::SceneObject> _prompt;
     engine::Ref<engine::Text> _count;
     engine::Ref<engine::SceneObject> _quitQuestion;
+    // The quit question's highlighted button, which Return presses.
+    engine::Ref<engine::Button> _quitDefault;
+    engine::Ref<engine::Canvas> _title;
+    engine::Ref<GameOverPanel> _gameOver;
+    engine::Ref<ReturnToTitle> _returnToTitle;
     int _countFrom = 3;
     float _countStepSeconds = 0.6f;
 

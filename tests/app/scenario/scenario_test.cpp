@@ -21,69 +21,19 @@
 #include "engine/core/runtime.hpp"
 #include "engine/services/simulated_card_layout.hpp"
 #include "engine/services/simulated_rating_prompt.hpp"
-#include "support/test_folder.hpp"
+#include "scenario_run.hpp"
 
 namespace {
 
+using reeftest::ScenarioTest;
+using reeftest::entriesAbout;
+using reeftest::hasEvent;
 using nlohmann::json;
-
-class ScenarioTest : public ::testing::Test {
-protected:
-    std::string write(const std::string& lines) const {
-        const auto file = folder_ / "scenario.jsonl";
-        std::ofstream(file) << lines;
-        return file.string();
-    }
-    // Runs reefrun's arguments and `more`; the trace's lines by frame.
-    std::map<long, json> run(const std::string& scenarioLines, std::vector<std::string> more = {}) const {
-        more.insert(more.end(), {"--seed", "3", "--trace", (folder_ / "trace.jsonl").string()});
-        EXPECT_EQ(session(scenarioLines, more)->run(), 0);
-        std::map<long, json> frames;
-        std::ifstream in(folder_ / "trace.jsonl");
-        for (std::string line; std::getline(in, line);) {
-            const json j = json::parse(line);
-            if (!j.contains("end")) frames[j["frame"].get<long>()] = j;
-        }
-        return frames;
-    }
-    // The message a scenario stops with, from reading it or from running it.
-    std::string failureOf(const std::string& scenarioLines) const {
-        try {
-            session(scenarioLines)->run();
-        } catch (const std::runtime_error& e) {
-            return e.what();
-        }
-        return "";
-    }
-
-    // A session of reefrun's arguments for these scenario lines and `more`.
-    std::unique_ptr<reefrun::GameSession> session(const std::string& scenarioLines,
-                                                  std::vector<std::string> more = {}) const {
-        std::vector<std::string> args = {"--headless", "--scenario", write(scenarioLines), "--settings", folder_.string()};
-        args.insert(args.end(), more.begin(), more.end());
-        const auto parsed = reefrun::parseCommandLine(args);
-        EXPECT_EQ(parsed.error, "");
-        auto made = std::make_unique<reefrun::GameSession>(parsed.options, std::filesystem::path(REEF_SOURCE_DIR) / "assets");
-        made->runtime().log().setEcho(false);
-        return made;
-    }
-
-    reeftest::TestFolder made_{"reefrun-scenario"};
-    const std::filesystem::path& folder_ = made_.path();
-};
+namespace sitting = reeftest::sitting;
 
 bool hasSound(const json& frame, const std::string& clip) {
     for (const json& s : frame.value("sounds", json::array())) {
         if (s["clip"] == clip) return true;
-    }
-    return false;
-}
-
-bool hasEvent(const std::map<long, json>& frames, const std::string& event) {
-    for (const auto& [n, f] : frames) {
-        for (const json& e : f.value("events", json::array())) {
-            if (e == event) return true;
-        }
     }
     return false;
 }
@@ -206,26 +156,16 @@ TEST_F(ScenarioTest, AClickThatFailsEndsTheRunInItsFrame) {
     EXPECT_EQ(game->runtime().time().frameCount(), 20u);
 }
 
-// The entries of one kind ("ui", "audio", "settings") about `object` over all frames, in order.
-std::vector<json> entriesAbout(const std::map<long, json>& frames, const std::string& kind, const std::string& object) {
-    std::vector<json> found;
-    for (const auto& [n, f] : frames) {
-        for (const json& e : f.value(kind, json::array())) {
-            if (e.value("object", "") == object || e.value("key", "") == object) found.push_back(e);
-        }
-    }
-    return found;
-}
-
-// The player opens the settings, switches the sound off and quits with the quit option (the store
-// is flushed on the way out); launched again with the same settings folder, the game is silent from
-// its first frame and shows the off icon.
+// The player opens the settings, switches the sound off and quits with the quit option and its
+// question (the store is flushed on the way out); launched again with the same settings folder, the
+// game is silent from its first frame and shows the off icon.
 TEST_F(ScenarioTest, TheSoundSwitchedOffStaysOffAfterARelaunch) {
     const auto first = run("{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
                            "{\"frame\": 50, \"click\": \"Title/Fan/Options/Sound\"}\n"
-                           "{\"frame\": 90, \"click\": \"Title/Fan/Options/Quit\"}\n",
+                           "{\"frame\": 90, \"click\": \"Title/Fan/Options/Quit\"}\n"
+                           "{\"frame\": 100, \"click\": \"Pause/QuitQuestion/Card/Quit\"}\n",
                            {"--trace-objects", "Fish"});
-    EXPECT_EQ(first.rbegin()->first, 91) << "the quit option ends the game at its click";
+    EXPECT_EQ(first.rbegin()->first, 101) << "the question's Quit ends the game at its click";
     EXPECT_EQ(entriesAbout(first, "settings", "MusicToggle"), std::vector<json>{(json{{"key", "MusicToggle"}, {"value", 0}})});
     EXPECT_EQ(entriesAbout(first, "ui", "Title/Fan/Options/Sound/Icon").back(),
               (json{{"object", "Title/Fan/Options/Sound/Icon"}, {"sprite", "iconSoundOff"}}));
@@ -278,46 +218,6 @@ TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
     EXPECT_EQ(framesShown, 0);
 }
 
-namespace sitting {
-
-// A trace's lines as one sequence of what they say, frame by frame, so a test can read a sitting
-// in order: log lines, events, settings written ("Key=value"), interface and sound source changes.
-std::vector<std::string> said(const std::map<long, json>& frames) {
-    std::vector<std::string> out;
-    for (const auto& [n, f] : frames) {
-        for (const json& l : f.value("log", json::array())) out.push_back("log " + l.get<std::string>());
-        for (const json& e : f.value("events", json::array())) out.push_back(e.get<std::string>());
-        for (const json& s : f.value("settings", json::array())) {
-            out.push_back("settings " + s["key"].get<std::string>() + "=" + s["value"].dump());
-        }
-        for (const json& u : f.value("ui", json::array())) {
-            for (const auto& [key, value] : u.items()) {
-                if (key == "object") continue;
-                const std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
-                out.push_back("ui " + u["object"].get<std::string>() + " " + key + " " + shown);
-            }
-        }
-        for (const json& a : f.value("audio", json::array())) {
-            out.push_back("audio " + a["object"].get<std::string>() + " volume " + a["volume"].dump());
-        }
-        if (f.contains("quit")) out.push_back("quit");
-    }
-    return out;
-}
-
-// The first of `expected` that is not found after the one before it in `lines`; "" when all are.
-std::string firstMissingInOrder(const std::vector<std::string>& lines, const std::vector<std::string>& expected) {
-    auto at = lines.begin();
-    for (const std::string& e : expected) {
-        at = std::find(at, lines.end(), e);
-        if (at == lines.end()) return e;
-        ++at;
-    }
-    return "";
-}
-
-}  // namespace sitting
-
 // One whole sitting as a player plays it, then a relaunch with the same settings folder.
 TEST_F(ScenarioTest, AWholeSittingPlaysThroughAndItsBestSoundAndDeathsAreThereAfterARelaunch) {
     std::ifstream file(REEF_TEST_DIR "/scenarios/whole_sitting.jsonl");
@@ -342,7 +242,7 @@ TEST_F(ScenarioTest, AWholeSittingPlaysThroughAndItsBestSoundAndDeathsAreThereAf
         "log App State changed to : Foreground", "ad card app-open",
         "ui Pause/Prompt active true", "ui Pause/Prompt active false", "ui Pause/Count active true",
         "ui Pause/Count text 2", "ui Pause/Count text 1", "ui Pause/Count active false",
-        "ui Pause/Menu active true", "quit",
+        "ui Pause/Menu active true", "ui Title canvasEnabled true", "ui Pause/QuitQuestion active true", "quit",
     };
     EXPECT_EQ(sitting::firstMissingInOrder(first, expected), "") << ::testing::PrintToString(first);
     EXPECT_EQ(std::count(first.begin(), first.end(), "OnCollision"), 5);

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -151,6 +152,18 @@ TEST_F(ShippedScene, AFishWithoutASkinChangerFliesOnAndSaysSoOnce) {
                                     [](const Json& c) { return c.value("type", "") == "SkinCustomizer"; }),
                      components.end());
     ASSERT_EQ(components.size(), before - 1);
+    // And the calls bound to it, as a designer taking it out would.
+    std::function<void(Json&)> unbind = [&](Json& value) {
+        if (value.is_array()) {
+            value.erase(std::remove_if(value.begin(), value.end(),
+                                       [](const Json& call) { return call.is_object() && call.contains("op") && call.value("type", "") == "SkinCustomizer"; }),
+                        value.end());
+        }
+        if (value.is_structured()) {
+            for (Json& inner : value) unbind(inner);
+        }
+    };
+    unbind(scene["objects"]);
     ASSERT_TRUE(play(scene, file));
     EXPECT_EQ(exceptions(), "");
     EXPECT_EQ(linesContaining(runtime(), "CharacterController on 'Fish': the reference '_skinCustomizer' is not set"), 1);

@@ -25,6 +25,13 @@ protected:
         options.scripted->watchedToEnd = watched;
         services.ads().setOptions(options);
     }
+    // Window pixels between the best line and the first button under it on the card.
+    float roomUnderTheBest() {
+        const auto best = find("GameOver/Card/Best").getComponent<engine::RectTransform>()->screenCorners();
+        const char* next = reviveOffered() ? "GameOver/Card/Revive" : "GameOver/Card/Restart";
+        const auto button = find(next).getComponent<engine::RectTransform>()->screenCorners();
+        return button[2].y - best[0].y;
+    }
     // Dies, waits for the panel and presses the revive; true when the fish is back in its run.
     bool dieAndRevive() {
         if (!waitForDeath()) return false;
@@ -162,6 +169,31 @@ TEST_F(GameRunTest, TheReviveIsOfferedOnlyWhileAVideoIsReadyAndASkipSpendsIt) {
         ASSERT_TRUE(waitForRunStart());
         ASSERT_TRUE(waitForDeath());
         frames(60);
+        press("GameOver/Card/Restart");
+    }
+}
+
+// Without a revive the card closes up: the best line keeps the same room to the next button, and
+// the card is shorter by the revive's.
+TEST_F(GameRunTest, TheCardClosesUpWhereNoReviveIsOffered) {
+    const float cardHeight = find("GameOver/Card").getComponent<engine::RectTransform>()->sizeDelta().y;
+    float withRevive = 0;
+    for (const bool available : {true, false}) {
+        setRewardedVideo(available, false);
+        startRun();
+        ASSERT_TRUE(waitForDeath());
+        frames(90);  // the card in place and its restart popped
+        ASSERT_EQ(reviveOffered(), available);
+        const float height = find("GameOver/Card").getComponent<engine::RectTransform>()->sizeDelta().y;
+        EXPECT_EQ(height, available ? cardHeight : cardHeight - 180) << available;
+        if (available) {
+            withRevive = roomUnderTheBest();
+            press("GameOver/Card/Revive");
+            frames(3 * 60);
+            ASSERT_FALSE(reviveOffered()) << "skipped";
+        }
+        EXPECT_GT(withRevive, 0);
+        EXPECT_NEAR(roomUnderTheBest(), withRevive, 1.0f) << available;
         press("GameOver/Card/Restart");
     }
 }

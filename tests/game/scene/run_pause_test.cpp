@@ -83,9 +83,34 @@ TEST_F(RunPauseTest, EscapeInARunOpensThePauseMenuWhoseResumeCountsTheRunBackIn)
     EXPECT_EQ(countDown(), "321");
     frames(2);
     EXPECT_LT(obstacleX(), x);
+}
+
+// The pause menu's Quit ends the run and brings the title back, as a pause menu does: the game goes
+// on running, the best is kept, taps on the title give no thrust and a tap starts a fresh run.
+TEST_F(RunPauseTest, ThePauseMenusQuitEndsTheRunOnTheTitle) {
+    runtime().settings().setInt("HighScore", 0);
+    startRun();
+    tapAt(frameCount() + 20, {10, 10});
+    frames(40);
     key(engine::Key::Escape);
+    ASSERT_TRUE(shown("Pause/Menu"));
     press("Pause/Menu/Card/Quit");
-    EXPECT_TRUE(runtime().quitRequested());
+    EXPECT_FALSE(runtime().quitRequested());
+    EXPECT_FALSE(pause().paused());
+    EXPECT_EQ(runtime().time().timeScale(), 1.0f);
+    EXPECT_FALSE(shown("Pause/Menu"));
+    EXPECT_TRUE(find("Title").getComponent<engine::Canvas>()->enabled());
+    EXPECT_FALSE(find("Hud").getComponent<engine::Canvas>()->enabled());
+    const float x = obstacleX();
+    const int thrustsBefore = thrusts();
+    frames(60);
+    EXPECT_EQ(obstacleX(), x) << "the stream stands at its start";
+    EXPECT_EQ(fish().transform().position(), engine::Vec3(0, 0, 0)) << "the fish waits under the title";
+    key(engine::Key::Escape);
+    EXPECT_TRUE(shown("Pause/QuitQuestion")) << "on the title Escape asks before quitting";
+    key(engine::Key::Escape);
+    startRun();
+    EXPECT_EQ(thrusts(), thrustsBefore) << "the start tap is no thrust";
 }
 
 // The pause is over everything the game shows, notices included: a banner that was sliding in
@@ -93,6 +118,8 @@ TEST_F(RunPauseTest, EscapeInARunOpensThePauseMenuWhoseResumeCountsTheRunBackIn)
 TEST_F(RunPauseTest, ThePauseScreenLiesOverTheNotifications) {
     startRun();
     game_->find("Developer")->getComponent<Notifications::TestNotification>()->ResponseSlideNotification();
+    // Clear of the banner, and often enough to keep the fish from the sand.
+    for (int tap = 1; tap <= 3; ++tap) tapAt(frameCount() + 20 * tap, {10, 10});
     frames(60);
     const auto corners = find("Notifications/SlidingResponse/Card/Accept").getComponent<engine::RectTransform>()->screenCorners();
     const engine::Vec2 accept = (corners[0] + corners[2]) * 0.5f;
@@ -101,6 +128,7 @@ TEST_F(RunPauseTest, ThePauseScreenLiesOverTheNotifications) {
     ASSERT_FALSE(hits.empty());
     EXPECT_EQ(hits.front().canvas->gameObject().name(), "Notifications") << "the banner is up in the run";
     key(engine::Key::Escape);
+    ASSERT_TRUE(shown("Pause/Menu")) << "the run was on";
     hits.clear();
     ui.raycast(accept, hits);
     ASSERT_FALSE(hits.empty());

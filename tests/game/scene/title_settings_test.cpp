@@ -100,9 +100,14 @@ TEST_F(TitleSettingsTest, TheRateOptionAsksUntilThePlayerRated) {
     EXPECT_FALSE(services.rating().showing());
 }
 
-TEST_F(TitleSettingsTest, TheQuitOptionAsksThePlatformToQuit) {
+// The quit option asks the same question as Escape on the title; only its Quit quits.
+TEST_F(TitleSettingsTest, TheQuitOptionAsksBeforeThePlatformQuits) {
     openSettings();
     click("Title/Fan/Options/Quit");
+    frames(1);
+    EXPECT_FALSE(runtime().quitRequested());
+    ASSERT_TRUE(rect("Pause/QuitQuestion").gameObject().activeInHierarchy());
+    click("Pause/QuitQuestion/Card/Quit");
     EXPECT_TRUE(runtime().quitRequested());
 }
 
