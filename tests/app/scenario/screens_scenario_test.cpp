@@ -25,7 +25,7 @@ protected:
     }
 };
 
-// The seed-3 run that scores 3 and then dies (tests/app/scenarios/whole_sitting.jsonl).
+// The seed-3 run that scores 3 and then dies (tests/app/scenario/scenarios/whole_sitting.jsonl).
 const std::string kRunToThree = "{\"frame\": 120, \"click\": \"Title/TapSurface\"}\n"
                                 "{\"frame\": 183, \"tap\": [10, 10]}\n{\"frame\": 230, \"tap\": [10, 10]}\n"
                                 "{\"frame\": 281, \"tap\": [10, 10]}\n{\"frame\": 327, \"tap\": [10, 10]}\n"

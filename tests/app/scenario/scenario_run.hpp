@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "app/command_line.hpp"
-#include "app/game_session.hpp"
+#include "app/session/game_session.hpp"
 #include "engine/core/runtime.hpp"
 #include "support/test_folder.hpp"
 
