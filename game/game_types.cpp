@@ -8,8 +8,10 @@
 #include "game/gameplay/character_state.hpp"
 #include "game/gameplay/fit_to_camera.hpp"
 #include "game/gameplay/input_manager.hpp"
+#include "game/gameplay/mirrored_backdrop.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
+#include "game/gameplay/obstacle_row_fitting.hpp"
 #include "game/gameplay/random_var.hpp"
 #include "game/gameplay/run_types.hpp"
 #include "game/menus/canvas_toggler.hpp"
@@ -42,6 +44,8 @@ void registerGameTypes(engine::TypeRegistry& r) {
     r.component<Obstacle>("Obstacle");
     r.component<ObstacleGenerator>("ObstacleGenerator");
     r.component<FitToCamera>("FitToCamera");
+    r.component<MirroredBackdrop>("MirroredBackdrop");
+    r.component<ObstacleRowFitting>("ObstacleRowFitting");
     r.component<UI::InteractiveBackground>("InteractiveBackground");
     r.component<UI::InteractiveText>("InteractiveText");
     r.component<UI::CanvasToggler>("CanvasToggler");

@@ -147,9 +147,9 @@ void GameSession::openPlatform(const std::filesystem::path& assetRoot) {
         wo.rendererLater = true;
         window_ = std::make_unique<engine::SdlPlatform>(*runtime_, wo);
     }
-    // Portrait 9:16 at most: taller phones are filled, wider windows get the darkened water at
-    // their sides.
-    screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .barBackdropShade = 0.55f});
+    // The interface is laid out for portrait 9:16 at most: taller phones are filled with it, and a
+    // wider window shows more of the reef's width, the interface scaled as on a 9:16 screen.
+    screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .fillWiderWindow = true});
 }
 
 // The simulated ad network, and what presses in the player's place: the autopilot (which also

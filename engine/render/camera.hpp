@@ -1,6 +1,6 @@
 #pragma once
 // An orthographic camera looking down the Z axis from its object's position. It shows
-// 2 × orthographicSize world units vertically; the width follows from the screen's 9:16 view.
+// 2 × orthographicSize world units vertically; the width follows from the shape of the screen's view.
 // Screen positions are window pixels with the origin at the top left, as Input reports them.
 
 #include "engine/core/component.hpp"

@@ -17,7 +17,9 @@ void Screen::setViewShape(ViewShape shape) {
 
 void Screen::fitViewport() {
     const float width = shape_.maximumAspect > 0 ? std::min(window_.x, window_.y * shape_.maximumAspect) : window_.x;
-    viewport_ = {(window_.x - width) * 0.5f, 0, width, window_.y};
+    layoutSize_ = {width, window_.y};
+    const float shown = shape_.fillWiderWindow ? window_.x : width;
+    viewport_ = {(window_.x - shown) * 0.5f, 0, shown, window_.y};
 }
 
 PixelRect Screen::drawableViewport() const {

@@ -30,7 +30,7 @@ void Canvas::OnDisable() {
 Vec2 Canvas::screenSize() const { return UiViewport::of(runtime()).size(); }
 
 float Canvas::scaleFactor() const {
-    const Vec2 screen = screenSize();
+    const Vec2 screen = UiViewport::of(runtime()).layoutSize;
     if (referenceResolution_.x <= 0 || referenceResolution_.y <= 0 || screen.x <= 0 || screen.y <= 0) return 1;
     const float byWidth = std::log2(screen.x / referenceResolution_.x);
     const float byHeight = std::log2(screen.y / referenceResolution_.y);

@@ -7,7 +7,7 @@ namespace engine {
 UiViewport UiViewport::of(const Runtime& runtime) {
     const Screen* screen = runtime.service<Screen>();
     if (!screen) return {};
-    return {screen->viewport(), screen->pixelDensity()};
+    return {screen->viewport(), screen->pixelDensity(), screen->layoutSize()};
 }
 
 }  // namespace engine

@@ -38,6 +38,8 @@ public:
     void StopObstacle();
     // Stops the running movement, moves the obstacle to `position` and starts a new movement.
     void PlaceAt(engine::Vec3 position);
+    // Whether a movement is running.
+    bool Moving() const { return isRoutineRunning(_moveCo); }
 
 protected:
     void Awake() override;

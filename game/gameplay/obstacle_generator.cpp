@@ -1,5 +1,7 @@
 #include "game/gameplay/obstacle_generator.hpp"
 
+#include <algorithm>
+
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 #include "game/gameplay/character_controller.hpp"
@@ -7,15 +9,16 @@
 
 namespace {
 using ResetMarkHandler = engine::Delegate<Obstacle&>;
-}
+// Every obstacle is a few objects with shapes; far more than a screen shows is a typing slip.
+constexpr int kMostObstacles = 1000;
+}  // namespace
 
 void ObstacleGenerator::Reflect(engine::TypeBuilder<ObstacleGenerator>& t) {
     t.field<&ObstacleGenerator::_spawnPoint>("_spawnPoint")
         .field<&ObstacleGenerator::_obstacleToGenerate>("_obstacleToGenerate")
         .field<&ObstacleGenerator::_randomnessAtY>("_randomnessAtY")
         .field<&ObstacleGenerator::_targetToReach>("_targetToReach")
-        // Every obstacle is a few objects with shapes; far more than a screen shows is a typing slip.
-        .field<&ObstacleGenerator::_numberOfObstaclesToSpawnAtStart>("_numberOfObstaclesToSpawnAtStart", {0, 1000})
+        .field<&ObstacleGenerator::_numberOfObstaclesToSpawnAtStart>("_numberOfObstaclesToSpawnAtStart", {0, kMostObstacles})
         .field<&ObstacleGenerator::_distanceBtwObstacles>("_distanceBtwObstacles")
         .field<&ObstacleGenerator::_startSpeed>("_startSpeed")
         .field<&ObstacleGenerator::_speedMul>("_speedMul")
@@ -79,6 +82,19 @@ void ObstacleGenerator::SetupObstacle(engine::Vec3 position) {
     obstacle.OnResetMarkPassed().add(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
     _lastObstacle = &copy;
     _obstacles.emplace_back(&obstacle);
+}
+
+void ObstacleGenerator::FitRow(float target, int count) {
+    _targetToReach = target;
+    for (const auto& obstacle : _obstacles) obstacle->Target = target;
+    _numberOfObstaclesToSpawnAtStart = std::clamp(count, _numberOfObstaclesToSpawnAtStart, kMostObstacles);
+    if (_obstacles.empty() || !_obstacleToGenerate || !_lastObstacle) return;
+    while (int(_obstacles.size()) < _numberOfObstaclesToSpawnAtStart) {
+        const bool moving = _lastObstacle->getComponent<Obstacle>()->Moving();
+        const float r = _randomnessAtY.draw(runtime().random());
+        SetupObstacle({_lastObstacle->transform().position().x + _distanceBtwObstacles, r, 0});
+        if (moving) _obstacles.back()->MoveObstacle();
+    }
 }
 
 // The obstacle leaving at the left becomes the right end of the row, one spacing behind where the

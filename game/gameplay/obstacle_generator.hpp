@@ -30,6 +30,11 @@ public:
     void ResetAllObstacles();
     // Lines the obstacles up at the spawn point, keeping the speed reached.
     void MoveAllObstaclesToStart();
+    // For a view wider than the scene's: the reset mark moves to `target`, for every obstacle too,
+    // and the row holds at least `count` obstacles (at most 1000). Before the first run they are all
+    // made then; after it the missing ones join the right end of the row as recycled ones do, at
+    // fresh heights, moving if the row moves. The row never shrinks.
+    void FitRow(float target, int count);
 
     // For tests and tools: the common speed, and the obstacles in creation order.
     float currentSpeed() const { return _currentSpeed; }
@@ -37,6 +42,8 @@ public:
     // The course as the scene deals it: the range of gap heights, the spacing, the speeds.
     RandomVar heightRange() const { return _randomnessAtY; }
     float spacing() const { return _distanceBtwObstacles; }
+    float resetMark() const { return _targetToReach; }
+    int rowLength() const { return _numberOfObstaclesToSpawnAtStart; }
     float startSpeed() const { return _startSpeed; }
     float maxSpeed() const { return _maxSpeed; }
 

@@ -59,6 +59,44 @@ TEST_F(ScenarioTest, ATapOrAClickStartsTheRunAndLaterTapsThrustInTheirFrames) {
     }
 }
 
+// The coral's x in the trace, per obstacle: each one comes in beyond the window's right edge and
+// goes beyond its left, in a landscape window as in a portrait one (the world fills either, 7.2
+// units high).
+TEST_F(ScenarioTest, ObstaclesComeInBeyondTheRightEdgeAndLeaveBeyondTheLeftInEveryWindow) {
+    struct Window {
+        int width, height;
+    };
+    for (const Window w : {Window{540, 960}, Window{1920, 1080}}) {
+        const std::string size = std::to_string(w.width) + "x" + std::to_string(w.height);
+        const auto frames = run(R"({"frame": 1, "text": ""})",
+                                {"--window", size, "--autoplay", "perfect", "--frames", "1800", "--trace-objects", "Coral"});
+        const float edge = 3.6f * float(w.width) / float(w.height) + 0.36f;  // half the view, and the pillar's cap
+        std::vector<float> last;
+        int entries = 0, exits = 0;
+        for (const auto& [n, f] : frames) {
+            if (!f.contains("objects")) continue;
+            const json& coral = f["objects"]["Coral"];
+            const json poses = coral.is_array() ? coral : json::array({coral});
+            for (std::size_t i = 0; i < poses.size(); ++i) {
+                const float x = poses[i]["position"][0].get<float>();
+                if (i >= last.size()) {
+                    last.push_back(x);
+                    ++entries;
+                    EXPECT_GT(x, edge) << size << " frame " << n << ": made in view";
+                } else if (x > last[i]) {
+                    ++entries;
+                    ++exits;
+                    EXPECT_LT(last[i], -edge) << size << " frame " << n << ": recycled in view";
+                    EXPECT_GT(x, edge) << size << " frame " << n << ": placed in view";
+                }
+                last[i] = x;
+            }
+        }
+        EXPECT_GE(exits, int(last.size())) << size << ": every obstacle came round";
+        EXPECT_EQ(last.size(), w.width > w.height ? 5u : 3u) << size;
+    }
+}
+
 TEST_F(ScenarioTest, KeysAndTextReachTheInputInTheirFrame) {
     const auto game = session("{\"frame\": 12, \"key\": \"F2\"}\n"
                               "{\"frame\": 14, \"text\": \"abc\"}\n");

@@ -19,22 +19,28 @@ protected:
     engine::Camera& camera;
 };
 
-// Under a 9:16 rule: a wider window gets side bars, a taller one (phones of 9:19.5) is filled with
-// the same world height.
+// Under a 9:16 rule: a wider window gets side bars, or is filled when the shape says so; a taller
+// one (phones of 9:19.5) is filled. The world's height in view is the same at every size.
 TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
-    platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f});
     struct Case {
+        bool fillWider;
         int width, height;
         engine::PixelRect view;
     };
     const Case cases[] = {
-        {540, 960, {0, 0, 540, 960}},        // the reference portrait window
-        {1080, 1920, {0, 0, 1080, 1920}},    // the same shape, larger
-        {1080, 960, {270, 0, 540, 960}},     // too wide: bars left and right
-        {540, 1200, {0, 0, 540, 1200}},      // taller: filled, no bars
-        {1080, 2340, {0, 0, 1080, 2340}},    // a 9:19.5 phone
+        {false, 540, 960, {0, 0, 540, 960}},        // the reference portrait window
+        {false, 1080, 1920, {0, 0, 1080, 1920}},    // the same shape, larger
+        {false, 1080, 960, {270, 0, 540, 960}},     // too wide: bars left and right
+        {false, 540, 1200, {0, 0, 540, 1200}},      // taller: filled, no bars
+        {false, 1080, 2340, {0, 0, 1080, 2340}},    // a 9:19.5 phone
+        {true, 540, 960, {0, 0, 540, 960}},         // filling changes nothing up to 9:16
+        {true, 1080, 2340, {0, 0, 1080, 2340}},
+        {true, 1080, 960, {0, 0, 1080, 960}},       // too wide, filled: more of the world's width
+        {true, 1920, 1080, {0, 0, 1920, 1080}},     // a landscape screen
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.fillWider ? "filling wider windows" : "bars beside wider windows");
+        platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .fillWiderWindow = c.fillWider});
         platform.screen().setSize(c.width, c.height, c.width, c.height);
         const engine::PixelRect v = camera.pixelRect();
         EXPECT_EQ(v, c.view) << c.width << "x" << c.height;

@@ -101,6 +101,27 @@ TEST_F(RectTransformTest, CanvasCoversTheViewInsideLetterboxBars) {
     expectCorners(full.screenCorners(), {Vec2{230, 960}, Vec2{230, 0}, Vec2{770, 0}, Vec2{770, 960}}, "view");
 }
 
+// A view that fills a window wider than its shape: the canvas covers the window, scaled as for the
+// widest shape of its height, so a centred element keeps its size and one at a side moves out.
+TEST_F(RectTransformTest, CanvasFillingAWiderWindowKeepsTheScaleOfTheShape) {
+    screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .fillWiderWindow = true});
+    screen().setSize(1920, 1080, 1920, 1080);
+    auto& root = canvas();
+    EXPECT_FLOAT_EQ(root.scaleFactor(), 1080.0f / 1920) << "as on a 607 × 1080 strip";
+    auto& full = element("Full", root.gameObject(), {0, 0}, {0, 0});
+    full.setAnchorMin({0, 0});
+    full.setAnchorMax({1, 1});
+    expectCorners(full.screenCorners(), {Vec2{0, 1080}, Vec2{0, 0}, Vec2{1920, 0}, Vec2{1920, 1080}}, "the window");
+    auto& middle = element("Middle", root.gameObject(), {0, 0}, {800, 400});
+    expectCorners(middle.screenCorners(), {Vec2{735, 652.5f}, Vec2{735, 427.5f}, Vec2{1185, 427.5f}, Vec2{1185, 652.5f}},
+                  "centred, its size as in the strip");
+    auto& corner = element("Corner", root.gameObject(), {0, 0}, {160, 160});
+    corner.setAnchorMin({0, 1});
+    corner.setAnchorMax({0, 1});
+    corner.setPivot({0, 1});
+    expectCorners(corner.screenCorners(), {Vec2{0, 90}, Vec2{0, 0}, Vec2{90, 0}, Vec2{90, 90}}, "at the window's corner");
+}
+
 TEST_F(RectTransformTest, NestedStretchedSizesReadBackAndSetWidthKeepsAnchors) {
     auto& root = canvas();
     auto& panel = element("Panel", root.gameObject(), {0, 0}, {-80, -880});

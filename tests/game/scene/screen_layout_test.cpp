@@ -27,7 +27,7 @@ class ScreenLayoutTest : public GameSceneTest {
 protected:
     void SetUp() override {
         GameSceneTest::SetUp();
-        platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f});
+        platform.screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .fillWiderWindow = true});
     }
 
     void resize(const Shape& s) {
