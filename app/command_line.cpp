@@ -82,7 +82,7 @@ bool readAutoplay(const std::string& v, Options& o, std::string&) {
 
 bool readScene(const std::string& v, Options& o, std::string& reason) {
     if (v.empty()) return false;
-    if (v.find('/') != std::string::npos || v.find('\\') != std::string::npos || v.find("..") != std::string::npos) {
+    if (!isSceneName(v)) {
         reason = "--scene takes a scene name, not a path: " + v;
         return false;
     }
@@ -211,6 +211,11 @@ std::string usage() {
 }
 
 std::string versionText() { return std::string("reefrun ") + kVersion + "\n"; }
+
+bool isSceneName(std::string_view name) {
+    return !name.empty() && name.find('/') == std::string_view::npos && name.find('\\') == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
 
 ParseResult parseCommandLine(const std::vector<std::string>& args) {
     ParseResult result;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace reefrun {
@@ -43,6 +44,8 @@ struct ParseResult {
 };
 
 ParseResult parseCommandLine(const std::vector<std::string>& args);
+// A scene is named, never given by a path: the name of a file in the game's scenes folder.
+bool isSceneName(std::string_view name);
 std::string usage();
 // "reefrun 1.2.3" and a newline.
 std::string versionText();

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "app/replay/replay.hpp"
+#include "app/replay/replay_session.hpp"
 #include "app/session/game_session.hpp"
 #include "engine/core/hook_order.hpp"
 #include "engine/core/log.hpp"
@@ -17,9 +18,8 @@ namespace reefrun {
 
 namespace {
 
-// A run lasts from a start at score 0 to the reset of its score: its revives are part of it. Its
-// flight is the fish taken at the end of each frame from that start to its first death, where the
-// live game's ghost shows it.
+// The kept run is the replay's only one: its flight is the fish taken at the end of each frame
+// from the frame it came in place to its first death, where the live game's ghost shows it.
 class RunFollower {
 public:
     explicit RunFollower(engine::Runtime& runtime) : runtime_(runtime) {
@@ -37,20 +37,14 @@ public:
     RunFollower(const RunFollower&) = delete;
     RunFollower& operator=(const RunFollower&) = delete;
 
-    int bestScore() const { return bestScore_; }
-    // The best run's flight; a run still going counts with the score it has.
-    std::vector<GhostPose> best() {
-        over();
-        return std::move(best_);
-    }
+    int score() const { return score_; }
+    std::vector<GhostPose> flight() { return std::move(flight_); }
 
 private:
     void begin() {
-        if (score_ > 0) return;  // a revive
-        over();
-        running_ = true;
+        if (started_) return;  // a revive
+        started_ = true;
         fish_ = runtime_.findObjectOfType<CharacterController>();
-        flight_.clear();
     }
     void take() {
         if (!fish_) return;
@@ -58,27 +52,14 @@ private:
         flight_.push_back({t.position().y, t.localRotation().eulerAngles().z});
     }
     void died() { fish_.reset(); }
-    void onScore(int score) {
-        if (score == 0) over();
-        score_ = score;
-    }
-    void over() {
-        died();
-        if (!running_) return;
-        running_ = false;
-        if (score_ <= bestScore_) return;
-        bestScore_ = score_;
-        best_ = flight_;
-    }
+    void onScore(int score) { score_ = score > score_ ? score : score_; }
 
     engine::Runtime& runtime_;
     int hook_ = 0;
-    bool running_ = false;
-    engine::Ref<CharacterController> fish_;  // empty but from a run's start to its first death
+    bool started_ = false;
+    engine::Ref<CharacterController> fish_;  // empty but from the run's start to its first death
     std::vector<GhostPose> flight_;
-    std::vector<GhostPose> best_;
     int score_ = 0;
-    int bestScore_ = -1;
 };
 
 }  // namespace
@@ -94,19 +75,17 @@ GhostPath bestRunPath(const std::filesystem::path& replayFile, const std::filesy
         o.headless = true;
         o.fps = replay.fps;
         o.replay = replayFile.string();
+        applyReplay(o, replay);
         GameSession ghost(o, assetRoot);
         ghost.runtime().log().setEcho(false);
         RunFollower follower(ghost.runtime());
-        // The run that made the kept score is the best; nothing after it can beat it.
-        for (long frame = 0; frame < replay.frames && follower.bestScore() < replay.score; ++frame) {
-            ghost.runtime().runFrames(1);
-        }
-        std::vector<GhostPose> flight = follower.best();
-        if (follower.bestScore() != replay.score) {
+        ghost.runtime().runFrames(int(*o.frames));  // the replay ends it after its last frame
+        if (follower.score() != replay.score) {
             log.warning("no ghost: the best run " + replayFile.string() + " went another way (best score " +
-                        std::to_string(follower.bestScore()) + ", recorded " + std::to_string(replay.score) + ")");
+                        std::to_string(follower.score()) + ", recorded " + std::to_string(replay.score) + ")");
             return {};
         }
+        std::vector<GhostPose> flight = follower.flight();
         return {replay.fps, std::move(flight)};
     } catch (const std::exception& e) {
         log.warning(std::string("no ghost: ") + e.what());

@@ -8,16 +8,24 @@
 #include <limits>
 #include <sstream>
 
+#include "app/command_line.hpp"
 #include "engine/core/atomic_file.hpp"
+#include "engine/core/random.hpp"
 
 namespace reefrun {
 
 namespace {
 
-constexpr const char* kFirstLine = "reefrun replay";
+// The format's version follows the name; a file of another version is another format.
+constexpr std::string_view kFormat = "reefrun replay";
+constexpr const char* kFirstLine = "reefrun replay 2";
 // No run of ours comes near this; a bigger file is not one of ours.
 constexpr std::uintmax_t kLargestFile = 64u << 20;
 constexpr float kLargestView = 16384;
+// No sitting of ours lasts a day: a longer replay would keep its player (or the ghost) busy for hours.
+constexpr double kLongestSeconds = 24 * 3600;
+// Far more obstacles than a course of ours makes.
+constexpr std::size_t kMostObstacles = 1000;
 
 std::uint64_t checksum(std::string_view text) {
     std::uint64_t h = 1469598103934665603ull;  // FNV-1a
@@ -72,7 +80,7 @@ const std::vector<std::string>& Replay::settingKeys() {
 std::string Replay::text() const {
     std::ostringstream out;
     out << kFirstLine << '\n' << "version " << version << '\n' << "scene " << scene << '\n' << "seed " << seed << '\n';
-    char number[64];
+    char number[96];
     std::snprintf(number, sizeof number, "%.17g", fps);
     out << "fps " << number << '\n' << "view " << viewWidth << ' ' << viewHeight << '\n';
     out << "ads " << (adsAllowed ? 1 : 0) << ' ' << adFill << ' ' << adLoadSeconds << '\n';
@@ -80,6 +88,27 @@ std::string Replay::text() const {
     for (const ReplayPress& p : presses) {
         std::snprintf(number, sizeof number, "%.9g %.9g", p.x, p.y);
         out << (p.down ? "press " : "release ") << p.frame << ' ' << number << '\n';
+    }
+    if (runStart) {
+        const ReplayRunStart& r = *runStart;
+        out << "start-random " << r.random << '\n';
+        std::snprintf(number, sizeof number, "%.9g %.9g", r.fish.x, r.fish.y);
+        out << "start-fish " << number;
+        std::snprintf(number, sizeof number, " %.9g %.9g %.9g %.9g", r.fishRotation.x, r.fishRotation.y, r.fishRotation.z,
+                      r.fishRotation.w);
+        out << number;
+        std::snprintf(number, sizeof number, " %.9g %.9g", r.fishVelocity.x, r.fishVelocity.y);
+        out << number << '\n' << "start-course";
+        for (const engine::Vec2 at : r.course) {
+            std::snprintf(number, sizeof number, " %.9g %.9g", at.x, at.y);
+            out << number;
+        }
+        out << '\n' << "start-ads";
+        for (const auto& kind : r.ads) {
+            std::snprintf(number, sizeof number, " %d %.9g", kind.ready ? 1 : 0, kind.secondsToAttempt);
+            out << number;
+        }
+        out << '\n';
     }
     for (const ReplayDaily& d : dailies) {
         std::snprintf(number, sizeof number, "%04d-%02u-%02u", int(d.date.year()), unsigned(d.date.month()),
@@ -105,7 +134,10 @@ Replay Replay::read(const std::filesystem::path& file) {
     std::ifstream stream(file, std::ios::binary);
     const std::string text{std::istreambuf_iterator<char>(stream), {}};
     if (!stream.good() && !stream.eof()) throw ReplayError("cannot read the replay " + name);
-    if (!text.starts_with(std::string(kFirstLine) + '\n')) throw ReplayError(name + " is not a replay of reefrun");
+    if (!text.starts_with(kFormat)) throw ReplayError(name + " is not a replay of reefrun");
+    if (!text.starts_with(std::string(kFirstLine) + '\n')) {
+        throw ReplayError("the replay " + name + " is of another format than this reefrun's (" + kFirstLine + ")");
+    }
 
     const auto damaged = [&name](int line, const std::string& what) {
         return ReplayError("the replay " + name + " is damaged (line " + std::to_string(line) + ": " + what + ")");
@@ -157,13 +189,41 @@ Replay Replay::read(const std::filesystem::path& file) {
             ok = number(in, p.frame) && number(in, p.x) && number(in, p.y) && p.frame >= 0 && p.x >= 0 && p.y >= 0 &&
                  p.x <= kLargestView && p.y <= kLargestView && (r.presses.empty() || p.frame >= r.presses.back().frame);
             r.presses.push_back(p);
+        } else if (word.starts_with("start-")) {
+            if (!r.runStart) r.runStart.emplace();
+            ReplayRunStart& start = *r.runStart;
+            if (word == "start-random") {
+                std::string state;
+                std::getline(in, state);
+                engine::Random random;
+                ok = random.setState(state);
+                start.random = random.state();
+            } else if (word == "start-fish") {
+                engine::Quat& q = start.fishRotation;
+                ok = number(in, start.fish.x) && number(in, start.fish.y) && number(in, q.x) && number(in, q.y) &&
+                     number(in, q.z) && number(in, q.w) && number(in, start.fishVelocity.x) && number(in, start.fishVelocity.y);
+            } else if (word == "start-course") {
+                while (ok && !(in >> std::ws).eof()) {
+                    engine::Vec2 obstacle;
+                    ok = number(in, obstacle.x) && number(in, obstacle.y) && start.course.size() < kMostObstacles;
+                    start.course.push_back(obstacle);
+                }
+            } else if (word == "start-ads") {
+                for (auto& kind : start.ads) {
+                    int ready = 0;
+                    ok = ok && number(in, ready) && (ready == 0 || ready == 1) && number(in, kind.secondsToAttempt);
+                    kind.ready = ready == 1;
+                }
+            } else {
+                throw damaged(at, "unknown line '" + word + "'");
+            }
         } else if (word == "daily") {
             ReplayDaily d;
             ok = number(in, d.frame) && date(in, d.date) && d.frame >= 0 &&
                  (r.dailies.empty() || d.frame >= r.dailies.back().frame);
             r.dailies.push_back(d);
         } else if (word == "frames") {
-            ok = number(in, r.frames) && r.frames > 0 && r.frames <= std::numeric_limits<int>::max();
+            ok = number(in, r.frames) && r.frames > 0;
             sawFrames = true;
         } else if (word == "score") {
             ok = number(in, r.score);
@@ -173,8 +233,20 @@ Replay Replay::read(const std::filesystem::path& file) {
         }
         if (!ok || !finished(in)) throw damaged(at, "bad " + word);
     }
-    if (r.version.empty() || r.scene.empty() || r.viewWidth == 0 || !sawFrames || !sawScore) {
+    if (r.version.empty() || r.scene.empty() || r.viewWidth == 0 || !sawFrames || !sawScore ||
+        (r.runStart && r.runStart->random.empty())) {
         throw damaged(at, "a line is missing");
+    }
+    // Checked, not damaged: these are what a made-up replay would get wrong on purpose.
+    if (!isSceneName(r.scene)) throw ReplayError("the replay " + name + " names its scene by a path: " + r.scene);
+    if (double(r.frames) > kLongestSeconds * r.fps) {
+        throw ReplayError("the replay " + name + " runs " + std::to_string(r.frames) +
+                          " frames, more than a day at its frame rate");
+    }
+    // A point takes a pillar passed, many frames apart.
+    if (r.score < 0 || r.score > r.frames) {
+        throw ReplayError("the replay " + name + " scores " + std::to_string(r.score) + " in " + std::to_string(r.frames) +
+                          " frames");
     }
     if (!r.presses.empty() && r.presses.back().frame > r.frames) throw damaged(at, "a press after the last frame");
     if (!r.dailies.empty() && r.dailies.back().frame > r.frames) throw damaged(at, "a daily course after the last frame");

@@ -1,17 +1,24 @@
 #pragma once
 // A run that repeats: what the game was started with (version, scene, seed, frame rate, view size,
 // simulated ads, the stored values it read), every press and release of the primary pointer by
-// frame and the date of every daily course dealt. Plain text lines; the last is a checksum of the
-// others, so a damaged file is told apart from one of another version. A file without daily lines
-// (the first ones had none) dealt no daily course.
+// frame and the date of every daily course dealt. Plain text lines; the first names the format and
+// its version, the last is a checksum of the others, so a damaged file is told apart from one of
+// another kind. A file without daily lines dealt no daily course.
+//
+// A replay is either a sitting from its launch, or one run alone: then it also holds where that run
+// started (ReplayRunStart), and its frames count from the frame its fish was in place.
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/services/simulated_ad_network.hpp"
 
 namespace reefrun {
 
@@ -33,6 +40,19 @@ struct ReplayDaily {
     bool operator==(const ReplayDaily&) const = default;
 };
 
+// What a fresh game is set to at the frame its first run's fish is in place, so that a later run of
+// a sitting goes on from there as it went: the random source, the fish, the course ahead and the
+// advertisements' loading.
+struct ReplayRunStart {
+    std::string random;
+    engine::Vec2 fish;
+    engine::Quat fishRotation;
+    engine::Vec2 fishVelocity;
+    std::vector<engine::Vec2> course;  // the obstacles, in the order they were made
+    engine::SimulatedAdNetwork::Loadings ads{};
+    bool operator==(const ReplayRunStart&) const = default;
+};
+
 struct Replay {
     std::string version;
     std::string scene;
@@ -45,6 +65,7 @@ struct Replay {
     std::vector<std::pair<std::string, int>> settings;
     std::vector<ReplayPress> presses;
     std::vector<ReplayDaily> dailies;
+    std::optional<ReplayRunStart> runStart;  // one run alone
     long frames = 0;
     int score = 0;
 

@@ -1,46 +1,136 @@
 #include "app/replay/replay_recorder.hpp"
 
+#include "app/replay/run_start.hpp"
 #include "engine/core/hook_order.hpp"
 #include "engine/core/runtime.hpp"
+#include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/daily_course.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
 #include "game/gameplay/score_manager.hpp"
 
 namespace reefrun {
 
-ReplayRecorder::ReplayRecorder(engine::Runtime& runtime, Replay start) : runtime_(runtime), replay_(std::move(start)) {
+namespace {
+// Room for the presses of a run a few hours long, made before play so that a press in flight
+// allocates nothing.
+constexpr std::size_t kPressesOfALongRun = 1 << 14;
+}  // namespace
+
+ReplayRecorder::ReplayRecorder(engine::Runtime& runtime, const engine::SimulatedAdNetwork& ads, Replay start,
+                               bool wholeSitting)
+    : runtime_(runtime), ads_(ads), start_(std::move(start)) {
+    if (wholeSitting) sitting_ = std::make_unique<PressJournal>();
+    runPresses_.reserve(kPressesOfALongRun);
     // After every pilot and script, before anyone reads the pointer.
-    hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides + 50, "replay recorder",
-                             [this] { record(); });
+    pressHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides + 50, "replay recorder",
+                                  [this] { record(); });
+    startHook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "run start", [this] { takeStart(); });
     ScoreManager::OnScoreChange(runtime_).add(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
+    CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::onInPlace>(this));
+    ObstacleInteraction::OnCollision(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::cut>(this));
     DailyCourse::OnDealt(runtime_).add(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
+    if (auto* lifecycle = runtime_.service<engine::AppLifecycle>()) {
+        lifecycle->changed.add(engine::Delegate<engine::AppState>::bind<&ReplayRecorder::onAppState>(this));
+    }
 }
 
 ReplayRecorder::~ReplayRecorder() {
+    if (auto* lifecycle = runtime_.service<engine::AppLifecycle>()) {
+        lifecycle->changed.remove(engine::Delegate<engine::AppState>::bind<&ReplayRecorder::onAppState>(this));
+    }
     DailyCourse::OnDealt(runtime_).remove(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
+    ObstacleInteraction::OnCollision(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::cut>(this));
+    CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::onInPlace>(this));
     ScoreManager::OnScoreChange(runtime_).remove(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
-    runtime_.removeHook(hook_);
+    runtime_.removeHook(startHook_);
+    runtime_.removeHook(pressHook_);
 }
 
 void ReplayRecorder::record() {
     const engine::Input& input = runtime_.input();
     const long frame = long(runtime_.time().frameCount());
     const engine::Vec2 at = input.pointerPosition();
-    if (input.primaryDown()) presses_.add({frame, true, at.x, at.y});
+    if (input.primaryDown()) add({frame, true, at.x, at.y});
     // A full-screen card takes the pointer from under a press and leaves no release: the replay lets
     // go at the frame the hold was seen gone.
-    if (input.primaryUp() || (held_ && !input.primaryHeld() && !input.primaryDown())) presses_.add({frame, false, at.x, at.y});
+    if (input.primaryUp() || (held_ && !input.primaryHeld() && !input.primaryDown())) add({frame, false, at.x, at.y});
     held_ = input.primaryHeld();
 }
 
+void ReplayRecorder::add(const ReplayPress& press) {
+    if (sitting_) sitting_->add(press);
+    if (runFrame_ < 0 || press.frame <= runFrame_) return;
+    // A release of a press from before the run is not the run's.
+    if (!press.down && !runHeld_) return;
+    runHeld_ = press.down;
+    runPresses_.push_back({press.frame - runFrame_, press.down, press.x, press.y});
+}
+
+void ReplayRecorder::onScore(int score) {
+    best_ = score > best_ ? score : best_;
+    // A reset announces 0 even when the score was 0: the next run is a new one, not a revive.
+    if (score == 0) {
+        if (runFrame_ >= 0) cut();
+        runFrame_ = -1;
+    }
+    score_ = score;
+}
+
+void ReplayRecorder::onInPlace() {
+    if (runFrame_ >= 0 || daily_) return;  // a revive goes on with its run
+    runFrame_ = long(runtime_.time().frameCount());
+    runPresses_.clear();
+    runHeld_ = false;
+    takingStart_ = true;
+}
+
+// At the end of the frame the fish came in place, when every part of the game has had its say.
+void ReplayRecorder::takeStart() {
+    if (!takingStart_) return;
+    takingStart_ = false;
+    runStart_ = takeRunStart(runtime_, ads_);
+    // The stored values the run reads are those of its start: deaths and bests change them.
+    runSettings_.clear();
+    for (const std::string& key : Replay::settingKeys()) {
+        if (runtime_.settings().hasKey(key)) runSettings_.emplace_back(key, runtime_.settings().getInt(key));
+    }
+}
+
+void ReplayRecorder::onAppState(engine::AppState state) {
+    if (state == engine::AppState::Background) cut();
+}
+
+void ReplayRecorder::cut() {
+    if (!cut_) return;
+    if (const auto r = run()) cut_(*r);
+}
+
 void ReplayRecorder::onDealt(std::chrono::year_month_day date) {
-    replay_.dailies.push_back({long(runtime_.time().frameCount()), date});
+    start_.dailies.push_back({long(runtime_.time().frameCount()), date});
+    // The day's course is another course from here on: its runs are none of the normal ones.
+    daily_ = true;
+    runFrame_ = -1;
 }
 
 Replay ReplayRecorder::replay() const {
-    Replay r = replay_;
-    r.presses = presses_.presses();
+    if (!sitting_) throw ReplayError("the sitting was not recorded");
+    Replay r = start_;
+    r.presses = sitting_->presses();
     r.frames = long(runtime_.time().frameCount());
     r.score = best_;
+    return r;
+}
+
+std::optional<Replay> ReplayRecorder::run() const {
+    const long frames = long(runtime_.time().frameCount()) - runFrame_;
+    if (runFrame_ < 0 || takingStart_ || frames <= 0) return std::nullopt;
+    Replay r = start_;
+    r.dailies.clear();
+    r.runStart = runStart_;
+    r.presses = runPresses_;
+    r.frames = frames;
+    r.score = score_;
+    r.settings = runSettings_;
     return r;
 }
 

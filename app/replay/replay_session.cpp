@@ -3,11 +3,18 @@
 #include <cstdio>
 
 #include "app/build_info.hpp"
+#include "engine/core/damaged_copy.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/settings_store.hpp"
+#include "game/gameplay/score_manager.hpp"
 
 namespace reefrun {
 
 namespace {
+
+// The title's tap and the glide to the start take well under this.
+constexpr long kFramesToARunsStart = 3600;
 
 std::string rate(double fps) {
     char text[32];
@@ -38,7 +45,8 @@ void applyReplay(Options& o, const Replay& replay) {
         o.windowWidth = replay.viewWidth;
         o.windowHeight = replay.viewHeight;
     }
-    if (!o.frames) o.frames = replay.frames;
+    // A run alone ends when its last frame is played, whenever its start came.
+    if (!o.frames) o.frames = replay.runStart ? replay.frames + kFramesToARunsStart : replay.frames;
 }
 
 Replay replayStart(const Options& o, engine::Runtime& runtime, engine::Vec2 view) {
@@ -58,20 +66,38 @@ Replay replayStart(const Options& o, engine::Runtime& runtime, engine::Vec2 view
     return r;
 }
 
-void keepBestRun(const Replay& run, const std::filesystem::path& folder) {
-    // A daily course is another course: its score is not the normal best's.
-    if (!run.dailies.empty()) return;
-    const std::filesystem::path file = folder / kBestRunFile;
-    int best = -1;
+BestRun::BestRun(engine::SettingsStore& settings, engine::Log& log) : settings_(settings) {
+    if (settings.file().empty()) return;
+    file_ = settings.file().parent_path() / kBestRunFile;
+    std::error_code error;
+    if (!std::filesystem::exists(file_, error)) return;
+    std::string problem;
     try {
-        if (std::filesystem::exists(file)) {
-            const Replay kept = Replay::read(file);
-            if (kept.version == run.version) best = kept.score;
-        }
-    } catch (const ReplayError&) {
-        // A damaged best run is replaced by this one.
+        const Replay kept = Replay::read(file_);
+        if (kept.version != kVersion) problem = "recorded by reefrun " + kept.version + "; this is reefrun " + kVersion;
+        else if (!kept.runStart) problem = "a whole sitting, not one run";
+        else kept_ = kept.score;
+    } catch (const ReplayError& e) {
+        problem = e.what();
     }
-    if (run.score > 0 && run.score > best) run.write(file);
+    if (!problem.empty()) {
+        log.warning("The best run " + file_.string() + " cannot be flown (" + problem + "); " + engine::keepDamagedCopy(file_));
+        return;
+    }
+    if (kept_ > settings_.getInt(ScoreManager::kHighScoreKey, 0)) {
+        log.info("The best run " + file_.string() + " scored " + std::to_string(kept_) +
+                 ", more than the stored best: the game stopped before it stored it; it is the best now");
+        settings_.setInt(ScoreManager::kHighScoreKey, kept_);
+    }
+}
+
+void BestRun::offer(const Replay& run) {
+    if (file_.empty() || run.runStart == std::nullopt || run.score <= kept_ ||
+        run.score < settings_.getInt(ScoreManager::kHighScoreKey, 0)) {
+        return;
+    }
+    kept_ = run.score;
+    settings_.saveBeside(kBestRunFile, run.text());
 }
 
 }  // namespace reefrun

@@ -123,6 +123,8 @@ void GameSession::startRuntime() {
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
     if (replay_) {
         for (const auto& [key, value] : replay_->settings) runtime_->settings().setInt(key, value);
+    } else {
+        bestRun_ = std::make_unique<BestRun>(runtime_->settings(), runtime_->log());
     }
 }
 
@@ -167,11 +169,14 @@ void GameSession::addAdsAndPilots() {
     if (autopilot_) autopilot_->watchAds(*services_);
 }
 
-// The presses played back, if a replay is, and every run recorded from its start.
+// The presses played back, if a replay is, and every run recorded from its start; the best one is
+// kept beside the settings.
 void GameSession::addReplays() {
     const engine::Vec2 view = screen().windowSize();
-    if (replay_) player_ = std::make_unique<ReplayPlayer>(*runtime_, *replay_, view);
-    recorder_ = std::make_unique<ReplayRecorder>(*runtime_, replayStart(options_, *runtime_, view));
+    if (replay_) player_ = std::make_unique<ReplayPlayer>(*runtime_, services_->ads(), *replay_, view);
+    recorder_ = std::make_unique<ReplayRecorder>(*runtime_, services_->ads(), replayStart(options_, *runtime_, view),
+                                                 !options_.record.empty());
+    if (bestRun_) recorder_->onRunCut([best = bestRun_.get()](const Replay& run) { best->offer(run); });
 }
 
 // What the scene's components call on: the interface, the ad cards, physics, tweens, tasks, the
@@ -186,8 +191,8 @@ void GameSession::addToolkit(const std::filesystem::path& assetRoot) {
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
     // A replay shows no ghost: the best run it would fly is the player's, not the recorded one's.
     if (!replay_) {
-        GhostFish::SetPathSource(*runtime_, [runtime = runtime_.get(), assetRoot,
-                                             file = settingsFile(options_).parent_path() / kBestRunFile] {
+        GhostFish::SetPathSource(*runtime_, [runtime = runtime_.get(), assetRoot, file = bestRun_->file()] {
+            if (file.empty()) return GhostPath{};
             return bestRunPath(file, assetRoot, runtime->log());
         });
     }
@@ -250,20 +255,21 @@ int GameSession::run() {
         // A size asked for on the command line (screenshots, tests) is not the player's own.
         if (options_.windowWidth == 0) rememberWindow(runtime_->settings(), *window_);
     }
+    recorder_->finish();
     runtime_->settings().flush();
     if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());
-    const Replay played = recorder_->replay();
     if (replay_) {
+        if (!player_->error().empty()) throw ReplayError(player_->error());
         // Not through the log: the log is part of what the run puts out.
-        if (played.score != replay_->score) {
-            std::fprintf(stderr, "reefrun: the replay went another way: best score %d, recorded %d\n", played.score,
+        const int played = recorder_->bestScore();
+        if (played != replay_->score) {
+            std::fprintf(stderr, "reefrun: the replay went another way: best score %d, recorded %d\n", played,
                          replay_->score);
             return 1;
         }
-        std::fprintf(stderr, "reefrun: replayed %ld frames, best score %d\n", played.frames, played.score);
-    } else {
-        if (!options_.record.empty()) played.write(options_.record);
-        keepBestRun(played, settingsFile(options_).parent_path());
+        std::fprintf(stderr, "reefrun: replayed %ld frames, best score %d\n", long(runtime_->time().frameCount()), played);
+    } else if (!options_.record.empty()) {
+        recorder_->replay().write(options_.record);
     }
     if (!options_.screenshot.empty()) {
         const std::string& error = headless_ ? headless_->lastScreenshotError() : window_->lastScreenshotError();

@@ -36,6 +36,7 @@ class FrameStats;
 struct Replay;
 class ReplayPlayer;
 class ReplayRecorder;
+class BestRun;
 
 class GameSession {
 public:
@@ -78,6 +79,7 @@ private:
     std::unique_ptr<engine::SdlPlatform> window_;
     std::unique_ptr<FrameStats> stats_;
     std::unique_ptr<Replay> replay_;  // the run played back, if one is
+    std::unique_ptr<BestRun> bestRun_;  // none while one is played back
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ScenarioTarget> scenario_;

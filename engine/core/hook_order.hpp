@@ -28,6 +28,7 @@ inline constexpr int kDrawInterface = 100;
 inline constexpr int kDrawCards = 200;  // the simulated ad and rating cards, over everything
 
 // Phase::EndOfFrame
+inline constexpr int kStateOverrides = -100;  // state laid over what the frame did (a recorded start)
 inline constexpr int kPresent = 0;      // the backend captures and shows the frame
 inline constexpr int kRecorders = 100;  // statistics and traces of what the frame did
 

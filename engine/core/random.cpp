@@ -1,6 +1,7 @@
 #include "engine/core/random.hpp"
 
 #include <cmath>
+#include <sstream>
 #include <utility>
 
 namespace engine {
@@ -25,6 +26,22 @@ int Random::rangeInt(int minValue, int maxValueExclusive) {
     std::uint64_t bits = generator_();
     while (bits >= fair) bits = generator_();
     return int(std::int64_t(minValue) + std::int64_t(bits % span));
+}
+
+std::string Random::state() const {
+    std::ostringstream out;
+    out << generator_;
+    return out.str();
+}
+
+bool Random::setState(std::string_view text) {
+    std::istringstream in{std::string(text)};
+    std::mt19937_64 read;
+    in >> read;
+    std::string rest;
+    if (in.fail() || in >> rest) return false;
+    generator_ = read;
+    return true;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 #include <random>
+#include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -17,6 +19,12 @@ public:
     int rangeInt(int minValue, int maxValueExclusive);
     // Uniform float in [0, 1].
     float value() { return range(0.0f, 1.0f); }
+
+    // The whole state as text (the generator's own, the same on every platform), and back: a copy
+    // of the source draws what it would have drawn. A text that is not such a state changes nothing
+    // and gives false.
+    std::string state() const;
+    bool setState(std::string_view text);
 
 private:
     std::mt19937_64 generator_;

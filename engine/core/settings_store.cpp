@@ -1,6 +1,7 @@
 #include "engine/core/settings_store.hpp"
 
 #include "engine/core/atomic_file.hpp"
+#include "engine/core/damaged_copy.hpp"
 #include "engine/core/log.hpp"
 
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
-#include <ctime>
 #include <exception>
 #include <system_error>
 
@@ -141,23 +141,6 @@ std::string parse(std::string_view header, std::string_view text, std::map<std::
     return firstProblem;
 }
 
-// A name beside `file` for a damaged copy of it, with the time (UTC), that no file has yet.
-std::filesystem::path damagedCopyName(const std::filesystem::path& file) {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    ::gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%dT%H%M%SZ", &utc);
-    std::filesystem::path name = file;
-    name += std::string(".damaged-") + stamp;
-    std::error_code error;
-    for (int n = 2; std::filesystem::exists(name, error); ++n) {
-        name = file;
-        name += std::string(".damaged-") + stamp + "-" + std::to_string(n);
-    }
-    return name;
-}
-
 }  // namespace
 
 SettingsStore::SettingsStore(std::filesystem::path file, Log* log, std::string header)
@@ -236,6 +219,19 @@ void SettingsStore::flush() {
     deliverWriterReport();
 }
 
+void SettingsStore::saveBeside(std::string_view name, std::string text) {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        auto waiting = beside_.begin();
+        while (waiting != beside_.end() && waiting->first != name) ++waiting;
+        if (waiting == beside_.end()) beside_.emplace_back(std::string(name), std::move(text));
+        else waiting->second = std::move(text);
+        markChanged();
+    }
+    deliverWriterReport();
+}
+
 std::filesystem::path SettingsStore::defaultFolder(std::string_view program) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
@@ -280,10 +276,7 @@ void SettingsStore::load() {
     values_ = std::move(table);
     if (problem.empty()) return;
     // The damaged file stays beside the new one, which is written at once with what could be read.
-    const std::filesystem::path copy = damagedCopyName(file_);
-    const std::string kept = ::rename(file_.c_str(), copy.c_str()) == 0
-                                 ? "kept it as " + copy.string()
-                                 : "could not keep a copy (" + errnoText() + ")";
+    const std::string kept = keepDamagedCopy(file_);
     ++changeVersion_;
     const std::size_t read = values_.size();
     if (log_) {
@@ -308,7 +301,10 @@ void SettingsStore::writerLoop() {
         std::string problem;
         try {
             snapshot_ = values_;  // into the last snapshot's nodes
+            auto beside = std::move(beside_);
+            beside_.clear();
             lock.unlock();
+            writeBeside(beside);
             problem = writeSnapshot();
         } catch (const std::exception& error) {
             problem = error.what();
@@ -322,6 +318,17 @@ void SettingsStore::writerLoop() {
     }
 }
 
+// On the writer thread, without the lock.
+void SettingsStore::writeBeside(const std::vector<std::pair<std::string, std::string>>& files) {
+    for (const auto& [name, text] : files) {
+        const std::filesystem::path file = file_.parent_path() / name;
+        std::string problem = writeFileAtomically(file, text);
+        if (problem.empty()) continue;
+        std::lock_guard lock(mutex_);
+        besideReports_.push_back("Cannot save " + file.string() + ": " + problem);
+    }
+}
+
 std::string SettingsStore::writeSnapshot() {
     serialize(text_, header_, snapshot_);
     return target_.write(text_);
@@ -329,11 +336,17 @@ std::string SettingsStore::writeSnapshot() {
 
 void SettingsStore::deliverWriterReport() {
     std::string report;
+    std::vector<std::string> beside;
     {
         std::lock_guard lock(mutex_);
         report.swap(writerReport_);
+        // Nothing to take most of the time: a vector moved from an empty one allocates nothing.
+        beside.swap(besideReports_);
     }
     if (!report.empty() && log_) log_->error("Cannot save settings file " + file_.string() + ": " + report);
+    for (const std::string& line : beside) {
+        if (log_) log_->warning(line);
+    }
 }
 
 }  // namespace engine

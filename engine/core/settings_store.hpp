@@ -10,6 +10,9 @@
 // name with the time ("settings.txt.damaged-20250101T120000Z"), and the new file is written at once
 // with what was read. A failed save is logged once until a save succeeds again, and
 // is delivered from the main thread by the next change or flush. All calls come from the main thread.
+//
+// Files that go with the values (a game's best run with its best score) are saved beside the file
+// by the same writer, the same way, and before any value changed after them.
 
 #include <condition_variable>
 #include <cstdint>
@@ -20,6 +23,8 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <utility>
+#include <vector>
 
 #include "engine/core/atomic_file.hpp"
 
@@ -48,6 +53,11 @@ public:
     // Waits for the writer; when the last save failed and nothing changed since, tries it again once.
     void flush();
 
+    // Saves `text` whole (or not at all) as the file `name` beside the settings file, before the
+    // values changed after this call reach the disk; a later text for the same name replaces one
+    // not yet written. A save that fails is one warning. In memory only, nothing is kept.
+    void saveBeside(std::string_view name, std::string text);
+
     const std::filesystem::path& file() const { return file_; }
     // The folder for this user's settings of `program`: $XDG_DATA_HOME/<program>, else
     // ~/.local/share/<program>.
@@ -62,6 +72,7 @@ private:
     void load();
     void markChanged();
     void writerLoop();
+    void writeBeside(const std::vector<std::pair<std::string, std::string>>& files);
     // Saves snapshot_. Returns an empty string on success, else what went wrong.
     std::string writeSnapshot();
     // The log is not thread-safe, so the writer leaves its report for the main thread to deliver.
@@ -84,6 +95,8 @@ private:
     std::uint64_t writtenVersion_ = 0;  // the version of the last attempt to save, good or bad
     bool lastWriteFailed_ = false;
     std::string writerReport_;  // first failure of a streak, not yet logged
+    std::vector<std::pair<std::string, std::string>> beside_;  // name and text, not yet taken by the writer
+    std::vector<std::string> besideReports_;                   // failed saves beside, not yet logged
     bool stopping_ = false;
     std::thread writer_;
 };

@@ -35,6 +35,14 @@ struct AdCardView {
 
 class SimulatedAdNetwork final : public AdsPackage, private SimulatedOverlay::Card {
 public:
+    // Where the loading of one kind stands.
+    struct Loading {
+        bool ready = false;
+        float secondsToAttempt = 0;
+        bool operator==(const Loading&) const = default;
+    };
+    using Loadings = std::array<Loading, adKindCount>;
+
     SimulatedAdNetwork(Runtime& runtime, SimulatedOverlay& overlay, AdsOptions options = {});
     ~SimulatedAdNetwork() override;
     SimulatedAdNetwork(const SimulatedAdNetwork&) = delete;
@@ -55,6 +63,11 @@ public:
     // to at least 1. Loads under way keep their timers.
     void setOptions(AdsOptions options);
 
+    // The loading of every kind, by AdKind; a network given another's goes on from where that one
+    // stood (a recorded run starts from the network it met).
+    const Loadings& loadings() const { return loading_; }
+    void setLoadings(const Loadings& loadings) { loading_ = loadings; }
+
     // The card on screen, if any.
     std::optional<AdCardView> card() const;
 
@@ -71,11 +84,6 @@ private:
         float seconds = 0;
         int frames = 0;
     };
-    struct Loading {
-        bool ready = false;
-        float secondsToAttempt = 0;
-    };
-
     bool available(AdKind kind) const;
     void show(AdKind kind, std::function<void(bool)> onEnded);
     void finish(bool watchedToEnd);
@@ -90,7 +98,7 @@ private:
     AdsOptions options_;
     SimulatedCallbackQueue callbacks_;
     bool initialised_ = false;
-    std::array<Loading, adKindCount> loading_{};
+    Loadings loading_{};
     std::optional<Showing> showing_;
     int hook_;
 };

@@ -131,18 +131,53 @@ TEST_F(ReplayTest, AReplayOfAnotherFrameRateOrVersionOrADamagedOneIsRefusedSayin
     EXPECT_EQ(refusal(replaying("scenario")), replayFile().string() + " is not a replay of reefrun");
 }
 
-TEST_F(ReplayTest, TheBestRunIsKeptBesideTheSettingsUntilABetterOne) {
+TEST_F(ReplayTest, TheBestRunIsKeptAloneBesideTheSettingsUntilABetterOne) {
     const std::filesystem::path kept = folder_.path() / "recorded.settings" / reefrun::kBestRunFile;
     ASSERT_TRUE(std::filesystem::exists(kept));
     const std::string best = contents(kept);
-    EXPECT_EQ(reefrun::Replay::read(kept).score, reefrun::Replay::read(replayFile()).score);
-    EXPECT_EQ(reefrun::Replay::read(kept).presses, reefrun::Replay::read(replayFile()).presses);
+    const reefrun::Replay single = reefrun::Replay::read(kept);
+    const reefrun::Replay sitting = reefrun::Replay::read(replayFile());
+    EXPECT_EQ(single.score, sitting.score);
+    ASSERT_TRUE(single.runStart) << "one run, with where it started";
+    EXPECT_FALSE(sitting.runStart);
+    EXPECT_LT(single.frames, sitting.frames);
+    EXPECT_LT(single.presses.size(), sitting.presses.size());
+    reefrun::Options alone = options("alone");
+    alone.frames.reset();
+    alone.replay = kept.string();
+    EXPECT_EQ(run(alone), 0) << "the run alone replays to its score";
 
     reefrun::Options worse = options("recorded");  // the same settings folder
     worse.tapFrames = {2, 90};
     EXPECT_EQ(run(worse), 0);
     EXPECT_EQ(contents(kept), best) << "a worse run leaves the best one";
     EXPECT_FALSE(std::filesystem::exists(kept.string() + ".tmp"));
+}
+
+// A made-up replay with a good checksum: refused at once, saying why.
+TEST_F(ReplayTest, AReplayOfAPathOrOfFramesOrAScoreBeyondReasonIsRefusedSayingWhy) {
+    const reefrun::Replay recorded = reefrun::Replay::read(replayFile());
+    struct Case {
+        const char* scene;
+        long frames;
+        int score;
+        std::string refusal;
+    };
+    const std::string file = "the replay " + replayFile().string();
+    const Case cases[] = {
+        {"../../../../etc/passwd", recorded.frames, recorded.score, file + " names its scene by a path: ../../../../etc/passwd"},
+        {"game", 2147483647, 2147483647, file + " runs 2147483647 frames, more than a day at its frame rate"},
+        {"game", 5400, 5401, file + " scores 5401 in 5400 frames"},
+        {"game", 5400, -1, file + " scores -1 in 5400 frames"},
+    };
+    for (const Case& c : cases) {
+        reefrun::Replay made = recorded;
+        made.scene = c.scene;
+        made.frames = c.frames;
+        made.score = c.score;
+        made.write(replayFile());
+        EXPECT_EQ(refusal(replaying("made")), c.refusal);
+    }
 }
 
 TEST_F(ReplayTest, ADailyCourseReplaysOnTheDayItWasDealtOnAnyLaterDay) {

@@ -485,3 +485,42 @@ TEST(SettingsStoreFolder, FollowsXdgDataHomeThenHomeThenTheCurrentFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsStoreTest, AFileSavedBesideIsWrittenWholeBeforeTheValuesChangedAfterIt) {
+    // A fifo in place of the file's temporary name holds the writer on the file beside, like a
+    // disk that hangs, while a value is changed after it.
+    const fs::path beside = dir_ / "best-run.replay";
+    fs::path temporary = beside;
+    temporary += ".tmp";
+    ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);
+    {
+        SettingsStore store(file_, &log_, kGameHeader);
+        store.saveBeside("best-run.replay", "stuck");
+        store.setInt("HighScore", 7);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        EXPECT_FALSE(reopen("HighScore").value) << "the value went to the disk before the file beside it";
+        EXPECT_EQ(drainFifo(temporary), "stuck");  // a fifo cannot be synced: that save fails
+        store.flush();
+        EXPECT_EQ(reopen("HighScore").value, 7);
+        store.saveBeside("best-run.replay", "first");
+        store.saveBeside("best-run.replay", "second");
+        store.flush();
+    }
+    EXPECT_EQ(readText(beside), "second");
+    const auto& lines = log_.lines();
+    ASSERT_EQ(lines.size(), 1u) << "the failed save is one warning";
+    EXPECT_THAT(lines[0], HasSubstr("Cannot save " + beside.string()));
+    EXPECT_FALSE(fs::exists(temporary));
+}
+
+TEST_F(SettingsStoreTest, InMemoryAFileSavedBesideIsKeptNowhere) {
+    SettingsStore store({}, &log_, kGameHeader);
+    store.saveBeside("best-run.replay", "text");
+    store.flush();
+    EXPECT_TRUE(fs::is_empty(dir_));
+    EXPECT_TRUE(log_.lines().empty());
+}
+
+}  // namespace

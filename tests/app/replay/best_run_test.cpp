@@ -1,0 +1,149 @@
+// The best run kept beside the settings: written at the death that makes it the best, through the
+// settings' writer; a damaged or foreign one is set aside at launch with one warning; one that
+// cannot be written is a warning and the sitting ends well; a kept run that scored more than the
+// stored best (the game was stopped before its reset stored it) brings the stored best up.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/command_line.hpp"
+#include "app/session/game_session.hpp"
+#include "app/replay/replay.hpp"
+#include "app/replay/replay_session.hpp"
+#include "engine/core/runtime.hpp"
+#include "game/gameplay/obstacle_interaction.hpp"
+#include "game/gameplay/score_manager.hpp"
+#include "support/test_folder.hpp"
+
+namespace {
+
+const std::filesystem::path kAssets = std::filesystem::path(REEF_SOURCE_DIR) / "assets";
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+long countLines(const engine::Log& log, const std::string& part) {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [&](const std::string& l) { return l.find(part) != std::string::npos; });
+}
+
+class BestRunTest : public ::testing::Test {
+protected:
+    reefrun::Options options(long frames = 3000) const {
+        reefrun::Options o;
+        o.headless = true;
+        o.autoplay = true;
+        o.seed = 5;
+        o.frames = frames;
+        o.settingsDir = folder().string();
+        return o;
+    }
+    std::filesystem::path folder() const { return folder_.path() / "player"; }
+    std::filesystem::path kept() const { return folder() / reefrun::kBestRunFile; }
+
+    reeftest::TestFolder folder_{"reefrun-best-run"};
+};
+
+TEST_F(BestRunTest, TheRunIsWrittenAtTheDeathThatMakesItTheBestAndReplaysAloneToItsScore) {
+    reefrun::GameSession session(options(), kAssets);
+    engine::Runtime& runtime = session.runtime();
+    runtime.log().setEcho(false);
+    int deathScore = -1;
+    ObstacleInteraction::OnCollision(runtime).add(engine::Delegate<>::lambda([&] {
+        if (deathScore < 0) deathScore = runtime.findObjectOfType<ScoreManager>()->Score();
+    }));
+    while (deathScore <= 0 && runtime.time().frameCount() < 30000) {
+        deathScore = deathScore == 0 ? -1 : deathScore;  // a death at 0 is no best
+        runtime.runFrames(1);
+    }
+    ASSERT_GT(deathScore, 0);
+    runtime.settings().flush();
+    ASSERT_TRUE(std::filesystem::exists(kept())) << "written at the death, not at the end";
+    const reefrun::Replay run = reefrun::Replay::read(kept());
+    EXPECT_EQ(run.score, deathScore);
+    ASSERT_TRUE(run.runStart);
+
+    reefrun::Options replaying;
+    replaying.headless = true;
+    replaying.replay = kept().string();
+    replaying.settingsDir = (folder_.path() / "elsewhere").string();
+    reefrun::GameSession replay(replaying, kAssets);
+    replay.runtime().log().setEcho(false);
+    EXPECT_EQ(replay.run(), 0) << "the run alone replays to its score";
+}
+
+TEST_F(BestRunTest, ADamagedOrForeignBestRunIsSetAsideAtLaunchWithOneWarning) {
+    {
+        reefrun::GameSession session(options(), kAssets);
+        session.runtime().log().setEcho(false);
+        ASSERT_EQ(session.run(), 0);
+    }
+    const reefrun::Replay good = reefrun::Replay::read(kept());
+    reefrun::Replay older = good;
+    older.version = "0.0.1";
+    reefrun::Replay sitting = good;
+    sitting.runStart.reset();
+    std::string formerFormat = good.text();
+    formerFormat.replace(0, formerFormat.find('\n'), "reefrun replay");
+    const struct {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"damaged", good.text().substr(0, 300)},
+        {"of another version", older.text()},
+        {"of the former format", formerFormat},
+        {"a whole sitting", sitting.text()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        std::ofstream(kept(), std::ios::binary) << c.text;
+        reefrun::GameSession session(options(1), kAssets);
+        session.runtime().log().setEcho(false);
+        EXPECT_EQ(countLines(session.runtime().log(), "cannot be flown"), 1);
+        EXPECT_FALSE(std::filesystem::exists(kept()));
+        int copies = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(folder())) {
+            if (!entry.path().filename().string().starts_with("best-run.replay.damaged-")) continue;
+            ++copies;
+            EXPECT_EQ(contents(entry.path()), c.text);
+        }
+        EXPECT_EQ(copies, 1);
+    }
+}
+
+TEST_F(BestRunTest, ABestRunThatCannotBeWrittenIsOneWarningAndTheSittingEndsWell) {
+    std::filesystem::create_directories(folder() / (std::string(reefrun::kBestRunFile) + ".tmp"));
+    reefrun::GameSession session(options(), kAssets);
+    session.runtime().log().setEcho(false);
+    EXPECT_EQ(session.run(), 0);
+    EXPECT_GE(countLines(session.runtime().log(), "Cannot save " + kept().string()), 1);
+    EXPECT_EQ(countLines(session.runtime().log(), "Cannot save"), countLines(session.runtime().log(), "Cannot save " + kept().string()));
+    EXPECT_FALSE(std::filesystem::exists(kept()));
+}
+
+TEST_F(BestRunTest, AKeptRunThatScoredMoreThanTheStoredBestBringsTheStoredBestUp) {
+    {
+        reefrun::GameSession session(options(), kAssets);
+        session.runtime().log().setEcho(false);
+        ASSERT_EQ(session.run(), 0);
+    }
+    const int score = reefrun::Replay::read(kept()).score;
+    ASSERT_GT(score, 1);
+    std::ofstream(folder() / "settings.txt") << "reefrun-settings 1\nHighScore=1\nend\n";
+    reefrun::GameSession session(options(1), kAssets);
+    session.runtime().log().setEcho(false);
+    EXPECT_EQ(session.runtime().settings().getInt(ScoreManager::kHighScoreKey), score);
+    session.runtime().runFrames(1);
+    EXPECT_EQ(session.runtime().findObjectOfType<ScoreManager>()->HighScore(), score) << "the title shows it";
+}
+
+}  // namespace
