@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Every screen of the game at the phone and window shapes we support, as PNG files to look at:
-#   scripts/screenshots.sh [--sizes "540x960 1080x2340 1920x1080 270x480"] [--only NAME] [OUT_DIR] [BUILD_DIR]
+#   scripts/screenshots.sh [--sizes "540x960 1080x2340 1920x1080 360x640"] [--only NAME] [OUT_DIR] [BUILD_DIR]
 # OUT_DIR defaults to build/screenshots; the files are SIZE-NAME.png. Each shot is a headless run
 # of its own with a fresh settings folder, scripted by a scenario (README: Scenario files).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-sizes="540x960 1080x2340 1920x1080 270x480" only="" out="$root/build/screenshots" build="$root/build/release"
+sizes="540x960 1080x2340 1920x1080 360x640" only="" out="$root/build/screenshots" build="$root/build/release"
 positional=()
 while [ $# -gt 0 ]; do
   case "$1" in

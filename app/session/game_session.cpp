@@ -69,7 +69,8 @@ engine::SdlOptions windowOptions(const engine::SettingsStore& settings, const st
     window.title = "Reef Run";
     window.keys = kKeys;
     window.icon = assetRoot / "icons" / "reefrun.svg";
-    window.fit = {.aspectWidth = 9, .aspectHeight = 16, .minimumWidth = 270, .minimumHeight = 480};
+    // The smallest captions (33 units of the 1920-high layout) stay 11 pixels tall at 640.
+    window.fit = {.aspectWidth = 9, .aspectHeight = 16, .minimumWidth = 360, .minimumHeight = 640};
     window.remembered.width = settings.getInt(kWindowWidthKey, 0);
     window.remembered.height = settings.getInt(kWindowHeightKey, 0);
     window.fullscreen = settings.getInt(kFullscreenKey, 0) == 1;

@@ -1,6 +1,7 @@
 // The game's screens at each window shape we support. Every label the player can see fits the
 // rectangle its layout gives it: no line spills past a card's edge or onto a button (small windows
-// draw the fonts a few pixels large, so a line that just fits at one shape can wrap at another).
+// draw the fonts a few pixels large, so a line that just fits at one shape can wrap at another),
+// and none is drawn less than 11 pixels tall, in the smallest window (360 × 640) too.
 // No button is cut by the edge of the view, and the disclaimer that greets the player covers none
 // of the title's buttons.
 
@@ -21,7 +22,9 @@ namespace {
 struct Shape {
     int width, height;
 };
-constexpr Shape kShapes[] = {{540, 960}, {1080, 1920}, {1080, 2340}, {1080, 2520}, {720, 1280}, {960, 540}, {1920, 1080}};
+constexpr Shape kShapes[] = {{540, 960},  {1080, 1920}, {1080, 2340}, {1080, 2520}, {720, 1280},
+                             {360, 640},  {1138, 640},  {1920, 1080}, {1366, 768}};
+constexpr float kSmallestTextPixels = 11;
 
 class ScreenLayoutTest : public GameSceneTest {
 protected:
@@ -54,6 +57,10 @@ protected:
             const engine::Canvas* canvas = label->rectTransform().rootCanvas();
             if (!label->isActiveAndEnabled() || label->text().empty() || !canvas || !canvas->isActiveAndEnabled()) continue;
             if (!overlap(onScreen(label->rectTransform()), view())) continue;  // a banner that has slid out
+            if (float(label->fontSize()) * canvas->scaleFactor() < kSmallestTextPixels - 0.01f) {
+                found += label->gameObject().path() + at + ": " +
+                         std::to_string(float(label->fontSize()) * canvas->scaleFactor()) + " pixels tall\n";
+            }
             const float pixelsPerUnit = canvas->scaleFactor() * engine::UiViewport::of(runtime()).density;
             label->rasterise(pixelsPerUnit);
             const engine::Vec2 lines = label->blockSize();
