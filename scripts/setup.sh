@@ -10,7 +10,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 packages=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  libbox2d-dev nlohmann-json3-dev fonts-dejavu-core
+  dpkg-dev nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils
   "$@"
@@ -20,7 +20,15 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+# Box2D is compiled into the game from Debian's source package (the same physics in every
+# build), which apt reaches through deb-src entries.
+fetch_box2d_source() { "$root/scripts/box2d-source.sh" >/dev/null; }
+has_sources=1
+apt-cache showsrc box2d 2>/dev/null | grep -q '^Package:' || has_sources=0
+if [ ${#missing[@]} -eq 0 ] && [ $has_sources -eq 1 ]; then
+  fetch_box2d_source
+  exit 0
+fi
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
@@ -71,7 +79,30 @@ step() {
   exit 1
 }
 
+# The machine's own apt sources again as deb-src entries (same suites, same mirror).
+add_source_entries() {
+  local dir=/etc/apt/sources.list.d tmp
+  tmp=$(mktemp)
+  for f in "$dir"/*.sources; do
+    [ -e "$f" ] && [ "$f" != "$dir/reefrun-deb-src.sources" ] || continue
+    awk 'BEGIN { RS = ""; ORS = "\n\n" } /(^|\n)Types:[^\n]*deb( |\n|$)/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f" >>"$tmp"
+  done
+  [ -s "$tmp" ] && "${sudo_cmd[@]}" install -m 0644 "$tmp" "$dir/reefrun-deb-src.sources"
+  : >"$tmp"
+  for f in /etc/apt/sources.list "$dir"/*.list; do
+    [ -e "$f" ] && [ "$f" != "$dir/reefrun-deb-src.list" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$tmp"
+  done
+  [ -s "$tmp" ] && "${sudo_cmd[@]}" install -m 0644 "$tmp" "$dir/reefrun-deb-src.list"
+  rm -f "$tmp"
+}
+
 export DEBIAN_FRONTEND=noninteractive
+if [ $has_sources -eq 0 ]; then
+  echo "setup: adding deb-src entries for the machine's apt sources"
+  add_source_entries
+fi
 step "updating the package lists" update -q
-step "installing ${missing[*]}" install -y -q --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || step "installing ${missing[*]}" install -y -q --no-install-recommends "${missing[@]}"
+fetch_box2d_source
 echo "setup: done (log: $log)"
