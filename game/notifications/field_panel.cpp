@@ -18,7 +18,7 @@ void FieldPanel::Reflect(engine::TypeBuilder<FieldPanel>& t) {
 }
 
 void FieldPanel::Awake() {
-    NotificationPanel::Awake();
+    LobbyNotification::Awake();
     checkReference(_description, "_description");
     checkReference(_title, "_title");
     checkReference(_field, "_field");
@@ -27,24 +27,22 @@ void FieldPanel::Awake() {
     gameObject().setActive(false);
 }
 
-void FieldPanel::Show(const NotificationData& nData) {
+void FieldPanel::Open(const NotificationData& nData) {
     ReplaceClickHandler(_closeButton, [this, nData] { SendCloseOf(nData); });
-    switch (nData.NotifyCallType) {
-        case NotifyCallType::Open:
-            if (_field) _field->setText("");
-            SetLabel(_description, nData.Text);
-            SetLabel(_title, nData.Context);
-            gameObject().setActive(true);
-            // Whatever was typed, possibly nothing: the requester decides what it accepts.
-            ReplaceClickHandler(_continue, [this, nData] {
-                CloseAndNotify(nData, _field ? _field->text() : std::string(), false, false);
-            });
-            SetNotifyOnClose(false);
-            return;
-        case NotifyCallType::Close:
-            HideAndMarkDone();
-            return;
-    }
+    if (_field) _field->setText("");
+    SetLabel(_description, nData.Text);
+    SetLabel(_title, nData.Context);
+    gameObject().setActive(true);
+    // Whatever was typed, possibly nothing: the requester decides what it accepts.
+    ReplaceClickHandler(_continue, [this, nData] {
+        CloseAndNotify(nData, _field ? _field->text() : std::string(), false, false);
+    });
+}
+
+// The close button is given every record the panel takes, its close too.
+void FieldPanel::Close(const NotificationData& nData) {
+    ReplaceClickHandler(_closeButton, [this, nData] { SendCloseOf(nData); });
+    LobbyNotification::Close(nData);
 }
 
 }  // namespace Notifications

@@ -3,7 +3,7 @@
 // the requester what was typed, and a close button that only closes it.
 
 #include "engine/core/ref.hpp"
-#include "game/notifications/notification_panel.hpp"
+#include "game/notifications/lobby_notification.hpp"
 
 namespace engine {
 class Button;
@@ -15,13 +15,14 @@ class TypeBuilder;
 
 namespace Notifications {
 
-class FieldPanel final : public NotificationPanel {
+class FieldPanel final : public LobbyNotification {
 public:
     static void Reflect(engine::TypeBuilder<FieldPanel>& t);
 
 protected:
     void Awake() override;
-    void Show(const NotificationData& nData) override;
+    void Open(const NotificationData& nData) override;
+    void Close(const NotificationData& nData) override;
 
 private:
     engine::Ref<engine::Text> _description;

@@ -22,7 +22,7 @@ void GraphicPanel::Reflect(engine::TypeBuilder<GraphicPanel>& t) {
 }
 
 void GraphicPanel::Awake() {
-    NotificationPanel::Awake();
+    LobbyNotification::Awake();
     checkReference(_title, "_title");
     checkReference(_image, "_image");
     checkReference(_description, "_description");
@@ -31,21 +31,13 @@ void GraphicPanel::Awake() {
     gameObject().setActive(false);
 }
 
-void GraphicPanel::Show(const NotificationData& nData) {
-    switch (nData.NotifyCallType) {
-        case NotifyCallType::Open:
-            gameObject().setActive(true);
-            SetNotifyOnClose(false);
-            SetLabel(_title, nData.Context);
-            SetLabel(_description, nData.Text);
-            ReplaceClickHandler(_continue, [this, nData] { CloseAndNotify(nData, std::string(), true, false); });
-            ReplaceClickHandler(_cancel, [this, nData] { CloseAndNotify(nData, std::string(), false, true); });
-            SetPanelGraphic(nData.GraphicType, nData.Graphic);
-            return;
-        case NotifyCallType::Close:
-            HideAndMarkDone();
-            return;
-    }
+void GraphicPanel::Open(const NotificationData& nData) {
+    gameObject().setActive(true);
+    SetLabel(_title, nData.Context);
+    SetLabel(_description, nData.Text);
+    ReplaceClickHandler(_continue, [this, nData] { CloseAndNotify(nData, std::string(), true, false); });
+    ReplaceClickHandler(_cancel, [this, nData] { CloseAndNotify(nData, std::string(), false, true); });
+    SetPanelGraphic(nData.GraphicType, nData.Graphic);
 }
 
 void GraphicPanel::SetPanelGraphic(GraphicPanelType graphicType, const std::shared_ptr<engine::Sprite>& graphic) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/ref.hpp"
 #include "game/notifications/graphics_for_panel.hpp"
-#include "game/notifications/notification_panel.hpp"
+#include "game/notifications/lobby_notification.hpp"
 
 namespace engine {
 class Button;
@@ -20,13 +20,13 @@ class TypeBuilder;
 
 namespace Notifications {
 
-class GraphicPanel final : public NotificationPanel {
+class GraphicPanel final : public LobbyNotification {
 public:
     static void Reflect(engine::TypeBuilder<GraphicPanel>& t);
 
 protected:
     void Awake() override;
-    void Show(const NotificationData& nData) override;
+    void Open(const NotificationData& nData) override;
 
 private:
     // A value outside the enumeration throws std::out_of_range naming graphicType.

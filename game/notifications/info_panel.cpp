@@ -15,26 +15,18 @@ void InfoPanel::Reflect(engine::TypeBuilder<InfoPanel>& t) {
 }
 
 void InfoPanel::Awake() {
-    NotificationPanel::Awake();
+    LobbyNotification::Awake();
     checkReference(_continue, "_continue");
     checkReference(_description, "_description");
     checkReference(_title, "_title");
     gameObject().setActive(false);
 }
 
-void InfoPanel::Show(const NotificationData& nData) {
-    switch (nData.NotifyCallType) {
-        case NotifyCallType::Open:
-            SetLabel(_description, nData.Text);
-            SetLabel(_title, nData.Context);
-            gameObject().setActive(true);
-            ReplaceClickHandler(_continue, [this, nData] { CloseAndNotify(nData, std::nullopt, false, false); });
-            SetNotifyOnClose(false);
-            return;
-        case NotifyCallType::Close:
-            HideAndMarkDone();
-            return;
-    }
+void InfoPanel::Open(const NotificationData& nData) {
+    SetLabel(_description, nData.Text);
+    SetLabel(_title, nData.Context);
+    gameObject().setActive(true);
+    ReplaceClickHandler(_continue, [this, nData] { CloseAndNotify(nData, std::nullopt, false, false); });
 }
 
 }  // namespace Notifications

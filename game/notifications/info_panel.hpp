@@ -3,7 +3,7 @@
 // (no text, neither accepted nor rejected).
 
 #include "engine/core/ref.hpp"
-#include "game/notifications/notification_panel.hpp"
+#include "game/notifications/lobby_notification.hpp"
 
 namespace engine {
 class Button;
@@ -14,13 +14,13 @@ class TypeBuilder;
 
 namespace Notifications {
 
-class InfoPanel final : public NotificationPanel {
+class InfoPanel final : public LobbyNotification {
 public:
     static void Reflect(engine::TypeBuilder<InfoPanel>& t);
 
 protected:
     void Awake() override;
-    void Show(const NotificationData& nData) override;
+    void Open(const NotificationData& nData) override;
 
 private:
     engine::Ref<engine::Button> _continue;

@@ -8,7 +8,7 @@ namespace Notifications {
 
 class LoadingPanel final : public SelfHidingPanel {
 public:
-    LoadingPanel() : SelfHidingPanel(DoneFlags{true, false}) {}
+    LoadingPanel() : SelfHidingPanel(DoneWhen::Opened) {}
     static void Reflect(engine::TypeBuilder<LoadingPanel>& t) { reflectSelfHidingPanel(t); }
 };
 

@@ -8,7 +8,7 @@ namespace Notifications {
 
 class ProgressPanel final : public SelfHidingPanel {
 public:
-    ProgressPanel() : SelfHidingPanel(DoneFlags{false, true}) {}
+    ProgressPanel() : SelfHidingPanel(DoneWhen::Hidden) {}
     static void Reflect(engine::TypeBuilder<ProgressPanel>& t) { reflectSelfHidingPanel(t); }
 };
 

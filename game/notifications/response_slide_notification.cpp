@@ -1,6 +1,5 @@
 #include "game/notifications/response_slide_notification.hpp"
 
-#include <stdexcept>
 #include <string>
 
 #include "engine/core/scene_object.hpp"
@@ -21,32 +20,22 @@ void ResponseSlideNotification::Reflect(engine::TypeBuilder<ResponseSlideNotific
 }
 
 void ResponseSlideNotification::Awake() {
-    NotificationPanel::Awake();
+    LobbyNotification::Awake();
     checkReference(_title, "_title");
     checkReference(_description, "_description");
     checkReference(_accept, "_accept");
     checkReference(_decline, "_decline");
 }
 
-// A close does not move the banner: only its own buttons slide it out.
-void ResponseSlideNotification::Show(const NotificationData& nData) {
-    switch (nData.NotifyCallType) {
-        case NotifyCallType::Close:
-            SetNotifyOnClose(true);
-            return;
-        case NotifyCallType::Open:
-            gameObject().setActive(true);
-            PlaceOnFirstOpen();
-            SetLabel(_title, nData.Context);
-            SetLabel(_description, nData.Text);
-            if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
-            startRoutine(ShowSlideNotificationCo, ShowNotification());
-            ReplaceClickHandler(_accept, [this, nData] { Answer(nData, true); });
-            ReplaceClickHandler(_decline, [this, nData] { Answer(nData, false); });
-            SetNotifyOnClose(false);
-            return;
-    }
-    throw std::out_of_range("NotifyCallType: neither Open nor Close");
+void ResponseSlideNotification::Open(const NotificationData& nData) {
+    gameObject().setActive(true);
+    PlaceOnFirstOpen();
+    SetLabel(_title, nData.Context);
+    SetLabel(_description, nData.Text);
+    if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
+    startRoutine(ShowSlideNotificationCo, ShowNotification());
+    ReplaceClickHandler(_accept, [this, nData] { Answer(nData, true); });
+    ReplaceClickHandler(_decline, [this, nData] { Answer(nData, false); });
 }
 
 engine::Routine ResponseSlideNotification::ShowNotification() {

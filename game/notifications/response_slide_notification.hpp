@@ -18,7 +18,9 @@ public:
 
 protected:
     void Awake() override;
-    void Show(const NotificationData& nData) override;
+    void Open(const NotificationData& nData) override;
+    // A close does not move the banner: only its own buttons slide it out.
+    void Close(const NotificationData&) override {}
     engine::Routine ShowNotification() override;
 
 private:

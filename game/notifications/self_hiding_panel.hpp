@@ -1,7 +1,6 @@
 #pragma once
 // A panel with one line of text that hides itself 0.75 s after its close, so the close text ("Ad
-// Loaded") stays readable. The loading and progress panels differ only in their done flag: while
-// open and after switching off.
+// Loaded") stays readable. The loading and progress panels differ only in when they are done.
 //
 // Every close hides the panel 0.75 s later, even when an Open came in between: the handler waits
 // on the progress panel until that hide, and the newer notification's own close, reaching a panel
@@ -14,17 +13,13 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/ui/text.hpp"
 #include "game/menus/radial_loading.hpp"
-#include "game/notifications/notification_panel.hpp"
+#include "game/notifications/lobby_notification.hpp"
 
 namespace Notifications {
 
-class SelfHidingPanel : public NotificationPanel {
+class SelfHidingPanel : public LobbyNotification {
 protected:
-    struct DoneFlags {
-        bool whileOpen;
-        bool afterHiding;
-    };
-    explicit SelfHidingPanel(DoneFlags flags) : _flags(flags) {}
+    explicit SelfHidingPanel(DoneWhen doneWhen) : LobbyNotification(doneWhen) {}
 
     template <class T>
     static void reflectSelfHidingPanel(engine::TypeBuilder<T>& t) {
@@ -35,14 +30,12 @@ protected:
     }
 
     void Awake() override;
-    void Show(const NotificationData& nData) override;
-    void DisableObject();
+    void Open(const NotificationData& nData) override;
+    void Close(const NotificationData& nData) override;
+    void DisableObject() { SwitchOff(); }
 
     engine::Ref<engine::Text> _progress;
     engine::Ref<UI::RadialLoading> _spinner;
-
-private:
-    DoneFlags _flags;
 };
 
 }  // namespace Notifications

@@ -1,7 +1,5 @@
 #include "game/notifications/simple_slide_notification.hpp"
 
-#include <stdexcept>
-
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_registry.hpp"
@@ -23,32 +21,27 @@ void SimpleSlideNotification::Reflect(engine::TypeBuilder<SimpleSlideNotificatio
 }
 
 void SimpleSlideNotification::Awake() {
-    NotificationPanel::Awake();
+    LobbyNotification::Awake();
     checkReference(_title, "_title");
     checkReference(_description, "_description");
     checkReference(_slideSound, "_slideSound");
 }
 
-void SimpleSlideNotification::Show(const NotificationData& nData) {
+void SimpleSlideNotification::Open(const NotificationData& nData) {
     NData = nData;
-    switch (nData.NotifyCallType) {
-        case NotifyCallType::Open:
-            gameObject().setActive(true);
-            PlaceOnFirstOpen();
-            SetLabel(_title, nData.Context);
-            SetLabel(_description, nData.Text);
-            PlaySlideSound();
-            SlideNotification();
-            SetNotifyOnClose(false);
-            return;
-        case NotifyCallType::Close:
-            if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
-            if (HideSlideNotificationCo) stopRoutine(HideSlideNotificationCo);
-            startRoutine(HideSlideNotificationCo, HideNotification());
-            SetNotifyOnClose(true);
-            return;
-    }
-    throw std::out_of_range("NotifyCallType: neither Open nor Close");
+    gameObject().setActive(true);
+    PlaceOnFirstOpen();
+    SetLabel(_title, nData.Context);
+    SetLabel(_description, nData.Text);
+    PlaySlideSound();
+    SlideNotification();
+}
+
+void SimpleSlideNotification::Close(const NotificationData& nData) {
+    NData = nData;
+    if (ShowSlideNotificationCo) stopRoutine(ShowSlideNotificationCo);
+    if (HideSlideNotificationCo) stopRoutine(HideSlideNotificationCo);
+    startRoutine(HideSlideNotificationCo, HideNotification());
 }
 
 // Without an audio manager the banner slides in silence.

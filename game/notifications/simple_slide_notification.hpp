@@ -23,7 +23,8 @@ public:
 
 protected:
     void Awake() override;
-    void Show(const NotificationData& nData) override;
+    void Open(const NotificationData& nData) override;
+    void Close(const NotificationData& nData) override;
     engine::Routine ShowNotification() override;
 
 private:

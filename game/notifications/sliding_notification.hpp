@@ -11,7 +11,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
 #include "game/helpers/ui_helper.hpp"
-#include "game/notifications/notification_panel.hpp"
+#include "game/notifications/lobby_notification.hpp"
 #include "game/notifications/sliding_side.hpp"
 
 namespace engine {
@@ -22,7 +22,7 @@ class TypeBuilder;
 
 namespace Notifications {
 
-class SlidingNotification : public NotificationPanel {
+class SlidingNotification : public LobbyNotification {
 protected:
     template <class T>
     static void reflectSlidingNotification(engine::TypeBuilder<T>& t) {
@@ -32,7 +32,7 @@ protected:
 
     void Start() override;
 
-    using NotificationPanel::ShowNotification;
+    using LobbyNotification::ShowNotification;
     // The show sequence and the slide out.
     virtual engine::Routine ShowNotification() = 0;
     engine::Routine HideNotification();

@@ -243,6 +243,7 @@ TEST_F(NotificationHandlerTest, ABadCallTypeMadeCurrentThroughTheCloseQueueStops
     NotificationData bad;
     bad.Notifier = &requester("A");
     bad.NotifyCallType = static_cast<Call>(7);
+    bad.NotifyType = Type::GraphicWindow;  // no panel would take it: each refuses a bad call type
     handler()->EnqueueNotification(bad);
     // Not a close, so the dispatch waits the timeout for one, then makes it current.
     EXPECT_GE(framesUntil([&] { return logged("NotifyCallType"); }), 30);

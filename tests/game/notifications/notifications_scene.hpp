@@ -18,26 +18,29 @@
 
 namespace reeftest {
 
-class TestPanel : public Notifications::LobbyNotification, public Notifications::INotification {
+class TestPanel : public Notifications::LobbyNotification {
 public:
     static void Reflect(engine::TypeBuilder<TestPanel>& t) {
         reflectLobbyNotification(t);
         t.field<&TestPanel::_closeSeconds>("_closeSeconds");
     }
-    Notifications::NotificationType NotificationType() const override { return _type; }
+    // Its own timer instead of the base's rule: done while open too.
     bool NotifyOnClose() const override { return _done; }
-    void ShowNotification(Notifications::NotificationData nData) override {
-        visible = nData.NotifyCallType == Notifications::NotifyCallType::Open;
-        _left = visible ? 0 : _closeSeconds;
-        _done = _left <= 0;
-        shown.push_back(std::move(nData));
-    }
     const engine::Ref<Notifications::NotificationHandler>& handler() const { return Handler; }
 
     std::vector<Notifications::NotificationData> shown;
     bool visible = false;
 
 protected:
+    // The panel's scene object stays on, so every close reaches it.
+    void Open(const Notifications::NotificationData& nData) override { take(nData, true); }
+    void Close(const Notifications::NotificationData& nData) override { take(nData, false); }
+    void take(const Notifications::NotificationData& nData, bool open) {
+        visible = open;
+        _left = visible ? 0 : _closeSeconds;
+        _done = _left <= 0;
+        shown.push_back(nData);
+    }
     void Update() override {
         if (_done) return;
         _left -= runtime().time().deltaTime();

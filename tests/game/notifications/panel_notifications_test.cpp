@@ -284,18 +284,19 @@ TEST_F(PanelNotificationsTest, AQueuedCloseForAProgressPanelAlreadyOffDoesNotSta
     EXPECT_TRUE(within(4, [&] { return shown("Info"); }));
 }
 
-TEST_F(PanelNotificationsTest, CallTypesOutsideTheEnumerationAreIgnoredByTheButtonPanelsAndRefusedByTheOthers) {
+TEST_F(PanelNotificationsTest, ACallTypeOutsideTheEnumerationIsRefusedByEveryPanelAndChangesNothing) {
     Notifications::NotificationData odd;
     odd.Notifier = &probe("A");
     odd.NotifyCallType = Call(5);
-    for (const char* name : {"Info", "Field", "Graphic"}) EXPECT_NO_THROW(face(name).ShowNotification(odd)) << name;
-    for (const char* name : {"Loading", "Progress"}) {
+    for (const char* name : {"Info", "Field", "Graphic", "Loading", "Progress"}) {
         try {
             face(name).ShowNotification(odd);
             ADD_FAILURE() << name;
         } catch (const std::out_of_range& e) {
             EXPECT_NE(std::string(e.what()).find("NotifyCallType"), std::string::npos) << e.what();
         }
+        EXPECT_FALSE(shown(name)) << name;
+        EXPECT_FALSE(face(name).NotifyOnClose()) << name;
     }
 }
 
