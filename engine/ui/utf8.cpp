@@ -44,4 +44,16 @@ std::size_t prefixBytes(std::string_view text, std::size_t characters) {
     return i;
 }
 
+char32_t codePoint(std::string_view text, std::size_t at) {
+    constexpr char32_t kMalformed = 0xFFFD;
+    const auto lead = static_cast<unsigned char>(text[at]);
+    if (lead < 0x80) return lead;
+    const std::size_t length = next(text, at) - at;
+    if (length == 1) return kMalformed;
+    char32_t c = lead & (0x7Fu >> length);
+    for (std::size_t i = 1; i < length; ++i) c = (c << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3Fu);
+    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    return c < kShortest[length] ? kMalformed : c;
+}
+
 }  // namespace engine::utf8

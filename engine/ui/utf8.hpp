@@ -1,6 +1,7 @@
 #pragma once
-// Byte positions in UTF-8 text, stepped a whole character at a time. Positions are byte offsets
-// that always stand on a character boundary; a malformed byte counts as one character.
+// Byte positions in UTF-8 text, stepped a whole character at a time, and the characters at them.
+// Positions are byte offsets that always stand on a character boundary; a malformed byte counts as
+// one character.
 
 #include <cstddef>
 #include <string_view>
@@ -14,5 +15,8 @@ std::size_t previous(std::string_view text, std::size_t at);
 std::size_t length(std::string_view text);
 // The byte length of the first `characters` characters.
 std::size_t prefixBytes(std::string_view text, std::size_t characters);
+// The code point of the character at `at` (before text.size()); U+FFFD for a malformed one, an
+// overlong form included: an overlong space is no space.
+char32_t codePoint(std::string_view text, std::size_t at);
 
 }  // namespace engine::utf8

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/ui/utf8.hpp"
 #include "game/notifications/notification_handler.hpp"
 
 namespace Notifications {
@@ -31,30 +32,10 @@ bool isWhiteSpace(char32_t c) {
            (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// The code point at the start of `text` and its length in bytes. A malformed or overlong
-// sequence reads as one byte of U+FFFD, which is visible: an overlong space is no space.
-std::pair<char32_t, std::size_t> decode(std::string_view text) {
-    constexpr char32_t kInvalid = 0xFFFD;
-    const auto lead = static_cast<unsigned char>(text[0]);
-    if (lead < 0x80) return {lead, 1};
-    const std::size_t length = lead >= 0xF8 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || text.size() < length) return {kInvalid, 1};
-    char32_t c = lead & (0x7Fu >> length);
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(text[i]);
-        if ((next & 0xC0) != 0x80) return {kInvalid, 1};
-        c = (c << 6) | (next & 0x3Fu);
-    }
-    constexpr char32_t kShortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < kShortest[length]) return {kInvalid, 1};
-    return {c, length};
-}
-
+// A malformed character (U+FFFD) is visible.
 bool isBlank(std::string_view text) {
-    while (!text.empty()) {
-        const auto [c, length] = decode(text);
-        if (!isWhiteSpace(c)) return false;
-        text.remove_prefix(length);
+    for (std::size_t at = 0; at < text.size(); at = engine::utf8::next(text, at)) {
+        if (!isWhiteSpace(engine::utf8::codePoint(text, at))) return false;
     }
     return true;
 }

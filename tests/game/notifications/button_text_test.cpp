@@ -22,6 +22,7 @@ TEST(GetButtonText, BlankTextsFallBackAndVisibleOnesStayAsTheyAre) {
         {"\u00A0\u1680\u2003\u2028\u2029\u202F\u205F\u3000\u0085", false},  // Unicode white space
         {"\u200B", true},                                                    // zero width, not white space
         {"\xC0\xA0", true},                                                  // an overlong space is malformed
+        {"\xE0\x80\xA0", true},                                              // in three bytes too
         {"\xE2\x80", true},                                                  // cut short
         {"  OK  ", true},
         {"\u3000Weiter", true},
