@@ -4,6 +4,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "game/gameplay/audio_manager.hpp"
+#include "game/helpers/growing_share.hpp"
 
 namespace {
 
@@ -54,18 +55,16 @@ void CharacterController::MoveCharacter() {
     startRoutine(_moveCo, MovingCharacterTo(kStartPosition, kGlideTimeLimit));
 }
 
-// Each step interpolates from where the fish already is by a fraction that grows with time, so the
-// glide starts slowly and covers an ever larger share of the rest each frame.
+// The glide starts slowly and covers an ever larger share of the rest each frame.
 engine::Routine CharacterController::MovingCharacterTo(engine::Vec3 position, float inTime) {
-    float t = 0;
-    while (t < inTime) {
-        const engine::Vec3 p = _transform->position();
-        if (engine::distance(p, position) <= kArrivalTolerance) break;
-        const float f = engine::clamp01(t / inTime);
-        _transform->setPosition({p.x + f * (position.x - p.x), p.y + f * (position.y - p.y), 0});
-        t += runtime().time().deltaTime();
-        co_await engine::NextFrame{};
-    }
+    co_await HelperClasses::MoveByGrowingShare(runtime().time(), inTime, HelperClasses::LastStep::BeforeTheEnd,
+                                               [this, position](float f) {
+                                                   const engine::Vec3 p = _transform->position();
+                                                   if (engine::distance(p, position) <= kArrivalTolerance) return true;
+                                                   _transform->setPosition(
+                                                       {p.x + f * (position.x - p.x), p.y + f * (position.y - p.y), 0});
+                                                   return false;
+                                               });
     // Arrived, or out of time: the run starts wherever the fish is, without a snap.
     StartGame();
 }
@@ -93,24 +92,21 @@ void CharacterController::startTiltBack() {
     startRoutine(_resetCo, Rotating(tilt(_downThrustAngle), _resetTime));
 }
 
-// Like the glide, each step starts from the current rotation, so the tilt-back eases in. When the
-// time runs out the last rotation set stays; there is no final snap.
+// Like the glide, so the tilt-back eases in. When the time runs out the last rotation set stays;
+// there is no final snap.
 engine::Routine CharacterController::Rotating(engine::Quat target, float timeToReach) {
-    float t = 0;
-    while (t <= timeToReach) {
-        const engine::Quat current = _transform->localRotation();
-        // No time at all means all the way at once, not the NaN of 0 / 0.
-        const float f = timeToReach > 0 ? engine::clamp01(t / timeToReach) : 1.0f;
-        const engine::Quat q = engine::nlerp(current, target, f);
-        // For a pure tilt about z, z is the sine of half the angle: equal z means equal tilts.
-        if (engine::approximately(current.z, target.z)) {
-            _transform->setLocalRotation(target);
-            co_return;
-        }
-        _transform->setLocalRotation(q);
-        t += runtime().time().deltaTime();
-        co_await engine::NextFrame{};
-    }
+    co_await HelperClasses::MoveByGrowingShare(runtime().time(), timeToReach, HelperClasses::LastStep::AtTheEnd,
+                                               [this, target](float f) {
+                                                   const engine::Quat current = _transform->localRotation();
+                                                   // For a pure tilt about z, z is the sine of half the
+                                                   // angle: equal z means equal tilts.
+                                                   if (engine::approximately(current.z, target.z)) {
+                                                       _transform->setLocalRotation(target);
+                                                       return true;
+                                                   }
+                                                   _transform->setLocalRotation(engine::nlerp(current, target, f));
+                                                   return false;
+                                               });
 }
 
 void CharacterController::ResetCharacter() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
+#include "game/helpers/growing_share.hpp"
 
 namespace UI {
 
@@ -55,14 +56,14 @@ engine::Routine SettingButtonOptionMenu::MovingOptionsTo(engine::Vec2 position, 
         _settingsButtonIcon->setRotation(turned);
         co_return;
     }
-    float elapsed = 0;
-    while (elapsed <= inTime) {
-        const float share = engine::clamp01(elapsed / inTime);
-        _options->setAnchoredPosition(engine::lerp(_options->anchoredPosition(), position, share));
-        _settingsButtonIcon->setRotation(engine::nlerp(_settingsButtonIcon->rotation(), turned, share));
-        elapsed += runtime().time().deltaTime();
-        co_await engine::NextFrame{};
-    }
+    co_await HelperClasses::MoveByGrowingShare(runtime().time(), inTime, HelperClasses::LastStep::AtTheEnd,
+                                               [this, position, turned](float share) {
+                                                   _options->setAnchoredPosition(
+                                                       engine::lerp(_options->anchoredPosition(), position, share));
+                                                   _settingsButtonIcon->setRotation(
+                                                       engine::nlerp(_settingsButtonIcon->rotation(), turned, share));
+                                                   return false;
+                                               });
 }
 
 }  // namespace UI

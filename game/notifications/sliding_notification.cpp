@@ -6,6 +6,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/helpers/growing_share.hpp"
 
 namespace Notifications {
 
@@ -56,18 +57,16 @@ engine::Routine SlidingNotification::SlidingNotificationTo(float value, float ma
     engine::RectTransform& banner = Banner();
     const engine::Vec2 start = banner.anchoredPosition();
     const engine::Vec2 target = SlidesAlongX() ? engine::Vec2{value, start.y} : engine::Vec2{start.x, value};
-    float time = 0;
-    while (time < maxTime) {
-        const engine::Vec2 p = banner.anchoredPosition();
-        if (engine::approximately(SlidesAlongX() ? p.x : p.y, value)) {
-            banner.setAnchoredPosition(target);
-            co_return;
-        }
-        const float f = engine::clamp01(time / maxTime);
-        banner.setAnchoredPosition(p + (target - p) * f);
-        time += runtime().time().deltaTime();
-        co_await engine::NextFrame{};
-    }
+    co_await HelperClasses::MoveByGrowingShare(runtime().time(), maxTime, HelperClasses::LastStep::BeforeTheEnd,
+                                               [this, &banner, target, value](float share) {
+                                                   const engine::Vec2 p = banner.anchoredPosition();
+                                                   if (engine::approximately(SlidesAlongX() ? p.x : p.y, value)) {
+                                                       banner.setAnchoredPosition(target);
+                                                       return true;
+                                                   }
+                                                   banner.setAnchoredPosition(p + (target - p) * share);
+                                                   return false;
+                                               });
 }
 
 AnchorPresets SlidingNotification::GetAnchorPresets(SlidingSide slidingSide) {
