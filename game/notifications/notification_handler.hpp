@@ -4,6 +4,19 @@
 // in the close queue; everything else waits in the waiting queue. A dispatch routine delivers one
 // held record per pass to the panel serving its kind, the close queue first. Only
 // DequeueNotification takes records out of a queue, and disabling empties both.
+//
+// The names, and what they do:
+//   HandleNotificationPanel  takes a request: shows it now, holds it as the close, or holds it for later
+//   _notifyQueue             the close queue (EnqueueNotification adds to it)
+//   _bufferQueue             the waiting queue
+//   _currentData             the current notification; SetCurrentData makes a record current and
+//                            hands it to _currentNotification, the panel serving its kind
+//   PlayNotifications        the dispatch routine, one pass a frame
+//   WaitForCloseCall         gives the close of the notification on screen time to arrive
+//                            (_waitCallTimeout seconds at most)
+//   DequeueNotification      delivers one held record, then waits on the panel's NotifyOnClose,
+//                            its done flag, after a close
+//   LinkPanels               tells every listed panel (_notifications) its handler, one frame in
 
 #include <deque>
 #include <vector>
