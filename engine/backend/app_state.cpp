@@ -1,5 +1,7 @@
 #include "engine/backend/app_state.hpp"
 
+#include "engine/core/settings_store.hpp"
+
 namespace engine {
 
 const char* appStateName(AppState state) { return state == AppState::Background ? "Background" : "Foreground"; }
@@ -8,6 +10,7 @@ void AppLifecycle::set(AppState state) {
     if (state == state_) return;
     state_ = state;
     changed.raise(state);
+    if (state == AppState::Background && settings_) settings_->requestFlush();
 }
 
 }  // namespace engine

@@ -22,7 +22,8 @@ Runtime::Runtime(RuntimeOptions options)
       clock_(options.clock ? std::move(options.clock) : std::make_unique<FixedStepClock>()),
       scheduler_(time_, log_) {
     log_.setEcho(options.echoLog);
-    settings_ = std::make_unique<SettingsStore>(options.settingsFile, &log_, std::move(options.settingsHeader));
+    settings_ = std::make_unique<SettingsStore>(options.settingsFile, &log_, std::move(options.settingsHeader),
+                                                std::move(options.settingsWriter));
     kept_ = &createScene("DontDestroyOnLoad", SceneKind::Kept);
     kept_->running_ = true;
 }

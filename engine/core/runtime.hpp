@@ -46,6 +46,8 @@ struct RuntimeOptions {
     // Settings file; empty keeps settings in memory. Its header names the program (SettingsStore).
     std::filesystem::path settingsFile;
     std::string settingsHeader = SettingsStore::kDefaultHeader;
+    // What saves the settings; null writes settingsFile itself (a platform may bring its own).
+    std::unique_ptr<SettingsWriter> settingsWriter;
     bool echoLog = true;
 };
 

@@ -1,6 +1,5 @@
 #include "engine/core/settings_store.hpp"
 
-#include "engine/core/atomic_file.hpp"
 #include "engine/core/damaged_copy.hpp"
 #include "engine/core/log.hpp"
 
@@ -143,9 +142,11 @@ std::string parse(std::string_view header, std::string_view text, std::map<std::
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file, Log* log, std::string header)
-    : file_(std::move(file)), header_(std::move(header)), log_(log), target_(file_) {
+SettingsStore::SettingsStore(std::filesystem::path file, Log* log, std::string header,
+                             std::unique_ptr<SettingsWriter> writer)
+    : file_(std::move(file)), header_(std::move(header)), log_(log), output_(std::move(writer)) {
     if (file_.empty()) return;
+    if (!output_) output_ = std::make_unique<FileSettingsWriter>(file_);
     load();
     // The writer's room is made here, so its saves in play allocate nothing (until a key is new).
     snapshot_ = values_;
@@ -203,18 +204,23 @@ void SettingsStore::deleteKey(std::string_view key) {
     deliverWriterReport();
 }
 
+void SettingsStore::requestFlush() {
+    if (!writer_.joinable()) return;
+    {
+        std::lock_guard lock(mutex_);
+        ++flushesAsked_;
+    }
+    wake_.notify_one();
+    deliverWriterReport();
+}
+
 void SettingsStore::flush() {
     if (!writer_.joinable()) return;
     {
         std::unique_lock lock(mutex_);
-        // A save that failed (a disk that hung or was full), whether before this call or while it
-        // waited, is tried once more: the disk may have recovered, and what it held is not on it.
-        for (bool retried = false;; retried = true) {
-            const std::uint64_t target = changeVersion_;
-            written_.wait(lock, [&] { return writtenVersion_ >= target; });
-            if (!lastWriteFailed_ || retried) break;
-            markChanged();
-        }
+        const std::uint64_t asked = ++flushesAsked_;
+        wake_.notify_one();
+        written_.wait(lock, [&] { return flushesDone_ >= asked; });
     }
     deliverWriterReport();
 }
@@ -294,26 +300,18 @@ void SettingsStore::markChanged() {
 void SettingsStore::writerLoop() {
     std::unique_lock lock(mutex_);
     for (;;) {
-        wake_.wait(lock, [&] { return stopping_ || writtenVersion_ != changeVersion_; });
-        if (writtenVersion_ == changeVersion_) return;
-        // Every change made while this save runs waits for the next one: a burst costs one or two files.
-        const std::uint64_t version = changeVersion_;
-        std::string problem;
-        try {
-            snapshot_ = values_;  // into the last snapshot's nodes
-            auto beside = std::move(beside_);
-            beside_.clear();
-            lock.unlock();
-            writeBeside(beside);
-            problem = writeSnapshot();
-        } catch (const std::exception& error) {
-            problem = error.what();
+        wake_.wait(lock, [&] { return stopping_ || writtenVersion_ != changeVersion_ || flushesDone_ != flushesAsked_; });
+        if (writtenVersion_ != changeVersion_) {
+            save(lock);
+            continue;  // changes made meanwhile come before a flush
         }
-        if (!lock.owns_lock()) lock.lock();
-        const bool failed = !problem.empty();
-        if (failed && !lastWriteFailed_) writerReport_ = std::move(problem);
-        lastWriteFailed_ = failed;
-        writtenVersion_ = version;
+        if (flushesDone_ == flushesAsked_) return;  // stopping, and nothing is left to do
+        const std::uint64_t asked = flushesAsked_;
+        // A save that failed (a disk that hung or was full) is tried once more: the disk may have
+        // recovered, and what it held is not on it.
+        if (lastWriteFailed_) save(lock);
+        if (!lastWriteFailed_) persist(lock);
+        flushesDone_ = asked;
         written_.notify_all();
     }
 }
@@ -321,17 +319,50 @@ void SettingsStore::writerLoop() {
 // On the writer thread, without the lock.
 void SettingsStore::writeBeside(const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [name, text] : files) {
-        const std::filesystem::path file = file_.parent_path() / name;
-        std::string problem = writeFileAtomically(file, text);
+        std::string problem = output_->writeBeside(name, text);
         if (problem.empty()) continue;
         std::lock_guard lock(mutex_);
-        besideReports_.push_back("Cannot save " + file.string() + ": " + problem);
+        besideReports_.push_back("Cannot save " + (file_.parent_path() / name).string() + ": " + problem);
     }
 }
 
-std::string SettingsStore::writeSnapshot() {
-    serialize(text_, header_, snapshot_);
-    return target_.write(text_);
+void SettingsStore::save(std::unique_lock<std::mutex>& lock) {
+    // Every change made while this save runs waits for the next one: a burst costs one or two files.
+    const std::uint64_t version = changeVersion_;
+    std::string problem;
+    try {
+        snapshot_ = values_;  // into the last snapshot's nodes
+        auto beside = std::move(beside_);
+        beside_.clear();
+        lock.unlock();
+        writeBeside(beside);
+        serialize(text_, header_, snapshot_);
+        problem = output_->write(text_);
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    if (!lock.owns_lock()) lock.lock();
+    noteOutcome(std::move(problem));
+    writtenVersion_ = version;
+    written_.notify_all();
+}
+
+void SettingsStore::persist(std::unique_lock<std::mutex>& lock) {
+    lock.unlock();
+    std::string problem;
+    try {
+        problem = output_->persist();
+    } catch (const std::exception& error) {
+        problem = error.what();
+    }
+    lock.lock();
+    noteOutcome(std::move(problem));
+}
+
+void SettingsStore::noteOutcome(std::string problem) {
+    const bool failed = !problem.empty();
+    if (failed && !lastWriteFailed_) writerReport_ = std::move(problem);
+    lastWriteFailed_ = failed;
 }
 
 void SettingsStore::deliverWriterReport() {

@@ -2,10 +2,11 @@
 // Persistent integers by string key (the game's stored settings).
 //
 // Reads and writes happen on the main thread against an in-memory table. A write never blocks the
-// frame on the disk: it marks the table dirty and a background writer saves a snapshot by writing a
-// temporary file, flushing it and renaming it over the old one, so the file on disk is always a
-// whole old or a whole new version. `flush` waits for the current values to be on disk; the engine
-// calls it when the game goes to the background and when it quits. A damaged file is reported once
+// frame on the disk: it marks the table dirty and a background thread hands a snapshot to the
+// store's writer (settings_writer.hpp; by default a temporary file, flushed and renamed over the old
+// one, so the file on disk is always a whole old or a whole new version). When the game goes to the
+// background the platform asks for a flush without waiting (`requestFlush`); when it quits, `flush`
+// waits for the current values to be in lasting storage. A damaged file is reported once
 // through the log: its whole, well-formed lines are read, it is kept beside the new file under a
 // name with the time ("settings.txt.damaged-20250101T120000Z"), and the new file is written at once
 // with what was read. A failed save is logged once until a save succeeds again, and
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -26,7 +28,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/atomic_file.hpp"
+#include "engine/core/settings_writer.hpp"
 
 namespace engine {
 
@@ -36,8 +38,10 @@ class SettingsStore {
 public:
     // An empty path keeps the values in memory only. `log` may be null. `header` is the file's
     // first line, which names the program and the format's version ("mygame-settings 1"); a file
-    // with another first line reads as damaged.
-    explicit SettingsStore(std::filesystem::path file = {}, Log* log = nullptr, std::string header = kDefaultHeader);
+    // with another first line reads as damaged. `writer` saves the text (null: a FileSettingsWriter
+    // of `file`); the file is what is read at start.
+    explicit SettingsStore(std::filesystem::path file = {}, Log* log = nullptr, std::string header = kDefaultHeader,
+                           std::unique_ptr<SettingsWriter> writer = nullptr);
     ~SettingsStore();  // flushes
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
@@ -50,7 +54,10 @@ public:
     }
     bool hasKey(std::string_view key) const;
     void deleteKey(std::string_view key);
-    // Waits for the writer; when the last save failed and nothing changed since, tries it again once.
+    // Has the writer save what is not saved yet, try a failed save once more (the disk may have
+    // recovered) and persist the result; returns at once, however long the disk takes.
+    void requestFlush();
+    // The same, and waits until it is done.
     void flush();
 
     // Saves `text` whole (or not at all) as the file `name` beside the settings file, before the
@@ -73,15 +80,18 @@ private:
     void markChanged();
     void writerLoop();
     void writeBeside(const std::vector<std::pair<std::string, std::string>>& files);
-    // Saves snapshot_. Returns an empty string on success, else what went wrong.
-    std::string writeSnapshot();
+    // On the writer thread, with mutex_ held by `lock`, which they release while the writer works.
+    void save(std::unique_lock<std::mutex>& lock);
+    void persist(std::unique_lock<std::mutex>& lock);
+    // A save's or persist's outcome ("" for success); with mutex_ held.
+    void noteOutcome(std::string problem);
     // The log is not thread-safe, so the writer leaves its report for the main thread to deliver.
     void deliverWriterReport();
 
     std::filesystem::path file_;
     std::string header_;
     Log* log_;
-    AtomicFile target_;
+    std::unique_ptr<SettingsWriter> output_;
     // The writer's own, kept from save to save: a save allocates nothing (short keys, files that open).
     Table snapshot_;
     std::string text_;
@@ -94,6 +104,8 @@ private:
     std::uint64_t changeVersion_ = 0;   // bumped by every change
     std::uint64_t writtenVersion_ = 0;  // the version of the last attempt to save, good or bad
     bool lastWriteFailed_ = false;
+    std::uint64_t flushesAsked_ = 0;
+    std::uint64_t flushesDone_ = 0;
     std::string writerReport_;  // first failure of a streak, not yet logged
     std::vector<std::pair<std::string, std::string>> beside_;  // name and text, not yet taken by the writer
     std::vector<std::string> besideReports_;                   // failed saves beside, not yet logged

@@ -8,6 +8,7 @@ namespace engine {
 HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
     : runtime_(runtime),
       screen_(options.width, options.height),
+      lifecycle_(&runtime.settings()),
       audio_(runtime.time()),
       urls_(runtime.log()),
       script_(options.keys),

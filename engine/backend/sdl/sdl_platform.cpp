@@ -73,7 +73,8 @@ protected:
     bool launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
 };
 
-SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options) : runtime_(runtime), keys_(options.keys), world_(runtime) {
+SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
+    : runtime_(runtime), keys_(options.keys), lifecycle_(&runtime.settings()), world_(runtime) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         const std::string error = std::string("cannot start video: ") + SDL_GetError();

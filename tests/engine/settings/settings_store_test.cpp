@@ -1,6 +1,7 @@
 #include "engine/core/settings_store.hpp"
 
 #include "engine/core/log.hpp"
+#include "stuck_disk.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,6 +31,8 @@ namespace fs = std::filesystem;
 using engine::Log;
 using engine::SettingsStore;
 using ::testing::HasSubstr;
+using reeftest::drainFifo;
+using reeftest::Watchdog;
 using namespace std::string_literals;
 
 namespace {
@@ -286,48 +289,6 @@ TEST_F(SettingsStoreTest, FailedSavesAreLoggedOncePerStreakAndNeverStopTheGame) 
     store.flush();
     EXPECT_EQ(log_.lines().size(), 2u);
 }
-
-// Empties a fifo until its writer closes it.
-std::string drainFifo(const fs::path& fifo) {
-    std::ifstream in(fifo, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Runs a rescue after a while unless cancelled first, so that a test which would hang on a fifo
-// fails instead.
-class Watchdog {
-public:
-    explicit Watchdog(std::function<void()> rescue)
-        : thread_([this, rescue = std::move(rescue)] {
-              std::unique_lock lock(mutex_);
-              if (cancel_.wait_for(lock, std::chrono::seconds(10), [&] { return cancelled_; })) return;
-              fired_ = true;
-              lock.unlock();
-              rescue();
-          }) {}
-    ~Watchdog() { cancel(); }
-    Watchdog(const Watchdog&) = delete;
-    Watchdog& operator=(const Watchdog&) = delete;
-    // Returns whether the rescue was needed.
-    bool cancel() {
-        {
-            std::lock_guard lock(mutex_);
-            cancelled_ = true;
-        }
-        cancel_.notify_one();
-        if (thread_.joinable()) thread_.join();
-        return fired_;
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable cancel_;
-    bool cancelled_ = false;
-    bool fired_ = false;
-    std::thread thread_;
-};
 
 int countRenamesOnto(int inotify, const std::string& name) {
     alignas(inotify_event) char buffer[16 * 1024];
