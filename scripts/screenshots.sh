@@ -64,6 +64,9 @@ shot title 300 HighScore=12 </dev/null
 shot fan-out 340 - <<<'{"frame": 300, "click": "Title/SettingsButton"}'
 shot rating 380 - <<<'{"frame": 300, "click": "Title/SettingsButton"}
 {"frame": 340, "click": "Title/Fan/Options/Rate"}'
+shot rated 340 HasRated=1 <<<'{"frame": 300, "click": "Title/SettingsButton"}'
+shot privacy 400 - <<<'{"frame": 300, "click": "Title/SettingsButton"}
+{"frame": 340, "click": "Title/Fan/Options/Privacy"}'
 shot quit-question 330 - <<<'{"frame": 300, "key": "Escape"}'
 shot flight 1500 - --autoplay perfect </dev/null
 shot game-over 680 HighScore=12 <<<"$run_to_three"

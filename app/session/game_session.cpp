@@ -19,6 +19,7 @@
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/backend/platform_types.hpp"
 #include "engine/backend/quit_signals.hpp"
+#include "engine/backend/url_opener.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
@@ -153,6 +154,8 @@ void GameSession::openPlatform(const std::filesystem::path& assetRoot) {
     // The interface is laid out for portrait 9:16 at most: taller phones are filled with it, and a
     // wider window shows more of the reef's width, the interface scaled as on a 9:16 screen.
     screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .fillWiderWindow = true});
+    // The game's own pages (the privacy page) are shipped with its assets, installed or not.
+    if (auto* urls = runtime_->service<engine::UrlOpener>()) urls->setPagesFolder(assetRoot);
 }
 
 // The simulated ad network, and what presses in the player's place: the autopilot (which also

@@ -1,8 +1,12 @@
 #pragma once
-// Opens web addresses in the player's browser. Only http and https addresses are passed on; any
-// other address is refused with a log line, so scene data cannot launch files or programs.
-// Offered as the runtime's UrlOpener service by the platform.
+// Opens web addresses in the player's browser, and the pages shipped with the game. Only http and
+// https addresses are passed on as given; a bare page name ("privacy.html": letters, digits, '.',
+// '-', '_' and '/' between names, no "..") is one of the game's own pages, opened as the file://
+// address of that file in the pages folder the program sets, when it is there. Anything else is
+// refused with a log line, so scene data cannot launch other files or programs. Offered as the
+// runtime's UrlOpener service by the platform.
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -12,20 +16,33 @@ class Log;
 
 // True for "http://..." and "https://..." (the scheme in any case) with something after it.
 bool isWebAddress(std::string_view url);
+// True for a relative page name as described above.
+bool isPageName(std::string_view name);
+// "file://" and the absolute path, its bytes other than letters, digits, "/-._~" percent-encoded.
+std::string fileAddress(const std::filesystem::path& file);
+
+// What became of an address: opened, or why not (a short phrase for the player).
+struct UrlOpening {
+    std::string failure;
+    explicit operator bool() const { return failure.empty(); }
+};
 
 class UrlOpener {
 public:
     explicit UrlOpener(Log& log) : log_(log) {}
     virtual ~UrlOpener() = default;
 
-    // False when the address was refused or the system could not open it.
-    bool open(std::string_view url);
+    // Where the game's own pages are; none until set.
+    void setPagesFolder(std::filesystem::path folder) { pages_ = std::move(folder); }
+
+    UrlOpening open(std::string_view url);
 
 protected:
     virtual bool launch(const std::string& url) = 0;
 
 private:
     Log& log_;
+    std::filesystem::path pages_;
 };
 
 }  // namespace engine

@@ -238,6 +238,8 @@ TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
                                std::to_string(fiveStars.y) + "]}\n",
                            {"--window", "1080x1920"});
     EXPECT_EQ(entriesAbout(first, "settings", "HasRated"), std::vector<json>{(json{{"key", "HasRated"}, {"value", 1}})});
+    const json rated = {{"object", "Title/Fan/Options/Rate/Icon"}, {"sprite", "iconRated"}};
+    EXPECT_EQ(entriesAbout(first, "ui", "Title/Fan/Options/Rate/Icon").back(), rated) << "the star says thanks";
     bool closedLogged = false;
     for (const auto& [n, f] : first) {
         for (const json& line : f.value("log", json::array())) {
@@ -254,6 +256,8 @@ TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
     runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "rating probe", [&] { framesShown += prompt->showing(); });
     EXPECT_EQ(again->run(), 0);
     EXPECT_EQ(framesShown, 0);
+    const auto relaunched = run("");
+    EXPECT_EQ(entriesAbout(relaunched, "ui", "Title/Fan/Options/Rate/Icon").front(), rated) << "from the first frame";
 }
 
 // One whole sitting as a player plays it, then a relaunch with the same settings folder.

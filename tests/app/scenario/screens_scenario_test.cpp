@@ -1,11 +1,13 @@
 // The screens around a run as a player meets them, played as scenario files and read from the
 // trace: the new-best mark, the daily course's label and the way back to the title, the pause
-// menu's Quit, and the quit question.
+// menu's Quit, the quit question and the privacy page.
 
 #include <chrono>
 #include <fstream>
 
+#include "engine/backend/headless/headless_platform.hpp"
 #include "game/menus/daily_label.hpp"
+#include "game/menus/setting_button_resource.hpp"
 #include "scenario_run.hpp"
 
 namespace {
@@ -136,6 +138,29 @@ TEST_F(ScreensScenarioTest, TheQuitQuestionDefaultsToCancel) {
     EXPECT_EQ(firstMissingInOrder(lines, expected), "") << ::testing::PrintToString(lines);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), up), 4);
     EXPECT_EQ(std::count(lines.begin(), lines.end(), "quit"), 1);
+}
+
+// The privacy page shipped with the game opens from its assets as a file:// address, and a notice
+// says so on screen.
+TEST_F(ScreensScenarioTest, ThePrivacyOptionOpensTheShippedPageAndSaysSo) {
+    const auto game = session("{\"frame\": 10, \"click\": \"Title/SettingsButton\"}\n"
+                              "{\"frame\": 50, \"click\": \"Title/Fan/Options/Privacy\"}\n",
+                              {"--trace", (folder_ / "trace.jsonl").string()});
+    EXPECT_EQ(game->run(), 0);
+    const auto& opened = game->headless()->urls().opened();
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0], engine::fileAddress(std::filesystem::path(REEF_SOURCE_DIR) / "assets" / "privacy.html"));
+    std::ifstream page(REEF_SOURCE_DIR "/assets/privacy.html");
+    const std::string text{std::istreambuf_iterator<char>(page), {}};
+    for (const char* said : {"sends nothing", "HighScore", "DailyHighScore-YYYY-MM-DD", "DeathCount", "MusicToggle", "Ghost",
+                             "HasRated", "WindowWidth", "best-run.replay"}) {
+        EXPECT_NE(text.find(said), std::string::npos) << said;
+    }
+    std::ifstream trace(folder_ / "trace.jsonl");
+    const std::string lines{std::istreambuf_iterator<char>(trace), {}};
+    EXPECT_NE(lines.find(std::string("notification Open \\\"Privacy page\\\": ") + UI::SettingButtonResource::kPageOpened),
+              std::string::npos)
+        << lines.substr(0, 2000);
 }
 
 }  // namespace

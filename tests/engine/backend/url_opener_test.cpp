@@ -1,6 +1,9 @@
+#include <fstream>
+
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "support/headless.hpp"
+#include "support/test_folder.hpp"
 
 namespace reeftest {
 namespace {
@@ -8,6 +11,7 @@ namespace {
 class UrlOpenerTest : public HeadlessTest {
 protected:
     UrlOpenerTest() : platform(runtime()) {}
+    engine::UrlOpener& opener() { return *runtime().service<engine::UrlOpener>(); }
     engine::HeadlessPlatform platform;
 };
 
@@ -24,23 +28,69 @@ TEST_F(UrlOpenerTest, OnlyWebAddressesArePassedOn) {
         {"file:///etc/passwd", false},
         {"javascript:alert(1)", false},
         {"mailto:someone@example.com", false},
-        {"example.com", false},
         {" https://example.com", false},
         {"", false},
     };
-    engine::UrlOpener& opener = *runtime().service<engine::UrlOpener>();
     std::size_t opened = 0;
     for (const Case& c : cases) {
         runtime().log().clearLines();
-        EXPECT_EQ(opener.open(c.url), c.opened) << c.url;
+        const engine::UrlOpening result = opener().open(c.url);
+        EXPECT_EQ(bool(result), c.opened) << c.url;
         EXPECT_EQ(engine::isWebAddress(c.url), c.opened) << c.url;
         if (c.opened) {
             ASSERT_EQ(platform.urls().opened().size(), ++opened);
             EXPECT_EQ(platform.urls().opened().back(), c.url);
         } else {
             EXPECT_TRUE(logged("Refused to open")) << c.url;
+            EXPECT_EQ(result.failure, "its address is not one the game opens") << c.url;
         }
     }
+}
+
+// A bare page name is one of the game's own pages: opened as the file:// address of the file in the
+// pages folder when it is there; a name that climbs out of the folder is no page name at all.
+TEST_F(UrlOpenerTest, TheGamesOwnPagesOpenFromTheirFolderAsFileAddresses) {
+    TestFolder made("reef-pages");
+    const std::filesystem::path folder = made.path() / "a b%";
+    std::filesystem::create_directories(folder / "help");
+    std::ofstream(folder / "privacy.html") << "<p>hello</p>";
+    std::ofstream(folder / "help" / "keys.html") << "<p>keys</p>";
+    std::ofstream(made.path() / "secret.html") << "<p>not a page</p>";
+    const std::string base = "file://" + made.path().generic_string() + "/a%20b%25/";
+    struct Case {
+        const char* name;
+        const char* opened;  // the address, or what failed
+        bool isPage;
+    };
+    const Case cases[] = {
+        {"privacy.html", "privacy.html", true},
+        {"help/keys.html", "help/keys.html", true},
+        {"missing.html", "the page is not installed with the game", true},
+        {"help", "the page is not installed with the game", true},
+        {"../secret.html", "its address is not one the game opens", false},
+        {"help/../../secret.html", "its address is not one the game opens", false},
+        {"./privacy.html", "its address is not one the game opens", false},
+        {"/etc/passwd", "its address is not one the game opens", false},
+        {"privacy.html?x=1", "its address is not one the game opens", false},
+        {"help//keys.html", "its address is not one the game opens", false},
+    };
+    for (const bool withFolder : {false, true}) {
+        if (withFolder) opener().setPagesFolder(folder);
+        for (const Case& c : cases) {
+            EXPECT_EQ(engine::isPageName(c.name), c.isPage) << c.name;
+            const engine::UrlOpening result = opener().open(c.name);
+            const bool opens = withFolder && c.isPage && std::string(c.opened).ends_with(".html");
+            ASSERT_EQ(bool(result), opens) << c.name << ": " << result.failure;
+            if (opens) {
+                EXPECT_EQ(platform.urls().opened().back(), base + c.opened);
+            } else if (c.isPage) {
+                EXPECT_EQ(result.failure, "the page is not installed with the game") << c.name;
+            } else {
+                EXPECT_EQ(result.failure, c.opened) << c.name;
+            }
+        }
+    }
+    EXPECT_EQ(platform.urls().opened().size(), 2u);
 }
 
 }  // namespace

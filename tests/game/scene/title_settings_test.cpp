@@ -10,7 +10,10 @@
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/backend/url_opener.hpp"
 #include "game/menus/music_toggle.hpp"
+#include "game/menus/setting_button_resource.hpp"
+#include "game/notifications/notification_handler.hpp"
 
 namespace reeftest {
 namespace {
@@ -80,11 +83,34 @@ TEST_F(TitleSettingsTest, TheSoundOptionSilencesEffectsAndMusicAndRemembersIt) {
     EXPECT_EQ(runtime().settings().getInt("MusicToggle", -1), 0);
 }
 
-TEST_F(TitleSettingsTest, ThePrivacyOptionOpensOurHttpsPage) {
+// The page shipped with the game opens from the pages folder the program sets (its assets), and a
+// sliding notice says what became of it.
+TEST_F(TitleSettingsTest, ThePrivacyOptionOpensTheShippedPageAndSaysSo) {
+    struct Case {
+        bool installed;
+        std::string notice;
+    };
+    const Case cases[] = {
+        {false, "The privacy page could not open: the page is not installed with the game."},
+        {true, UI::SettingButtonResource::kPageOpened},
+    };
     openSettings();
-    click("Title/Fan/Options/Privacy");
-    ASSERT_EQ(platform.urls().opened().size(), 1u);
-    EXPECT_EQ(platform.urls().opened()[0].rfind("https://", 0), 0u);
+    for (const Case& c : cases) {
+        if (c.installed) runtime().service<engine::UrlOpener>()->setPagesFolder(REEF_SOURCE_DIR "/assets");
+        click("Title/Fan/Options/Privacy");
+        const std::vector<std::string> expected =
+            c.installed ? std::vector<std::string>{engine::fileAddress(REEF_SOURCE_DIR "/assets/privacy.html")}
+                        : std::vector<std::string>{};
+        EXPECT_EQ(platform.urls().opened(), expected);
+        std::string told;
+        auto* handler = Notifications::NotificationHandler::Instance(runtime());
+        ASSERT_NE(handler, nullptr);
+        // The start's disclaimer goes first.
+        for (int i = 0; i < 600 && told.empty(); ++i, frames(1)) {
+            if (handler->CurrentData().Context == "Privacy page") told = handler->CurrentData().Text.value_or("");
+        }
+        EXPECT_EQ(told, c.notice) << c.installed;
+    }
 }
 
 TEST_F(TitleSettingsTest, TheRateOptionAsksUntilThePlayerRated) {
