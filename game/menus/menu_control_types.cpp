@@ -2,6 +2,7 @@
 
 #include "engine/core/type_registry.hpp"
 #include "game/menus/ad_disclaimer.hpp"
+#include "game/menus/clear_of_play_placement.hpp"
 #include "game/menus/ghost_toggle.hpp"
 #include "game/menus/menu_wait_checker.hpp"
 #include "game/menus/music_toggle.hpp"
@@ -25,6 +26,7 @@ void registerMenuControlTypes(engine::TypeRegistry& r) {
     r.component<UI::SettingButtonResource>("SettingButtonResource");
     r.component<UI::ToggleReviveButton>("ToggleReviveButton");
     r.component<UI::ADDisclaimer>("ADDisclaimer");
+    r.component<UI::ClearOfPlayPlacement>("ClearOfPlayPlacement");
 }
 
 }  // namespace game
