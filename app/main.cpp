@@ -1,3 +1,5 @@
+// reefrun: reads the command line, finds the assets and plays one game session.
+
 #include <cstdio>
 #include <cstdlib>
 #include <exception>

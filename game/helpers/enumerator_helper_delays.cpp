@@ -1,3 +1,5 @@
+// EnumeratorHelper's delays, in scaled and in real time.
+
 #include "engine/core/runtime.hpp"
 #include "game/helpers/enumerator_helper.hpp"
 #include "game/helpers/helper.hpp"

@@ -1,3 +1,5 @@
+// EnumeratorHelper's scene switches: loading and unloading a scene, then calling back.
+
 #include "game/helpers/enumerator_helper.hpp"
 #include "game/helpers/scene_operations.hpp"
 

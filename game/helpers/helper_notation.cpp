@@ -1,3 +1,5 @@
+// Helper's short number texts: the suffix table and NotateNumber.
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>

@@ -1,3 +1,5 @@
+// Helper's screen-to-world position.
+
 #include "engine/render/camera.hpp"
 #include "game/helpers/helper.hpp"
 

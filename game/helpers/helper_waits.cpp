@@ -1,3 +1,5 @@
+// Helper's shared waits, one per length of time and runtime.
+
 #include <cmath>
 #include <map>
 
