@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Every screen of the game at the phone and window shapes we support, as PNG files to look at:
-#   scripts/screenshots.sh [--sizes "540x960 1080x2340 1920x1080 360x640"] [--only NAME] [OUT_DIR] [BUILD_DIR]
+#   scripts/screenshots.sh [--sizes "540x960 1080x2340 1920x1080 360x640"] [--only "NAME ..."] [OUT_DIR] [BUILD_DIR]
 # OUT_DIR defaults to build/screenshots; the files are SIZE-NAME.png. Each shot is a headless run
 # of its own with a fresh settings folder, scripted by a scenario (README: Scenario files).
 set -euo pipefail
@@ -27,7 +27,7 @@ export SDL_AUDIODRIVER=dummy
 # settings before the launch ("-" for none).
 shot() {
   local name=$1 frames=$2 stored=$3; shift 3
-  [ -z "$only" ] || [ "$only" = "$name" ] || { cat >/dev/null; return; }
+  [ -z "$only" ] || [[ " $only " == *" $name "* ]] || { cat >/dev/null; return; }
   cat >"$work/$name.jsonl"
   # An empty scenario still plays: one quiet line at frame 1.
   [ -s "$work/$name.jsonl" ] || echo '{"frame": 1, "text": ""}' >"$work/$name.jsonl"
