@@ -14,6 +14,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 commit=$(git -C "$root" rev-parse HEAD)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM
 fail() { echo "check-package: FAILED: $*" >&2; exit 1; }
 step() { echo "check-package: $*"; }
 command -v lintian >/dev/null || fail "lintian is missing (scripts/setup.sh lintian)"
