@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# An install into a prefix with a space in it, beside files and folders that were there before;
-# then another install elsewhere, which rewrites the build folder's install_manifest.txt as cpack
-# does; then scripts/uninstall.sh of the first prefix: every file and folder it installed is gone
-# and the prefix is as it was. A manifest naming a path outside its prefix is refused whole.
+# An install (twice) into a prefix with a space in it, beside files and folders that were there
+# before; then another install elsewhere, which rewrites the build folder's install_manifest.txt as
+# cpack does; then scripts/uninstall.sh of the first prefix: every file and folder it installed is
+# gone and the prefix is as it was. A manifest naming a path outside its prefix is refused whole.
 #   install_round_trip.sh BUILD_DIR SOURCE_DIR
 set -euo pipefail
 build=$1 source=$2
@@ -17,7 +17,10 @@ echo "#!/bin/sh" >"$prefix/bin/other"
 listing() { (cd "$1" && find . -printf '%y %p\n' | sort); }
 before=$(listing "$prefix")
 
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+# Twice: the second install finds the folders the first made, and still counts them as made.
+for round in 1 2; do
+  cmake --install "$build" --prefix "$prefix" >"$work/install.log" || { cat "$work/install.log"; fail "install $round"; }
+done
 installed=$(grep -c '^file ' "$prefix/share/games/reefrun/install-manifest.txt")
 [ "$installed" -gt 30 ] || fail "only $installed files in the manifest"
 # The link on the PATH starts the installed game, which finds its installed assets.
