@@ -102,6 +102,7 @@ std::optional<AdCardView> SimulatedAdNetwork::card() const {
                          : s.kind == AdKind::AppOpen     ? options_.appOpenSeconds
                                                          : 0;
     if (length > 0) view.progress = std::min(s.seconds / length, 1.0f);
+    if (s.storeAskedAt >= 0) view.sinceStoreAsked = s.seconds - s.storeAskedAt;
     return view;
 }
 
@@ -118,15 +119,21 @@ void SimulatedAdNetwork::dismissAppOpen() {
     if (showing_ && showing_->kind == AdKind::AppOpen) finish(true);
 }
 
+void SimulatedAdNetwork::askStore() {
+    if (showing_ && showing_->kind != AdKind::AppOpen) showing_->storeAskedAt = showing_->seconds;
+}
+
 void SimulatedAdNetwork::pointerPressed(Vec2 at) {
     if (!showing_) return;
     const AdCardLayout layout = AdCardLayout::on(overlay_);
     switch (showing_->kind) {
         case AdKind::Interstitial:
             if (layout.closeButton.grown(24).contains(at)) closeInterstitial();
+            else if (layout.callToAction.contains(at)) askStore();
             break;
         case AdKind::RewardedVideo:
             if (layout.skipButton.grown(24).contains(at)) skipRewardedVideo();
+            else if (layout.callToAction.contains(at)) askStore();
             break;
         case AdKind::AppOpen:
             dismissAppOpen();

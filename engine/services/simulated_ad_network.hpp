@@ -31,6 +31,8 @@ struct AdCardView {
     float progress;
     // Interstitial: its close button may be pressed.
     bool closeButtonShown;
+    // Real seconds since the player pressed the advertisement's store button; below 0: not pressed.
+    float sinceStoreAsked = -1;
 };
 
 class SimulatedAdNetwork final : public AdsPackage, private SimulatedOverlay::Card {
@@ -76,6 +78,9 @@ public:
     void closeInterstitial();
     void skipRewardedVideo();
     void dismissAppOpen();
+    // The store button of an interstitial or a rewarded video: a real network would open the
+    // advertised app's store page; this one only lets the card say so. The card stays up.
+    void askStore();
 
 private:
     struct Showing {
@@ -83,6 +88,7 @@ private:
         std::function<void(bool)> onEnded;
         float seconds = 0;
         int frames = 0;
+        float storeAskedAt = -1;
     };
     bool available(AdKind kind) const;
     void show(AdKind kind, std::function<void(bool)> onEnded);

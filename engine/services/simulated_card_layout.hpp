@@ -26,6 +26,7 @@ struct AdCardLayout {
     CardRect title{{130, 1060}, {820, 110}};
     CardRect tagline{{130, 1170}, {820, 150}};
     CardRect callToAction{{250, 1360}, {580, 140}};
+    CardRect storeNote{{150, 870}, {780, 160}};     // over the artwork, once the store is asked
     CardRect tapHint{{90, 1590}, {900, 70}};        // app-open, over its progress
     CardRect progressTrack{{90, 1690}, {900, 28}};  // rewarded video and app-open
     CardRect progressText{{90, 1730}, {900, 70}};

@@ -51,12 +51,14 @@ struct SimulatedCardPainter::HouseAd {
 };
 
 SimulatedCardPainter::SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& overlay, const SimulatedAdNetwork& ads,
-                                           const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts)
+                                           const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts,
+                                           StoreNoteTexts storeNotes)
     : runtime_(runtime),
       overlay_(overlay),
       ads_(ads),
       rating_(rating),
       ratingTexts_(std::move(ratingTexts)),
+      storeNotes_(std::move(storeNotes)),
       hook_(runtime.addHook(Phase::Draw, hook_order::kDrawCards, "simulated cards", [this] { draw(); })) {}
 
 SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
@@ -88,6 +90,7 @@ void SimulatedCardPainter::drawAd(const AdCardView& card) {
     advertisementTag(c, l.label, Color::white());
     if (card.kind == AdKind::Interstitial) {
         drawHouseAd(kelpKingdom, card.secondsShown);
+        drawStoreNote(card, storeNotes_.interstitial);
         const Vec2 centre = l.closeButton.centre();
         if (card.closeButtonShown) {
             c.circle(centre, 50, Color::white());
@@ -103,6 +106,7 @@ void SimulatedCardPainter::drawAd(const AdCardView& card) {
         return;
     }
     drawHouseAd(pearlDivers, card.secondsShown);
+    drawStoreNote(card, storeNotes_.rewardedVideo);
     c.fill(l.skipButton, l.skipButton.size.y / 2, Color::white().withAlpha(0.18f));
     c.text("Skip \u203A", l.skipButton, 44, Weight::Bold, Color::white());
     c.fill(l.progressTrack, l.progressTrack.size.y / 2, Color::white().withAlpha(0.18f));
@@ -140,6 +144,16 @@ void SimulatedCardPainter::drawHouseAd(const HouseAd& ad, float seconds) {
     c.fill({l.callToAction.min + Vec2{0, 8}, l.callToAction.size}, 70, rgb(0xD9502B));
     c.fill(l.callToAction, 70, coralLight, coral);
     c.text(ad.callToAction, l.callToAction, 56, Weight::Bold, Color::white());
+}
+
+// For a few seconds after the store button is pressed, over the artwork.
+void SimulatedCardPainter::drawStoreNote(const AdCardView& card, const std::string& note) {
+    constexpr float kShownSeconds = 3;
+    if (card.sinceStoreAsked < 0 || card.sinceStoreAsked > kShownSeconds) return;
+    SimulatedCardCanvas& c = *canvas_;
+    const AdCardLayout l;
+    c.fill(l.storeNote, 36, navy.withAlpha(0.88f));
+    c.text(note, inset(l.storeNote, 28), 40, Weight::Bold, Color::white());
 }
 
 void SimulatedCardPainter::drawAppOpen(const AdCardView& card) {

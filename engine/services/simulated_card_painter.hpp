@@ -25,10 +25,17 @@ struct RatingCardTexts {
     std::string body = "Tap a star to rate the game.";
 };
 
+// What the cards say once their store button is pressed: what a real store would open.
+struct StoreNoteTexts {
+    std::string interstitial = "The store would open the app here (a simulated ad).";
+    std::string rewardedVideo = "The store would open the app here (a simulated ad).";
+};
+
 class SimulatedCardPainter {
 public:
     SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& overlay, const SimulatedAdNetwork& ads,
-                         const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts = {});
+                         const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts = {},
+                         StoreNoteTexts storeNotes = {});
     ~SimulatedCardPainter();
     SimulatedCardPainter(const SimulatedCardPainter&) = delete;
     SimulatedCardPainter& operator=(const SimulatedCardPainter&) = delete;
@@ -43,6 +50,7 @@ private:
     struct HouseAd;
     void drawAd(const AdCardView& card);
     void drawHouseAd(const HouseAd& ad, float seconds);
+    void drawStoreNote(const AdCardView& card, const std::string& note);
     void drawAppOpen(const AdCardView& card);
     void drawRating();
 
@@ -51,6 +59,7 @@ private:
     const SimulatedAdNetwork& ads_;
     const SimulatedRatingPrompt& rating_;
     RatingCardTexts ratingTexts_;
+    StoreNoteTexts storeNotes_;
     std::unique_ptr<SimulatedCardCanvas> canvas_;
     int hook_;
 };

@@ -129,6 +129,23 @@ TEST_F(AdsCardScreenshotTest, InterstitialCoversTheGameAndShowsItsCloseButtonLat
     EXPECT_TRUE(near(at({6, 6}), gameCorner, 2)) << "nothing is left over the game";
 }
 
+TEST_F(AdsCardScreenshotTest, TheStoreButtonShowsWhatTheStoreWouldOpenForAFewSeconds) {
+    ads().showRewardedVideo({});
+    wait(1);
+    const Vec2 noteCorner = ad.storeNote.min + Vec2{40, 40};
+    capture("rewarded_before_store");
+    const Pixel artwork = at(noteCorner);
+    ads().askStore();
+    wait(0.5);
+    capture("rewarded_store_note");
+    const Pixel note = at(noteCorner);
+    EXPECT_FALSE(near(note, artwork)) << "a note over the artwork";
+    EXPECT_LT(note.r + note.g + note.b, artwork.r + artwork.g + artwork.b) << "dark, under white words";
+    wait(3);
+    capture("rewarded_store_note_gone");
+    EXPECT_TRUE(near(at(noteCorner), artwork, 40)) << "gone again";
+}
+
 TEST_F(AdsCardScreenshotTest, RewardedVideoFillsItsProgressBar) {
     ads().showRewardedVideo({});
     const Vec2 thirtyPercent = ad.progressTrack.min + Vec2{ad.progressTrack.size.x * 0.3f, ad.progressTrack.size.y / 2};

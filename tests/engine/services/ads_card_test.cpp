@@ -74,6 +74,37 @@ TEST_F(AdsCardTest, TheGameGetsNoPressesWhileACardShows) {
     EXPECT_EQ(answers, 1);
 }
 
+// The store button of an advertisement: the card stays up and notes when it was pressed, so it can
+// say what a real store would open; the app-open card has none.
+TEST_F(AdsCardTest, TheStoreButtonKeepsTheCardUpAndIsNotedOnIt) {
+    startLoaded();
+    for (const AdKind kind : {AdKind::Interstitial, AdKind::RewardedVideo}) {
+        SCOPED_TRACE(int(kind));
+        show(kind);
+        seconds(0.5);
+        EXPECT_LT(ads().card()->sinceStoreAsked, 0) << "not pressed yet";
+        tapAndSettle(layout.callToAction.centre());
+        ASSERT_TRUE(cardUp());
+        const float since = ads().card()->sinceStoreAsked;
+        EXPECT_GE(since, 0);
+        seconds(0.5);
+        EXPECT_NEAR(ads().card()->sinceStoreAsked, since + 0.5f, 0.05f);
+        if (kind == AdKind::Interstitial) {
+            seconds(3);
+            ads().closeInterstitial();
+        } else {
+            ads().skipRewardedVideo();
+        }
+        ASSERT_FALSE(cardUp());
+        seconds(15);  // loaded again
+    }
+    EXPECT_EQ(answers, 2);
+    show(AdKind::AppOpen);
+    ads().askStore();
+    ASSERT_TRUE(cardUp());
+    EXPECT_LT(ads().card()->sinceStoreAsked, 0);
+}
+
 struct PressCase {
     const char* name;
     AdKind kind;
