@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "app/build_info.hpp"
+#include "engine/core/portable.hpp"
 
 namespace reefrun {
 
@@ -17,7 +18,7 @@ namespace {
 template <class T>
 bool parseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = engine::fromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/command_line.hpp"
 #include "engine/core/atomic_file.hpp"
+#include "engine/core/portable.hpp"
 #include "engine/core/random.hpp"
 
 namespace reefrun {
@@ -43,7 +44,7 @@ template <class T>
 bool number(std::istringstream& in, T& out) {
     std::string word;
     if (!(in >> word)) return false;
-    const auto [end, error] = std::from_chars(word.data(), word.data() + word.size(), out);
+    const auto [end, error] = engine::fromChars(word.data(), word.data() + word.size(), out);
     if constexpr (std::is_floating_point_v<T>) {
         if (!std::isfinite(out)) return false;
     }

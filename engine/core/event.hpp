@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/core/exception_text.hpp"
+#include "engine/core/portable.hpp"
 
 namespace engine {
 
@@ -155,7 +156,7 @@ private:
         } while (!list_.compare_exchange_weak(current, next, std::memory_order_acq_rel));
     }
 
-    std::atomic<std::shared_ptr<const List>> list_;
+    AtomicSharedPtr<const List> list_;
 };
 
 // The connect-only side of an event, which its owner hands out: listeners add and remove, only the

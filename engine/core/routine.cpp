@@ -128,7 +128,7 @@ void Scheduler::resume(std::uint32_t index) {
 }
 
 void Scheduler::release(std::uint32_t index) {
-    const Routine::Handle root = slots_.at(index).root;
+    Routine::Handle root = slots_.at(index).root;
     slots_.remove(slots_.idAt(index));
     --running_;
     root.destroy();  // destroys every nested routine it was awaiting

@@ -21,13 +21,13 @@
 // does nothing, and handles stay valid to stop forever. A routine stopped from inside its own step is
 // never resumed again and its frame is released only after that step has returned.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "engine/core/portable.hpp"
 #include "engine/core/routine_frame_pool.hpp"
 #include "engine/core/slot_table.hpp"
 

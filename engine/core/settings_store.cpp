@@ -2,6 +2,7 @@
 
 #include "engine/core/damaged_copy.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/portable.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -151,7 +152,11 @@ SettingsStore::SettingsStore(std::filesystem::path file, Log* log, std::string h
     // The writer's room is made here, so its saves in play allocate nothing (until a key is new).
     snapshot_ = values_;
     serialize(text_, header_, snapshot_);
-    writer_ = std::thread([this] { writerLoop(); });
+    if constexpr (kHasThreads) {
+        writer_ = std::thread([this] { writerLoop(); });
+    } else {
+        saveInPlace();  // a damaged file is replaced at once
+    }
 }
 
 SettingsStore::~SettingsStore() {
@@ -190,6 +195,7 @@ void SettingsStore::setInt(std::string_view key, int value) {
         }
         markChanged();
     }
+    saveInPlace();
     deliverWriterReport();
 }
 
@@ -201,10 +207,12 @@ void SettingsStore::deleteKey(std::string_view key) {
         values_.erase(found);
         markChanged();
     }
+    saveInPlace();
     deliverWriterReport();
 }
 
 void SettingsStore::requestFlush() {
+    if (inPlace()) return flush();
     if (!writer_.joinable()) return;
     {
         std::lock_guard lock(mutex_);
@@ -215,6 +223,16 @@ void SettingsStore::requestFlush() {
 }
 
 void SettingsStore::flush() {
+    if (inPlace()) {
+        std::unique_lock lock(mutex_);
+        // As the writer thread does: a failed save is tried once more, then what is saved is made
+        // to last.
+        if (lastWriteFailed_ || writtenVersion_ != changeVersion_) save(lock);
+        if (!lastWriteFailed_) persist(lock);
+        lock.unlock();
+        deliverWriterReport();
+        return;
+    }
     if (!writer_.joinable()) return;
     {
         std::unique_lock lock(mutex_);
@@ -226,7 +244,7 @@ void SettingsStore::flush() {
 }
 
 void SettingsStore::saveBeside(std::string_view name, std::string text) {
-    if (!writer_.joinable()) return;
+    if (!writer_.joinable() && !inPlace()) return;
     {
         std::lock_guard lock(mutex_);
         auto waiting = beside_.begin();
@@ -235,6 +253,7 @@ void SettingsStore::saveBeside(std::string_view name, std::string text) {
         else waiting->second = std::move(text);
         markChanged();
     }
+    saveInPlace();
     deliverWriterReport();
 }
 
@@ -316,7 +335,15 @@ void SettingsStore::writerLoop() {
     }
 }
 
-// On the writer thread, without the lock.
+bool SettingsStore::inPlace() const { return !kHasThreads && !file_.empty(); }
+
+void SettingsStore::saveInPlace() {
+    if (!inPlace()) return;
+    std::unique_lock lock(mutex_);
+    if (writtenVersion_ != changeVersion_) save(lock);
+}
+
+// On the writer thread (or in place), without the lock.
 void SettingsStore::writeBeside(const std::vector<std::pair<std::string, std::string>>& files) {
     for (const auto& [name, text] : files) {
         std::string problem = output_->writeBeside(name, text);

@@ -14,6 +14,9 @@
 //
 // Files that go with the values (a game's best run with its best score) are saved beside the file
 // by the same writer, the same way, and before any value changed after them.
+//
+// Where there are no threads (the page), each change is saved in place, into the page's own file
+// system, which is in memory.
 
 #include <condition_variable>
 #include <cstdint>
@@ -82,6 +85,8 @@ private:
     void writeBeside(const std::vector<std::pair<std::string, std::string>>& files);
     // On the writer thread, with mutex_ held by `lock`, which they release while the writer works.
     void save(std::unique_lock<std::mutex>& lock);
+    bool inPlace() const;  // no writer thread (the page): each change saves itself
+    void saveInPlace();
     void persist(std::unique_lock<std::mutex>& lock);
     // A save's or persist's outcome ("" for success); with mutex_ held.
     void noteOutcome(std::string problem);

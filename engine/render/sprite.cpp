@@ -11,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/portable.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/surface_flip.hpp"
 #include "engine/render/svg_size.hpp"
@@ -170,9 +171,11 @@ void Sprite::prepare(int width, int height) {
     for (const Raster& r : rasters_) {
         if (r.texture && r.width == width && r.height == height) return;
     }
-    // The art's text never changes after loading, and the destructor waits for the thread.
+    // The art's text never changes after loading, and the destructor waits for the thread. Without
+    // threads the raster is made when the first draw takes it up.
     ++rasterCount_;
-    prepared_ = {width, height, std::async(std::launch::async, [this, width, height] { return rasterise(svg_, width, height); })};
+    constexpr auto policy = kHasThreads ? std::launch::async : std::launch::deferred;
+    prepared_ = {width, height, std::async(policy, [this, width, height] { return rasterise(svg_, width, height); })};
 }
 
 SDL_Surface* Sprite::takePrepared(int width, int height) {

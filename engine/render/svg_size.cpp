@@ -1,5 +1,7 @@
 #include "engine/render/svg_size.hpp"
 
+#include "engine/core/portable.hpp"
+
 #include <charconv>
 #include <cmath>
 
@@ -28,7 +30,7 @@ std::optional<std::string_view> attribute(std::string_view tag, std::string_view
 // A length in pixels: a number, optionally followed by "px".
 std::optional<float> pixels(std::string_view text) {
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] = engine::fromChars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || !std::isfinite(value) || value <= 0) return std::nullopt;
     const std::string_view unit = text.substr(std::size_t(end - text.data()));
     if (!unit.empty() && unit != "px") return std::nullopt;
@@ -42,7 +44,7 @@ std::optional<Vec2> viewBoxSize(std::string_view text) {
     const char* end = text.data() + text.size();
     for (float& n : numbers) {
         while (p < end && (*p == ' ' || *p == ',')) ++p;
-        const auto [next, error] = std::from_chars(p, end, n);
+        const auto [next, error] = engine::fromChars(p, end, n);
         if (error != std::errc()) return std::nullopt;
         p = next;
     }

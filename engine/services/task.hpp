@@ -13,7 +13,6 @@
 // one with `co_await engine::untilDone(task)`. Yields are resumed by the runtime's TaskScheduler
 // service, which must exist while tasks run. Main thread only.
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <memory>

@@ -7,6 +7,7 @@
 
 #include "game/helpers/helper.hpp"
 #include "game/helpers/math_helper.hpp"
+#include "engine/core/portable.hpp"
 
 namespace HelperClasses {
 
@@ -31,7 +32,7 @@ std::string fixedTwo(double value) {
     if (std::isinf(value)) return value > 0 ? "Infinity" : "-Infinity";
     if (std::fmod(std::fabs(value * 8), 2) == 1) value = std::nextafter(value, value * 2);
     char text[400];  // the longest finite double with two decimals fits
-    const auto end = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed, 2).ptr;
+    const auto end = engine::toChars(std::begin(text), std::end(text), value, std::chars_format::fixed, 2).ptr;
     return std::string(text, end);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/audio/audio_clip.hpp"
 #include "engine/backend/sdl/alsa_errors.hpp"
 #include "engine/core/log.hpp"
+#include "engine/core/portable.hpp"
 
 namespace engine {
 
@@ -26,7 +27,13 @@ std::mutex& mixerOpening() {
 
 }  // namespace
 
-SdlAudio::SdlAudio(Log& log) : log_(log) { opener_ = std::thread([this] { openDevice(); }); }
+SdlAudio::SdlAudio(Log& log) : log_(log) {
+    if constexpr (kHasThreads) {
+        opener_ = std::thread([this] { openDevice(); });
+    } else {
+        openDevice();
+    }
+}
 
 SdlAudio::~SdlAudio() {
     if (opener_.joinable()) opener_.join();
