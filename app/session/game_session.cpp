@@ -240,8 +240,10 @@ GameSession::~GameSession() {
     if (runtime_) runtime_->destroyAllObjects();
 }
 
+long GameSession::frameLimit() const { return options_.frames ? *options_.frames : scenario_ ? scenarioEnd_ : -1; }
+
 int GameSession::run() {
-    const long frames = options_.frames ? *options_.frames : scenario_ ? scenarioEnd_ : -1;
+    const long frames = frameLimit();
     if (headless_) {
         if (!options_.screenshot.empty()) {
             runtime_->runFrames(int(frames - 1));
@@ -261,6 +263,22 @@ int GameSession::run() {
         // A size asked for on the command line (screenshots, tests) is not the player's own.
         if (options_.windowWidth == 0) rememberWindow(runtime_->settings(), *window_);
     }
+    return finish();
+}
+
+bool GameSession::runFrame() {
+    const long frames = frameLimit();
+    if (runtime_->quitRequested() || (frames >= 0 && framesRun_ >= frames)) return false;
+    if (headless_) {
+        runtime_->runFrame();
+    } else {
+        window_->runFrame();
+    }
+    ++framesRun_;
+    return !runtime_->quitRequested() && (frames < 0 || framesRun_ < frames);
+}
+
+int GameSession::finish() {
     recorder_->finish();
     runtime_->settings().flush();
     if (scenario_ && !scenario_->error().empty()) throw ScenarioError(scenario_->error());

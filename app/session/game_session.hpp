@@ -51,6 +51,11 @@ public:
     // past its last action); writes the screenshot when asked. Returns the process exit status;
     // throws std::runtime_error when a scenario action found nothing to act on at its frame.
     int run();
+    // For a loop the browser drives (the page paces its frames itself): one frame of the run, and
+    // false once the run is over (quit, or the frame count of the options). finish() then does
+    // what run() does after the last frame and returns the exit status.
+    bool runFrame();
+    int finish();
 
     engine::Runtime& runtime() { return *runtime_; }
     // Null in a window.
@@ -68,6 +73,8 @@ private:
     void addTrace();
     void loadScene(const std::filesystem::path& assetRoot);
     engine::Screen& screen();  // the window's or the headless one
+    // Frames to run: all of them when negative.
+    long frameLimit() const;
 
     Options options_;
     // Torn down in the reverse order of these members: what hooks into the runtime before the
@@ -96,6 +103,7 @@ private:
     std::unique_ptr<GameEventTrace> gameEvents_;
     std::unique_ptr<AdsTrace> adsEvents_;
     long scenarioEnd_ = 0;
+    long framesRun_ = 0;  // by runFrame()
 };
 
 }  // namespace reefrun

@@ -1,9 +1,13 @@
 #include "engine/backend/sdl/alsa_errors.hpp"
 
+// The page sounds through the browser: no ALSA, and nothing to load at run time.
+#ifndef __EMSCRIPTEN__
 #include <dlfcn.h>
+#endif
 
 namespace engine {
 
+#ifndef __EMSCRIPTEN__
 namespace {
 
 extern "C" void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
@@ -20,5 +24,8 @@ void silenceAlsaErrors() {
     if (auto set = reinterpret_cast<SetAlsaErrorHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(ignoreAlsaError);
     dlclose(alsa);
 }
+#else
+void silenceAlsaErrors() {}
+#endif
 
 }  // namespace engine

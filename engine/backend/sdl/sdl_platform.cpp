@@ -267,6 +267,11 @@ long SdlPlatform::run(long frames) {
     return done;
 }
 
+void SdlPlatform::runFrame() {
+    openRenderer();
+    runtime_.runFrame();
+}
+
 void SdlPlatform::stopVsync(const char* reason) {
     SDL_RenderSetVSync(renderer_, 0);
     pacer_ = FramePacer(false);

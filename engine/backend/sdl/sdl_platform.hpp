@@ -73,6 +73,8 @@ public:
     // Runs frames, paced to the target frame rate, until the runtime is asked to quit or `frames`
     // frames have run (all of them when negative). Returns the number of frames run.
     long run(long frames = -1);
+    // One frame, unpaced, for a loop that the browser paces (the page).
+    void runFrame();
 
     // Writes the next drawn frame to `file`, before it is shown.
     void requestScreenshot(std::filesystem::path file) { capture_.request(std::move(file)); }

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# Builds the page's libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, Box2D, and
+# nlohmann-json's headers) from Debian's source packages as static WebAssembly libraries, once,
+# into a cache outside the tree that every worktree and clone on this machine shares
+# (${XDG_CACHE_HOME:-~/.cache}/reefrun/web-deps/<emscripten and package versions>). Prints the
+# cache's install prefix as its last line. A cache already built for this emscripten and these
+# package versions is reused as it is; a cold build takes about four minutes.
+set -euo pipefail
+
+sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype box2d nlohmann-json3)
+
+# The machine's own apt sources, as deb-src entries, so that `apt-get source` reaches the same
+# suites and mirror as the installed packages.
+add_source_entries() {
+  local list=/etc/apt/sources.list.d/reefrun-deb-src.sources legacy=/etc/apt/sources.list.d/reefrun-deb-src.list
+  if apt-get source --print-uris libsdl2 >/dev/null 2>&1; then return 0; fi
+  local tmp; tmp=$(mktemp)
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -e "$f" ] && [ "$f" != "$list" ] || continue
+    # Stanzas of deb822 files, each with Types: deb turned into deb-src.
+    awk 'BEGIN{RS=""; ORS="\n\n"} /(^|\n)Types:[^\n]*deb( |\n|$)/ {gsub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f" >>"$tmp"
+  done
+  if [ -s "$tmp" ]; then "${sudo_cmd[@]}" install -m 0644 "$tmp" "$list"; fi
+  : >"$tmp"
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -e "$f" ] && [ "$f" != "$legacy" ] || continue
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$tmp"
+  done
+  if [ -s "$tmp" ]; then "${sudo_cmd[@]}" install -m 0644 "$tmp" "$legacy"; fi
+  rm -f "$tmp"
+  "${sudo_cmd[@]}" apt-get update -qq
+}
+
+sudo_cmd=()
+[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
+add_source_entries
+
+version_of() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n 1; }
+emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
+key="emscripten-$emver"
+for s in "${sources[@]}"; do key+="_$s-$(version_of "$s")"; done
+key=$(echo "$key" | tr -c 'A-Za-z0-9._+\n-' '_')
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/reefrun/web-deps/$key
+prefix=$cache/prefix
+if [ -f "$cache/complete" ]; then
+  echo "$prefix"
+  exit 0
+fi
+
+echo "web-deps: building the page's libraries into $cache (once; several minutes)" >&2
+start=$SECONDS
+rm -rf "$cache"
+mkdir -p "$cache/src" "$prefix"
+jobs=${JOBS:-$(nproc)}
+# apt-get source reads the package files as its own user.
+chmod 755 "$cache" "$cache/src"
+(cd "$cache/src" && apt-get source -qq "${sources[@]}" >&2)
+src() { find "$cache/src" -maxdepth 1 -mindepth 1 -type d -name "$1-[0-9]*" | head -n 1; }
+
+build() {  # build NAME SOURCE_DIR CMAKE_ARGS...
+  local name=$1 dir=$2; shift 2
+  echo "web-deps: $name" >&2
+  emcmake cmake -S "$dir" -B "$cache/build/$name" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF "$@" >"$cache/build-$name.log" 2>&1
+  cmake --build "$cache/build/$name" -j "$jobs" >>"$cache/build-$name.log" 2>&1
+  cmake --install "$cache/build/$name" >>"$cache/build-$name.log" 2>&1
+}
+
+build sdl2 "$(src libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+build freetype "$(src freetype)" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_PNG=ON -DFT_DISABLE_BZIP2=ON \
+  -DFT_DISABLE_BROTLI=ON -DFT_DISABLE_HARFBUZZ=ON
+build sdl2_image "$(src libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_TESTS=OFF \
+  -DSDL2IMAGE_AVIF=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JPG=OFF \
+  -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
+  -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
+  -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
+build sdl2_ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
+build sdl2_mixer "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
+  -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
+  -DSDL2MIXER_WAVE=ON
+build box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
+build nlohmann_json "$(src nlohmann-json3)" -DJSON_BuildTests=OFF
+rm -rf "$cache/src" "$cache/build"
+touch "$cache/complete"
+echo "web-deps: built in $((SECONDS - start)) s" >&2
+echo "$prefix"
