@@ -67,10 +67,12 @@ bool readText(const std::string& v, Options& o, std::string&) {
     return true;
 }
 
-template <class T, auto Options::*kField, T kLeast, T kMost>
+// The bounds are whole numbers of any type: the page's compiler (clang 14) takes no floating-point
+// template arguments.
+template <class T, auto Options::*kField, auto kLeast, auto kMost>
 bool readNumber(const std::string& v, Options& o, std::string&) {
     T n{};
-    if (!parseNumber(v, n) || !(n >= kLeast && n <= kMost)) return false;
+    if (!parseNumber(v, n) || !(n >= T(kLeast) && n <= T(kMost))) return false;
     o.*kField = n;
     return true;
 }
@@ -128,7 +130,7 @@ constexpr Option kOptions[] = {
     {"--frames", "N", "run N frames, then exit", "--frames needs a whole number from 1 to 2147483647",
      readNumber<long, &Options::frames, 1L, kMostFrames>},
     {"--fps", "F", "frame rate of a headless run (default 60)", "--fps needs a number from 1 to 1000",
-     readNumber<double, &Options::fps, 1.0, 1000.0>},
+     readNumber<double, &Options::fps, 1, 1000>},
     {"--seed", "S", "seed of the random source", "--seed needs a whole number of 0 or more",
      readNumber<std::uint64_t, &Options::seed, std::uint64_t{0}, std::numeric_limits<std::uint64_t>::max()>},
     {"--tap-frames", "a,b,c", "primary presses at those frames", "--tap-frames needs frame numbers like 30,45,60",
@@ -156,9 +158,9 @@ constexpr Option kOptions[] = {
      setSwitch<&Options::stats>},
     {"--no-ads", "", "the simulated ad network shows nothing", "", setSwitch<&Options::noAds>},
     {"--ad-fill", "RATE", "chance 0..1 that an advertisement loads (default 1)", "--ad-fill needs a number from 0 to 1",
-     readNumber<float, &Options::adFillRate, 0.0f, 1.0f>},
+     readNumber<float, &Options::adFillRate, 0, 1>},
     {"--ad-load-seconds", "S", "time an advertisement takes to load", "--ad-load-seconds needs a number from 0 to 600",
-     readNumber<float, &Options::adLoadSeconds, 0.0f, 600.0f>},
+     readNumber<float, &Options::adLoadSeconds, 0, 600>},
 };
 
 const Option* findOption(std::string_view name) {
