@@ -15,9 +15,6 @@ packages=(
   xvfb xauth x11-utils
   "$@"
 )
-if [ "${1:-}" = "--web" ]; then
-  packages=(emscripten dpkg-dev chromium python3-websockets)
-fi
 
 missing=()
 for p in "${packages[@]}"; do

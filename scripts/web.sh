@@ -11,7 +11,9 @@ if [ "${1:-}" = "--serve" ]; then
   serve=1
   port=${2:-8080}
 fi
-"$root/scripts/setup.sh" --web
+# Debian's emscripten, dpkg-dev for the libraries' source packages, Chromium and Python's
+# websockets for the browser test.
+"$root/scripts/setup.sh" emscripten dpkg-dev chromium python3-websockets
 # Debian's emscripten runs its JavaScript tools on the node on the PATH, which may not look in
 # Debian's own module folder.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
