@@ -29,6 +29,7 @@ ReplayRecorder::ReplayRecorder(engine::Runtime& runtime, const engine::Simulated
     CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::onInPlace>(this));
     ObstacleInteraction::OnCollision(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::cut>(this));
     DailyCourse::OnDealt(runtime_).add(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
+    DailyCourse::OnLeft(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::onLeft>(this));
     if (auto* lifecycle = runtime_.service<engine::AppLifecycle>()) {
         lifecycle->changed.add(engine::Delegate<engine::AppState>::bind<&ReplayRecorder::onAppState>(this));
     }
@@ -38,6 +39,7 @@ ReplayRecorder::~ReplayRecorder() {
     if (auto* lifecycle = runtime_.service<engine::AppLifecycle>()) {
         lifecycle->changed.remove(engine::Delegate<engine::AppState>::bind<&ReplayRecorder::onAppState>(this));
     }
+    DailyCourse::OnLeft(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::onLeft>(this));
     DailyCourse::OnDealt(runtime_).remove(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
     ObstacleInteraction::OnCollision(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::cut>(this));
     CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::onInPlace>(this));
@@ -111,6 +113,10 @@ void ReplayRecorder::onDealt(std::chrono::year_month_day date) {
     daily_ = true;
     runFrame_ = -1;
 }
+
+// Back on the title the day's course is over: the runs after it are normal ones again (each run
+// keeps its own start, the random source's state included, so it replays alone).
+void ReplayRecorder::onLeft() { daily_ = false; }
 
 Replay ReplayRecorder::replay() const {
     if (!sitting_) throw ReplayError("the sitting was not recorded");

@@ -49,6 +49,7 @@ private:
     void cut();
     void onAppState(engine::AppState state);
     void onDealt(std::chrono::year_month_day date);
+    void onLeft();
 
     engine::Runtime& runtime_;
     const engine::SimulatedAdNetwork& ads_;

@@ -27,7 +27,8 @@ void ObstacleGenerator::Reflect(engine::TypeBuilder<ObstacleGenerator>& t) {
         .op<&ObstacleGenerator::MoveAllObstacles>("MoveAllObstacles")
         .op<&ObstacleGenerator::StopAllObstacles>("StopAllObstacles")
         .op<&ObstacleGenerator::ResetAllObstacles>("ResetAllObstacles")
-        .op<&ObstacleGenerator::MoveAllObstaclesToStart>("MoveAllObstaclesToStart");
+        .op<&ObstacleGenerator::MoveAllObstaclesToStart>("MoveAllObstaclesToStart")
+        .op<&ObstacleGenerator::SwitchOffPassZones>("SwitchOffPassZones");
 }
 
 // Without a spawn point or a template there is no row to make or line up; the rest still runs.

@@ -28,6 +28,9 @@ public:
     void StopAllObstacles();
     // Lines the obstacles up at the spawn point's height and resets the speed and the ramp.
     void ResetAllObstacles();
+    // A run left mid-flight moves the fish and the stream at once: a pass zone still on around the
+    // fish would count a point for nothing. MoveAllObstacles switches them on again.
+    void SwitchOffPassZones() { ToggleObstaclesTrigger(false); }
     // Lines the obstacles up at the spawn point, keeping the speed reached.
     void MoveAllObstaclesToStart();
     // For a view wider than the scene's: the reset mark moves to `target`, for every obstacle too,

@@ -5,7 +5,11 @@
 #include <chrono>
 #include <fstream>
 
+#include "app/replay/replay.hpp"
+#include "app/replay/replay_session.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/core/runtime.hpp"
+#include "game/gameplay/daily_course.hpp"
 #include "game/menus/daily_label.hpp"
 #include "game/menus/setting_button_resource.hpp"
 #include "scenario_run.hpp"
@@ -161,6 +165,42 @@ TEST_F(ScreensScenarioTest, ThePrivacyOptionOpensTheShippedPageAndSaysSo) {
     EXPECT_NE(lines.find(std::string("notification Open \\\"Privacy page\\\": ") + UI::SettingButtonResource::kPageOpened),
               std::string::npos)
         << lines.substr(0, 2000);
+}
+
+// Leaving runs for the title leaves nothing of them behind: quitting a run whose fish was in a
+// gap scores no point on the title (the fish and the stream jump to their starts), and after a
+// daily course is left the next normal run can be the best run the ghost flies.
+TEST_F(ScreensScenarioTest, RunsLeftForTheTitleLeaveNoPointAndTheNormalRunAfterADailyIsKept) {
+    const auto game = session("{\"frame\": 200, \"key\": \"Escape\"}\n"
+                              "{\"frame\": 201, \"click\": \"Pause/Menu/Card/Quit\"}\n"
+                              "{\"frame\": 230, \"click\": \"Title/Daily\"}\n"
+                              "{\"frame\": 500, \"key\": \"Escape\"}\n"
+                              "{\"frame\": 501, \"click\": \"Pause/Menu/Card/Quit\"}\n"
+                              "{\"frame\": 530, \"click\": \"Title/TapSurface\"}\n",
+                              {"--seed", "3", "--autoplay", "perfect", "--frames", "1000", "--trace",
+                               (folder_ / "trace.jsonl").string()});
+    game->runtime().findObjectOfType<DailyCourse>()->setDate(std::chrono::year{2026} / 12 / 25);
+    EXPECT_EQ(game->run(), 0);
+    std::map<long, json> frames;
+    std::ifstream trace(folder_ / "trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const json j = json::parse(line);
+        if (!j.contains("end")) frames[j["frame"].get<long>()] = j;
+    }
+    std::vector<std::string> scores;
+    for (const std::string& line : said(frames)) {
+        if (line.starts_with("OnScoreChange") || line.starts_with("settings DailyHighScore")) scores.push_back(line);
+    }
+    // The first run is quit in a gap before its first point; the day's run scores one, stored as the
+    // day's best when it is left (a frame's events come before what it stored).
+    const std::vector<std::string> expected = {"OnScoreChange(0)", "OnScoreChange(1)", "OnScoreChange(0)",
+                                               "settings DailyHighScore-2026-12-25=1", "OnScoreChange(1)", "OnScoreChange(2)", "OnScoreChange(3)"};
+    EXPECT_EQ(scores, expected);
+    const std::filesystem::path kept = folder_ / reefrun::kBestRunFile;
+    ASSERT_TRUE(std::filesystem::exists(kept));
+    const reefrun::Replay best = reefrun::Replay::read(kept);
+    EXPECT_EQ(best.score, 3);
+    EXPECT_TRUE(best.dailies.empty());
 }
 
 }  // namespace
