@@ -46,9 +46,21 @@ void InputField::Reflect(TypeBuilder<InputField>& t) {
 
 void InputField::Awake() {
     Selectable::Awake();
+    setTextComponent(textComponent_.get());
+    setPlaceholder(placeholder_.get());
     buffer_.setCharacterLimit(characterLimit_);
     buffer_.setText(text_);
     refresh();
+}
+
+void InputField::setTextComponent(Text* t) {
+    textComponent_ = t;
+    if (t) t->setSingleLine(true);
+}
+
+void InputField::setPlaceholder(Text* t) {
+    placeholder_ = t;
+    if (t) t->setSingleLine(true);
 }
 
 void InputField::OnDisable() {

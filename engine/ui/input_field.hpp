@@ -26,9 +26,10 @@ public:
     std::size_t caretPosition() const { return buffer_.caret(); }
 
     Text* textComponent() const { return textComponent_.get(); }
-    void setTextComponent(Text* t) { textComponent_ = t; }
+    // Both are made single lines (see Text::setSingleLine).
+    void setTextComponent(Text* t);
     Text* placeholder() const { return placeholder_.get(); }
-    void setPlaceholder(Text* t) { placeholder_ = t; }
+    void setPlaceholder(Text* t);
 
     bool isFocused() const { return focused_; }
     // Focus and unfocus from code, as a click would.

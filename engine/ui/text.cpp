@@ -32,6 +32,7 @@ void Text::Reflect(TypeBuilder<Text>& t) {
         .field<&Text::fontStyle_>("fontStyle")
         .field<&Text::alignment_>("alignment")
         .field<&Text::wrap_>("wrap")
+        .field<&Text::singleLine_>("singleLine")
         .field<&Text::lineSpacing_>("lineSpacing")
         .requires_<RectTransform>();
 }
@@ -70,6 +71,12 @@ void Text::setAlignment(TextAnchor alignment) {
 void Text::setWrap(bool on) {
     if (on == wrap_) return;
     wrap_ = on;
+    dirty_ = true;
+}
+
+void Text::setSingleLine(bool on) {
+    if (on == singleLine_) return;
+    singleLine_ = on;
     dirty_ = true;
 }
 
@@ -127,7 +134,8 @@ Vec2 Text::blockSize() const {
 bool Text::rasterise(float pixelsPerUnit) {
     pixelsPerUnit_ = pixelsPerUnit;
     const int pixelSize = std::max(1, int(std::lround(float(fontSize_) * pixelsPerUnit)));
-    const int wrapWidth = wrap_ ? std::max(1, int(std::floor(rectTransform().laidOutRect().width * pixelsPerUnit + 0.01f))) : 0;
+    const int wrapWidth =
+        wrap_ && !singleLine_ ? std::max(1, int(std::floor(rectTransform().laidOutRect().width * pixelsPerUnit + 0.01f))) : 0;
     const Font* font = &usedFont();
     if (!dirty_ && pixelSize == rasterPixelSize_ && wrapWidth == rasterWrapWidth_ && font == rasterFont_) return false;
     dirty_ = false;
@@ -179,8 +187,15 @@ void Text::draw(UiPainter& painter, float alpha) {
     const RectTransform& r = rectTransform();
     const Rect rect = r.laidOutRect();
     const float w = float(blockWidth_) / scale, h = float(blockHeight_) / scale;
-    const float left = column(alignment_) == 0 ? rect.x : column(alignment_) == 1 ? rect.center().x - w * 0.5f : rect.max().x - w;
+    float left = column(alignment_) == 0 ? rect.x : column(alignment_) == 1 ? rect.center().x - w * 0.5f : rect.max().x - w;
     const float top = row(alignment_) == 0 ? rect.max().y : row(alignment_) == 1 ? rect.center().y + h * 0.5f : rect.y + h;
+    const bool cut = singleLine_ && w > rect.width;
+    if (cut) {
+        // From the start, slid left just enough to keep the caret a caret's width inside.
+        const float caret = float(caretOffset(caretIndex_)) / scale + float(rasterPixelSize_) / 8 / scale;
+        left = rect.x - std::clamp(caret - rect.width, 0.0f, w - rect.width);
+        painter.clipTo(r.laidOutToCanvas(), rect);
+    }
     if (surface_) {
         SDL_Texture* texture = SDL_CreateTextureFromSurface(painter.renderer(), surface_);
         if (texture) {
@@ -195,6 +210,14 @@ void Text::draw(UiPainter& painter, float alpha) {
         painter.drawPixelTexture(texture, blockWidth_, blockHeight_, r.laidOutToCanvas(), {left, top}, c);
     }
     if (caretVisible_) drawCaret(painter, {left, top}, alpha);
+    if (cut) painter.clipToView();
+}
+
+int Text::caretOffset(std::size_t index) {
+    if (lines_.lines().empty()) return 0;
+    const auto& line = lines_.lines().front();
+    const std::size_t to = std::clamp(index, line.begin, line.end);
+    return lineOffset(0) + lines_.measure(styledFace(rasterPixelSize_), text_, line.begin, to);
 }
 
 void Text::drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha) {

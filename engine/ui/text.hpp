@@ -45,6 +45,10 @@ public:
     // Whether lines break at the rectangle's width.
     bool wrap() const { return wrap_; }
     void setWrap(bool on);
+    // One line that never wraps (an input field's): wider than the rectangle, it is cut at the
+    // rectangle's sides and slid sideways so that the caret, or its last place, stays inside.
+    bool singleLine() const { return singleLine_; }
+    void setSingleLine(bool on);
     // Distance between lines as a multiple of the font's own. Usually 1.
     float lineSpacing() const { return lineSpacing_; }
     void setLineSpacing(float spacing);
@@ -77,6 +81,8 @@ private:
     // Pixels from the block's left edge to line `i`.
     int lineOffset(std::size_t i) const;
     void drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha);
+    // Pixels from the block's left edge to before byte `index` of the first line.
+    int caretOffset(std::size_t index);
     void releaseRaster();
 
     std::string text_;
@@ -85,6 +91,7 @@ private:
     FontStyle fontStyle_ = FontStyle::Normal;
     TextAnchor alignment_ = TextAnchor::UpperLeft;
     bool wrap_ = true;
+    bool singleLine_ = false;
     float lineSpacing_ = 1;
 
     // What the raster was made for: anything that differs makes a new one.

@@ -35,16 +35,39 @@ void UiPainter::drawTexture(SDL_Texture* texture, const Affine2& toCanvas, const
     drawSliced(texture, {1, 1}, {}, 0, toCanvas, rect, color);
 }
 
-void UiPainter::drawMaterial(const Material& material, const Affine2& toCanvas, const Rect& rect, Color color) {
+PixelRect UiPainter::bounds(const Affine2& toCanvas, const Rect& rect) const {
     Vec2 low = toDrawable(toCanvas.apply(rect.min())), high = low;
     for (const Vec2 corner : {Vec2{rect.x, rect.y + rect.height}, rect.max(), Vec2{rect.x + rect.width, rect.y}}) {
         const Vec2 p = toDrawable(toCanvas.apply(corner));
         low = {std::min(low.x, p.x), std::min(low.y, p.y)};
         high = {std::max(high.x, p.x), std::max(high.y, p.y)};
     }
-    const PixelRect area{low.x, low.y, high.x - low.x, high.y - low.y};
-    count(nullptr, low, high, double(area.width) * area.height);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+void UiPainter::drawMaterial(const Material& material, const Affine2& toCanvas, const Rect& rect, Color color) {
+    const PixelRect area = bounds(toCanvas, rect);
+    count(nullptr, {area.x, area.y}, {area.x + area.width, area.y + area.height}, double(area.width) * area.height);
     material.draw(list_, area, color);
+}
+
+void UiPainter::clipTo(const Affine2& toCanvas, const Rect& rect) {
+    const PixelRect b = bounds(toCanvas, rect);
+    const float d = viewport_.density;
+    const PixelRect& v = viewport_.view;
+    const float left = std::max(b.x, v.x * d), top = std::max(b.y, v.y * d);
+    const float right = std::min(b.x + b.width, (v.x + v.width) * d), bottom = std::min(b.y + b.height, (v.y + v.height) * d);
+    const SDL_Rect clip{int(std::lround(left)), int(std::lround(top)), std::max(0, int(std::lround(right - left))),
+                        std::max(0, int(std::lround(bottom - top)))};
+    list_.setClip(&clip);
+}
+
+void UiPainter::clipToView() {
+    const PixelRect& v = viewport_.view;
+    const float d = viewport_.density;
+    const SDL_Rect clip{int(std::lround(v.x * d)), int(std::lround(v.y * d)), int(std::lround(v.width * d)),
+                        int(std::lround(v.height * d))};
+    list_.setClip(&clip);
 }
 
 void UiPainter::drawPixelTexture(SDL_Texture* texture, int width, int height, const Affine2& toCanvas, Vec2 topLeft,

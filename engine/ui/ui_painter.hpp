@@ -58,12 +58,20 @@ public:
     void drawSliced(SDL_Texture* texture, Vec2 textureSize, SliceBorder border, float borderScale, const Affine2& toCanvas,
                     const Rect& rect, Color color);
 
+    // Limits what follows to the view: elements parked outside their canvas (a menu waiting beyond
+    // the edge) must not show in the bars beside a narrow view.
+    void clipToView();
+    // Limits what follows to the view and the bounds of `rect`, until clipToView().
+    void clipTo(const Affine2& toCanvas, const Rect& rect);
+
     // Runs the material's draw procedure over the drawable pixels the rectangle covers (its bounds,
     // when it is turned: procedures draw upright).
     void drawMaterial(const Material& material, const Affine2& toCanvas, const Rect& rect, Color color);
 
 private:
     Vec2 toDrawable(Vec2 canvasPoint) const { return viewport_.toWindow(canvasPoint) * viewport_.density; }
+    // The drawable pixels the rectangle covers, its bounds when it is turned.
+    PixelRect bounds(const Affine2& toCanvas, const Rect& rect) const;
     // One call for a 4 × 4 grid of points (nine quads) with their texture coordinates.
     // Counts a draw covering `area` pixels within the bounds from `low` to `high`.
     void count(SDL_Texture* texture, Vec2 low, Vec2 high, double area) const;

@@ -101,12 +101,7 @@ void UiSystem::draw() {
     DrawList* list = screen ? screen->drawList() : nullptr;
     if (!renderer_ || !list) return;
     UiPainter painter(*list, textures_, UiViewport::of(runtime_), &screen->drawStats());
-    // Elements parked outside their canvas (a menu waiting beyond the edge) must not show in the
-    // bars beside a narrow view.
-    const PixelRect view = screen->drawableViewport();
-    const SDL_Rect clip{int(std::lround(view.x)), int(std::lround(view.y)), int(std::lround(view.width)),
-                        int(std::lround(view.height))};
-    list->setClip(&clip);
+    painter.clipToView();
     for (const LaidOutCanvas& c : layout_.canvases()) {
         painter.setScaleFactor(c.canvas->scaleFactor());
         for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);

@@ -133,3 +133,22 @@ TEST_F(InputFieldTest, NonInteractableFieldTakesNoFocusAndEnterEndsTheEdit) {
 }
 
 }  // namespace
+
+namespace {
+
+// A name longer than the field stays one line: cut at the field's sides instead of wrapping.
+TEST_F(InputFieldTest, ALongTextStaysOneLine) {
+    EXPECT_TRUE(field->textComponent()->singleLine());
+    EXPECT_TRUE(field->placeholder()->singleLine());
+    click(onField);
+    type("A name far too long for the width of its field, typed on");
+    engine::Text& shown = *field->textComponent();
+    shown.rasterise(1);
+    EXPECT_EQ(shown.lineCount(), 1u);
+    EXPECT_GT(shown.blockSize().x, shown.rectTransform().laidOutRect().width);
+    shown.setSingleLine(false);
+    shown.rasterise(1);
+    EXPECT_GT(shown.lineCount(), 1u) << "an ordinary label wraps";
+}
+
+}  // namespace
