@@ -18,12 +18,9 @@ w=1080 h=1920
 [ -z "$size" ] || { w=${size%x*}; h=${size#*x}; }
 screen_w=$(( w > 1080 ? w : 1080 )) screen_h=$(( h > 1920 ? h : 1920 ))
 
-display=:$(( 80 + RANDOM % 9 ))
-Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
-sleep 1
-DISPLAY=$display python3 - "$dir" "$runs" "$size" "$w" "$h" "$@" <<'PY'
+. "$root/scripts/xvfb-display.sh"
+start_display "$screen_w" "$screen_h"
+python3 - "$dir" "$runs" "$size" "$w" "$h" "$@" <<'PY'
 import os, statistics, subprocess, sys, tempfile, time
 build, runs, size, w, h = sys.argv[1], int(sys.argv[2]), sys.argv[3], sys.argv[4], sys.argv[5]
 game_args = sys.argv[6:] + (["--window", size] if size else [])
