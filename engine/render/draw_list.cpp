@@ -1,5 +1,6 @@
 #include "engine/render/draw_list.hpp"
 
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -23,6 +24,33 @@ bool softwareRenderer(SDL_Renderer* renderer) {
 }
 }  // namespace
 
+namespace {
+bool sameSize(float a, int b) { return std::fabs(a - float(b)) < 0.01f; }
+
+// Whether the triangles show their texture pixel for pixel: placed by a shift alone, neither
+// scaled nor turned.
+bool unscaledMesh(const SDL_Vertex* v, int count, int width, int height) {
+    for (int i = 1; i < count; ++i) {
+        const float dx = v[i].position.x - v[0].position.x, dy = v[i].position.y - v[0].position.y;
+        const float du = (v[i].tex_coord.x - v[0].tex_coord.x) * float(width);
+        const float dv = (v[i].tex_coord.y - v[0].tex_coord.y) * float(height);
+        if (std::fabs(dx - du) >= 0.01f || std::fabs(dy - dv) >= 0.01f) return false;
+    }
+    return true;
+}
+}  // namespace
+
+// Smoothing costs a full-window pass dearly on a software rasteriser and blurs art that is
+// rasterised at the size it is drawn; only what is scaled or turned needs it.
+void DrawList::sampleFor(SDL_Texture* texture, bool unscaled) {
+    const SDL_ScaleMode wanted = unscaled ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode now{};
+    if (SDL_GetTextureScaleMode(texture, &now) != 0 || now == wanted) return;
+    // A texture's sampling holds for every draw of it still queued: those go out first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
 DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), mirrorsCheaply_(!softwareRenderer(renderer)) {}
 
 DrawList::~DrawList() { finish(); }
@@ -30,6 +58,7 @@ DrawList::~DrawList() { finish(); }
 void DrawList::begin() {
     recording_.clear();
     newTexture_ = false;
+    framesPerPicture_ = 1;
 }
 
 void DrawList::record(SDL_Texture* texture, Command c) {
@@ -81,6 +110,11 @@ void DrawList::retire(SDL_Texture* texture) {
 
 bool DrawList::changed() const { return !shown_ || newTexture_ || !(recording_ == shownFrame_); }
 
+bool DrawList::due() {
+    ++framesShown_;
+    return changed() && (!shown_ || framesShown_ >= framesPerPicture_);
+}
+
 void DrawList::replay() {
     SDL_RenderSetClipRect(renderer_, nullptr);
     for (const Command& c : recording_.commands) {
@@ -106,21 +140,33 @@ void DrawList::replay() {
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(c.texture, c.a);
+                int width = 0, height = 0;
+                SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height);
+                sampleFor(c.texture, sameSize(c.w, width) && sameSize(c.h, height));
                 if (c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, c.texture, nullptr, &area);
                 else SDL_RenderCopyExF(renderer_, c.texture, nullptr, &area, 0, nullptr, c.flip);
                 break;
             }
-            case Kind::Geometry:
-                if (c.texture) SDL_SetTextureBlendMode(c.texture, c.blend);
-                else SDL_SetRenderDrawBlendMode(renderer_, c.blend);
-                SDL_RenderGeometry(renderer_, c.texture, recording_.vertices.data() + c.firstVertex, c.vertexCount,
+            case Kind::Geometry: {
+                const SDL_Vertex* vertices = recording_.vertices.data() + c.firstVertex;
+                if (c.texture) {
+                    SDL_SetTextureBlendMode(c.texture, c.blend);
+                    int width = 0, height = 0;
+                    SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height);
+                    sampleFor(c.texture, unscaledMesh(vertices, c.vertexCount, width, height));
+                } else {
+                    SDL_SetRenderDrawBlendMode(renderer_, c.blend);
+                }
+                SDL_RenderGeometry(renderer_, c.texture, vertices, c.vertexCount,
                                    c.indexCount ? recording_.indices.data() + c.firstIndex : nullptr, c.indexCount);
                 break;
+            }
         }
     }
     SDL_RenderSetClipRect(renderer_, nullptr);
     std::swap(recording_, shownFrame_);
     shown_ = true;
+    framesShown_ = 0;
     ++replayed_;
 }
 

@@ -6,10 +6,12 @@
 //
 // Textures are told apart by address, and a texture made since the list last saw it (which may
 // sit where a freed one did) counts as a change. A texture must live until the frame is over:
-// drop it through `retire`. Main thread only; a steady frame allocates nothing.
+// drop it through `retire`. A texture is sampled nearest where it is drawn at its own size and
+// upright, smoothed where it is scaled or turned. Main thread only; a steady frame allocates nothing.
 
 #include <SDL_render.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -46,6 +48,13 @@ public:
     void retire(SDL_Texture* texture);
     // The next frame is drawn whatever it holds (the window was exposed, a screenshot is wanted).
     void invalidate() { shown_ = false; }
+    // What is being recorded asks that pictures stand for at least `frames` frames each; the
+    // largest ask of the frame holds.
+    void spacePictures(int frames) { framesPerPicture_ = std::max(framesPerPicture_, frames); }
+
+    // Whether the recorded frame is to be shown: it differs from the one on screen, and the one
+    // on screen has stood as long as the frame asks. Counts the frame as one the picture stood.
+    bool due();
 
     // Whether the recorded frame differs from the one on screen.
     bool changed() const;
@@ -78,12 +87,16 @@ private:
         void clear();
     };
     void record(SDL_Texture* texture, Command c);
+    // Nearest sampling for a texture shown pixel for pixel, smoothing otherwise.
+    void sampleFor(SDL_Texture* texture, bool unscaled);
 
     SDL_Renderer* renderer_;
     bool mirrorsCheaply_;
     Frame recording_, shownFrame_;
     bool shown_ = false;     // shownFrame_ is what the screen shows
     bool newTexture_ = false;
+    int framesPerPicture_ = 1;
+    int framesShown_ = 0;  // frames the picture on screen has stood
     std::vector<SDL_Texture*> retired_;
     long replayed_ = 0;
 };

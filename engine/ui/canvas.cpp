@@ -14,6 +14,7 @@ void Canvas::Reflect(TypeBuilder<Canvas>& t) {
     t.field<&Canvas::sortingOrder_>("sortingOrder")
         .field<&Canvas::referenceResolution_>("referenceResolution")
         .field<&Canvas::matchWidthOrHeight_>("matchWidthOrHeight", {0, 1})
+        .field<&Canvas::framesPerPicture_>("framesPerPicture", {1, 4})
         .requires_<RectTransform>();
 }
 

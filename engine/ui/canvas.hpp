@@ -7,6 +7,8 @@
 // A canvas placed inside another interface rectangle is laid out and drawn as part of that tree;
 // only its enabled flag (drawn or not) applies there.
 
+#include <algorithm>
+
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/ui/layout_input.hpp"
@@ -25,6 +27,11 @@ public:
     void setReferenceResolution(Vec2 size) { setLayoutInput(*this, referenceResolution_, size); }
     float matchWidthOrHeight() const { return matchWidthOrHeight_; }
     void setMatchWidthOrHeight(float match) { setLayoutInput(*this, matchWidthOrHeight_, clamp01(match)); }
+    // While the canvas is drawn, a changed picture is shown at most every this many frames (1 to
+    // 4; usually 1). A screen whose only motion is a slow idle animation looks the same at 2 and
+    // repaints half as often; a change after a still spell still shows at once.
+    int framesPerPicture() const { return framesPerPicture_; }
+    void setFramesPerPicture(int frames) { framesPerPicture_ = std::clamp(frames, 1, 4); }
 
     // Window pixels per interface unit at the current screen size.
     float scaleFactor() const;
@@ -44,6 +51,7 @@ private:
     int sortingOrder_ = 0;
     Vec2 referenceResolution_{1080, 1920};
     float matchWidthOrHeight_ = 0;
+    int framesPerPicture_ = 1;
 };
 
 }  // namespace engine

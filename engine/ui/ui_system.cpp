@@ -104,6 +104,7 @@ void UiSystem::draw() {
     painter.clipToView();
     for (const LaidOutCanvas& c : layout_.canvases()) {
         painter.setScaleFactor(c.canvas->scaleFactor());
+        list->spacePictures(c.canvas->framesPerPicture());
         for (const UiElement& e : layout_.elementsOf(c)) e.graphic->draw(painter, e.alpha);
     }
     list->setClip(nullptr);

@@ -124,9 +124,10 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
     endHook_ = runtime_.addHook(Phase::EndOfFrame, hook_order::kPresent, "present", [this] { present(); });
 }
 
-// A frame that would show what the window shows already is neither drawn nor presented.
+// A frame that would show what the window shows already is neither drawn nor presented, and one
+// that comes sooner than the screen asks waits for the next frame.
 void SdlPlatform::present() {
-    presented_ = drawList_->changed() || capture_.pending();
+    presented_ = drawList_->due() || capture_.pending();
     if (presented_) {
         drawList_->replay();
         capture_.captureIfRequested(renderer_, runtime_.log());

@@ -1,0 +1,85 @@
+#include <SDL_render.h>
+
+#include <array>
+#include <cmath>
+
+#include "engine/render/draw_list.hpp"
+#include "render_fixture.hpp"
+
+namespace reeftest {
+namespace {
+
+// A 4 × 4 texture drawn in each way a frame draws, and the sampling it is left with.
+TEST_F(RenderTest, ATextureIsSmoothedOnlyWhereItIsScaledOrTurned) {
+    engine::DrawList& list = *platform.screen().drawList();
+    SDL_Texture* texture = SDL_CreateTexture(list.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    const auto quad = [](float x, float y, float w, float h, float turn) {
+        // Corners around the quad's first one, turned by `turn` radians.
+        const float c = std::cos(turn), s = std::sin(turn);
+        const float xs[4] = {0, w, w, 0}, ys[4] = {0, 0, h, h}, us[4] = {0, 1, 1, 0}, vs[4] = {0, 0, 1, 1};
+        std::array<SDL_Vertex, 4> v{};
+        for (int i = 0; i < 4; ++i) v[i] = {{x + xs[i] * c - ys[i] * s, y + xs[i] * s + ys[i] * c}, {255, 255, 255, 255}, {us[i], vs[i]}};
+        return v;
+    };
+    static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    struct Case {
+        const char* what;
+        bool mesh;
+        SDL_FRect area;
+        float turn;
+        SDL_ScaleMode sampled;
+    };
+    const Case cases[] = {
+        {"a copy at its own size, between pixels", false, {10.5f, 20.25f, 4, 4}, 0, SDL_ScaleModeNearest},
+        {"a copy twice its size", false, {10, 20, 8, 8}, 0, SDL_ScaleModeLinear},
+        {"a copy one pixel narrower", false, {10, 20, 3, 4}, 0, SDL_ScaleModeLinear},
+        {"a copy at its own size again", false, {0, 0, 4, 4}, 0, SDL_ScaleModeNearest},
+        {"triangles at its own size", true, {30.5f, 40, 4, 4}, 0, SDL_ScaleModeNearest},
+        {"triangles turned", true, {30, 40, 4, 4}, 0.5f, SDL_ScaleModeLinear},
+        {"triangles stretched", true, {30, 40, 4, 9}, 0, SDL_ScaleModeLinear},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.begin();
+        if (c.mesh) {
+            const auto v = quad(c.area.x, c.area.y, c.area.w, c.area.h, c.turn);
+            list.geometry(texture, v.data(), 4, kQuad, 6);
+        } else {
+            list.copy(texture, c.area, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
+        }
+        list.replay();
+        list.finish();
+        SDL_ScaleMode mode{};
+        ASSERT_EQ(SDL_GetTextureScaleMode(texture, &mode), 0);
+        EXPECT_EQ(mode, c.sampled);
+    }
+    SDL_DestroyTexture(texture);
+}
+
+// A frame asking for pictures two frames apart: an animation every frame shows every other one,
+// and a change after a still spell shows at once.
+TEST_F(RenderTest, PicturesSpacedApartShowEveryOtherChangedFrameAndAChangeAfterARestAtOnce) {
+    engine::DrawList& list = *platform.screen().drawList();
+    struct Frame {
+        bool changes;
+        bool shown;
+    };
+    const Frame frames[] = {{true, true},   {true, false}, {true, true},   {true, false}, {true, true},
+                            {false, false}, {false, false}, {false, false}, {true, true},  {true, false}};
+    Uint8 shade = 0;
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        SCOPED_TRACE(i);
+        if (frames[i].changes) ++shade;
+        list.begin();
+        list.spacePictures(2);
+        list.fill({0, 0, 10, 10}, {shade, 0, 0, 255}, SDL_BLENDMODE_NONE);
+        const bool due = list.due();
+        EXPECT_EQ(due, frames[i].shown);
+        if (due) list.replay();
+        list.finish();
+    }
+}
+
+}  // namespace
+}  // namespace reeftest
