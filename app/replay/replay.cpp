@@ -3,13 +3,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <sstream>
 
 #include "app/command_line.hpp"
 #include "engine/core/atomic_file.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/portable.hpp"
 #include "engine/core/random.hpp"
 
@@ -128,13 +127,10 @@ void Replay::write(const std::filesystem::path& file) const {
 
 Replay Replay::read(const std::filesystem::path& file) {
     const std::string name = file.string();
-    std::error_code error;
-    const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) throw ReplayError("cannot read the replay " + name + ": " + error.message());
-    if (size > kLargestFile) throw ReplayError(name + " is not a replay of reefrun (too large)");
-    std::ifstream stream(file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(stream), {}};
-    if (!stream.good() && !stream.eof()) throw ReplayError("cannot read the replay " + name);
+    const engine::FileText read = engine::readFileText(file, kLargestFile);
+    if (read.outcome == engine::FileText::Outcome::TooLarge) throw ReplayError(name + " is not a replay of reefrun (too large)");
+    if (read.outcome != engine::FileText::Outcome::Read) throw ReplayError("cannot read the replay " + name + ": " + read.problem);
+    const std::string& text = read.text;
     if (!text.starts_with(kFormat)) throw ReplayError(name + " is not a replay of reefrun");
     if (!text.starts_with(std::string(kFirstLine) + '\n')) {
         throw ReplayError("the replay " + name + " is of another format than this reefrun's (" + kFirstLine + ")");

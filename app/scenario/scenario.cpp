@@ -1,8 +1,10 @@
 #include "app/scenario/scenario.hpp"
 
-#include <fstream>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "engine/core/file_text.hpp"
 
 namespace reefrun {
 
@@ -39,8 +41,13 @@ ScenarioAction actionOf(const json& line) {
 }  // namespace
 
 Scenario Scenario::read(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) throw ScenarioError("cannot read the scenario " + file.string());
+    // As for replays: no script of ours comes near this; a bigger file (or /dev/zero) is not one.
+    constexpr std::size_t kLargestFile = 64u << 20;
+    const engine::FileText read = engine::readFileText(file, kLargestFile);
+    if (read.outcome != engine::FileText::Outcome::Read) {
+        throw ScenarioError("cannot read the scenario " + file.string() + ": " + read.problem);
+    }
+    std::istringstream in(read.text);
     return parse(in, file.string());
 }
 

@@ -1,6 +1,7 @@
 #include "engine/core/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -38,6 +39,11 @@ AtomicFile::AtomicFile(std::filesystem::path file)
 std::string writeFileAtomically(const std::filesystem::path& file, std::string_view text) { return AtomicFile(file).write(text); }
 
 std::string AtomicFile::write(std::string_view text) const {
+    // The rename would put a file in place of a device or a fifo (as root, /dev/full itself).
+    struct stat status {};
+    if (::lstat(file_.c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISLNK(status.st_mode)) {
+        return "not a regular file, left as it was";
+    }
     if (std::string problem = makeOutputFolder(folder_); !problem.empty()) return problem;
 
     const int fd = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);

@@ -1,6 +1,7 @@
 #pragma once
 // Writes a file so that it is always either the old or the new version: a temporary file beside
-// it, written, flushed to the disk, renamed over the old one, and the folder flushed too.
+// it, written, flushed to the disk, renamed over the old one, and the folder flushed too. Only a
+// regular file (or a link) is replaced: a device or a fifo of that name is an error.
 
 #include <filesystem>
 #include <string>

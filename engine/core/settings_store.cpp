@@ -1,13 +1,11 @@
 #include "engine/core/settings_store.hpp"
 
 #include "engine/core/damaged_copy.hpp"
+#include "engine/core/file_text.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/portable.hpp"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <exception>
@@ -25,8 +23,6 @@ namespace {
 // In keys, '\' and '=' are escaped with '\' and control bytes are written as \xHH.
 constexpr std::string_view kEndLine = "end";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
-
-std::string errnoText() { return std::error_code(errno, std::generic_category()).message(); }
 
 void appendEscapedKey(std::string& out, std::string_view key) {
     for (const char c : key) {
@@ -176,6 +172,16 @@ int SettingsStore::getInt(std::string_view key, int defaultValue) const {
     return found == values_.end() ? defaultValue : found->second;
 }
 
+int SettingsStore::getIntInRange(std::string_view key, int defaultValue, int lowest, int highest) const {
+    const int stored = getInt(key, defaultValue);
+    const int value = std::clamp(stored, lowest, highest);
+    if (value != stored && log_ && warnedOutOfRange_.emplace(key).second) {
+        log_->warning("Stored " + std::string(key) + " is " + std::to_string(stored) + ", outside " +
+                      std::to_string(lowest) + " to " + std::to_string(highest) + "; reading it as " + std::to_string(value));
+    }
+    return value;
+}
+
 bool SettingsStore::hasKey(std::string_view key) const {
     std::lock_guard lock(mutex_);
     return values_.contains(key);
@@ -271,42 +277,37 @@ std::filesystem::path SettingsStore::defaultFolder(std::string_view program) {
 }
 
 void SettingsStore::load() {
-    const int fd = ::open(file_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT && log_) {
-            log_->warning("Cannot read settings file " + file_.string() + " (" + errnoText() + "); starting with empty settings");
+    const FileText read = readFileText(file_, kLargestFile);
+    switch (read.outcome) {
+        case FileText::Outcome::Missing:
+            return;
+        case FileText::Outcome::Unreadable:
+            if (log_) log_->warning("Cannot read settings file " + file_.string() + " (" + read.problem + "); starting with empty settings");
+            return;
+        case FileText::Outcome::TooLarge: {
+            // No settings of ours come near the limit: whatever grew that big is not worth reading.
+            const std::string kept = keepDamagedCopy(file_);
+            ++changeVersion_;
+            if (log_) {
+                log_->warning("Settings file " + file_.string() + " is damaged (" + read.problem + "); " + kept +
+                              " and started from the defaults");
+            }
+            return;
         }
-        return;
-    }
-    std::string text;
-    char buffer[4096];
-    std::string readProblem;
-    for (;;) {
-        const auto count = ::read(fd, buffer, sizeof buffer);
-        if (count == 0) break;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            readProblem = errnoText();
+        case FileText::Outcome::Read:
             break;
-        }
-        text.append(buffer, static_cast<std::size_t>(count));
-    }
-    ::close(fd);
-    if (!readProblem.empty()) {
-        if (log_) log_->warning("Cannot read settings file " + file_.string() + " (" + readProblem + "); starting with empty settings");
-        return;
     }
     Table table;
-    const std::string problem = parse(header_, text, table);
+    const std::string problem = parse(header_, read.text, table);
     values_ = std::move(table);
     if (problem.empty()) return;
     // The damaged file stays beside the new one, which is written at once with what could be read.
     const std::string kept = keepDamagedCopy(file_);
     ++changeVersion_;
-    const std::size_t read = values_.size();
+    const std::size_t count = values_.size();
     if (log_) {
         log_->warning("Settings file " + file_.string() + " is damaged (" + problem + "); " + kept + " and read the " +
-                      std::to_string(read) + (read == 1 ? " value" : " values") + " still readable");
+                      std::to_string(count) + (count == 1 ? " value" : " values") + " still readable");
     }
 }
 

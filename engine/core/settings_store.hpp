@@ -25,6 +25,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -50,6 +51,9 @@ public:
     SettingsStore& operator=(const SettingsStore&) = delete;
 
     int getInt(std::string_view key, int defaultValue = 0) const;
+    // The stored value brought into lowest..highest: one outside (a file edited by hand, or kept
+    // by another version) reads as the nearest bound, with one warning per key.
+    int getIntInRange(std::string_view key, int defaultValue, int lowest, int highest) const;
     void setInt(std::string_view key, int value);
     // Told of every setInt, on the main thread (the trace writer listens here).
     void setWriteObserver(std::function<void(std::string_view key, int value)> observer) {
@@ -74,9 +78,12 @@ public:
     static std::filesystem::path defaultFolder(std::string_view program);
     static constexpr const char* kDefaultHeader = "settings 1";
     static constexpr const char* kFileName = "settings.txt";
+    // A file above this size is damaged, not read: tens of thousands of keys, where a game keeps tens.
+    static constexpr std::size_t kLargestFile = std::size_t(1) << 20;
 
 private:
     std::function<void(std::string_view, int)> writeObserver_;
+    mutable std::set<std::string, std::less<>> warnedOutOfRange_;
     using Table = std::map<std::string, int, std::less<>>;
 
     void load();

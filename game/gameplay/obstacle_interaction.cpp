@@ -26,7 +26,8 @@ void ObstacleInteraction::Awake() {
     _skinCustomizer = engine::refAs<ISkinCustomizer>(dynamic_cast<engine::Component*>(getComponent<ISkinCustomizer>()));
     // Without a skin changer the fish dies with the sprite it has.
     checkReference(_skinCustomizer, "_skinCustomizer");
-    SetDeathCount(runtime().settings().getInt(kDeathCountKey, 0));
+    // A count below 0 (a file edited by hand) would put the next ad break off by as many deaths.
+    SetDeathCount(runtime().settings().getIntInRange(kDeathCountKey, 0, 0, std::numeric_limits<int>::max()));
 }
 
 void ObstacleInteraction::SetDeathCount(int count) {

@@ -1,5 +1,6 @@
 #include "game/gameplay/score_manager.hpp"
 
+#include <limits>
 #include <utility>
 
 #include "engine/core/runtime.hpp"
@@ -29,7 +30,7 @@ void ScoreManager::OnDisable() {
 }
 
 // Listeners enabled with the scene hear the loaded best; the starting score of 0 is not announced.
-void ScoreManager::Start() { SetHighScore(runtime().settings().getInt(_highScoreKey, 0)); }
+void ScoreManager::Start() { SetHighScore(StoredHighScore()); }
 
 // The scene goes with the game: a run left unfinished still keeps its best.
 void ScoreManager::OnDestroy() { storeBeatenBest(); }
@@ -56,15 +57,19 @@ void ScoreManager::ResetScore() {
 
 void ScoreManager::UseBestKey(std::string key) {
     _highScoreKey = std::move(key);
-    SetHighScore(runtime().settings().getInt(_highScoreKey, 0));
+    SetHighScore(StoredHighScore());
 }
 
 void ScoreManager::OnAppStateChanged(engine::AppState state) {
     if (state == engine::AppState::Background) storeBeatenBest();
 }
 
+int ScoreManager::StoredHighScore() const {
+    return runtime().settings().getIntInRange(_highScoreKey, 0, 0, std::numeric_limits<int>::max());
+}
+
 void ScoreManager::storeBeatenBest() {
-    if (_score > _highScore && _score > runtime().settings().getInt(_highScoreKey, 0)) {
+    if (_score > _highScore && _score > StoredHighScore()) {
         runtime().settings().setInt(_highScoreKey, _score);
     }
 }

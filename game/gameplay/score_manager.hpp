@@ -53,6 +53,8 @@ private:
     void OnAppStateChanged(engine::AppState state);
     // Writes the store only: the shown best and its event wait for ResetScore.
     void storeBeatenBest();
+    // The stored best, never below 0.
+    int StoredHighScore() const;
 
     int _score = 0;
     int _highScore = 0;

@@ -240,6 +240,64 @@ TEST_F(SettingsStoreTest, DamagedFileIsKeptBesideTheNewOneWhichHoldsWhatCouldBeR
     }
 }
 
+// A file of valid keys beyond any game's settings, and one of 8 GB (sparse, so the test costs no
+// disk) that a read would take seconds and all the memory for: refused by their size, unread.
+TEST_F(SettingsStoreTest, AFileAboveTheLargestSettingsIsDamagedKeptAsItWasAndTheDefaultsAreUsed) {
+    struct Case {
+        const char* name;
+        std::size_t keys;     // bytes of valid keys written, before the end line
+        std::uintmax_t size;  // then grown to this size with zeros; 0: as written
+    };
+    for (const Case c : {Case{"two megabytes of valid keys", 2u << 20, 0}, Case{"eight gigabytes", 100, std::uintmax_t(8) << 30}}) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : fs::directory_iterator(dir_)) fs::remove(entry.path());
+        std::string text = std::string(kGameHeader) + "\nHighScore=3\n";
+        for (int key = 0; text.size() < c.keys; ++key) text += "Key" + std::to_string(key) + "=1\n";
+        writeText(file_, text + "end\n");
+        if (c.size) fs::resize_file(file_, c.size);
+        const std::uintmax_t size = fs::file_size(file_);
+        log_.clearLines();
+        {
+            SettingsStore store(file_, &log_, kGameHeader);
+            EXPECT_FALSE(store.hasKey("HighScore"));
+            ASSERT_EQ(log_.lines().size(), 1u);
+            EXPECT_THAT(log_.lines()[0], HasSubstr(file_.string() + " is damaged (larger than 1 MB)"));
+            EXPECT_THAT(log_.lines()[0], HasSubstr("kept it as " + file_.string() + ".damaged-"));
+            EXPECT_THAT(log_.lines()[0], HasSubstr("started from the defaults"));
+        }
+        std::vector<fs::path> copies;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            if (entry.path().filename().string().starts_with("settings.txt.damaged-2")) copies.push_back(entry.path());
+        }
+        ASSERT_EQ(copies.size(), 1u);
+        EXPECT_EQ(fs::file_size(copies[0]), size) << "the damaged file is kept as it was";
+        const Reopened next = reopen("HighScore");
+        EXPECT_TRUE(next.logLines.empty()) << "a whole, small file took its place";
+        EXPECT_EQ(next.value, std::nullopt);
+    }
+}
+
+// Read into range, with one warning for each key found outside it, however often it is read.
+TEST_F(SettingsStoreTest, ValuesReadIntoTheirRangeWarnOncePerKey) {
+    SettingsStore store(file_, &log_, kGameHeader);
+    store.setInt("Low", -5);
+    store.setInt("High", 12);
+    store.setInt("Inside", 3);
+    struct Case {
+        const char* key;
+        int read;
+    };
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const Case c : {Case{"Low", 0}, Case{"High", 10}, Case{"Inside", 3}, Case{"Missing", 7}}) {
+            EXPECT_EQ(store.getIntInRange(c.key, 7, 0, 10), c.read) << c.key;
+        }
+    }
+    EXPECT_EQ(store.getInt("Low"), -5) << "what is stored stays until it is written";
+    ASSERT_EQ(log_.lines().size(), 2u);
+    EXPECT_THAT(log_.lines()[0], HasSubstr("Low is -5, outside 0 to 10; reading it as 0"));
+    EXPECT_THAT(log_.lines()[1], HasSubstr("High is 12, outside 0 to 10; reading it as 10"));
+}
+
 TEST_F(SettingsStoreTest, TwoDamagedFilesInOneSecondKeepTwoCopies) {
     for (int i = 0; i < 2; ++i) {
         writeText(file_, "garbage\n");

@@ -78,7 +78,8 @@ TEST_F(ObstacleInteractionTest, ACountedContactRunsItsStepsInTheFixedOrder) {
 }
 
 // The stored count runs up to the threshold, then back to 0 with an ad break; at or past it counts,
-// so a count left above a lowered threshold still brings the break; with no threshold the count
+// so a count left above a lowered threshold still brings the break, and one below 0 (a file edited
+// by hand) is read as 0; with no threshold the count
 // only grows, and stops at the largest integer instead of wrapping.
 TEST_F(ObstacleInteractionTest, DeathsCountUpToTheThresholdAndThenBringAnAdBreak) {
     struct Case {
@@ -90,6 +91,7 @@ TEST_F(ObstacleInteractionTest, DeathsCountUpToTheThresholdAndThenBringAnAdBreak
     const Case cases[] = {
         {3, 0, {1, 2, 3, 0}, 1},
         {3, 2, {3, 0, 1}, 1},
+        {3, -5, {1, 2, 3, 0}, 1},  // below 0 reads as 0
         {5, 7, {8, 0, 1}, 1},
         {0, 0, {1, 2, 3}, 0},
         {-1, 4, {5, 6}, 0},
@@ -116,16 +118,31 @@ TEST_F(ObstacleInteractionTest, DeathsCountUpToTheThresholdAndThenBringAnAdBreak
     }
 }
 
-TEST_F(ObstacleInteractionTest, TheCountIsReadAndStoredAgainAtCreation) {
-    runtime().settings().setInt("DeathCount", 4);
-    std::vector<int> writes;
-    runtime().settings().setWriteObserver([&](std::string_view key, int value) {
-        if (key == "DeathCount") writes.push_back(value);
-    });
-    start();
-    runtime().settings().setWriteObserver(nullptr);
-    EXPECT_EQ(interaction().DeathCount(), 4);
-    EXPECT_EQ(writes, std::vector<int>{4});
+TEST_F(ObstacleInteractionTest, TheCountIsReadIntoRangeAndStoredAgainAtCreation) {
+    struct Case {
+        int stored;
+        int read;
+        std::size_t warnings;
+    };
+    for (const Case c : {Case{4, 4, 0}, Case{-5, 0, 1}}) {
+        runtime().settings().setInt("DeathCount", c.stored);
+        std::vector<int> writes;
+        runtime().settings().setWriteObserver([&](std::string_view key, int value) {
+            if (key == "DeathCount") writes.push_back(value);
+        });
+        const std::size_t linesBefore = runtime().log().lines().size();
+        engine::Scene& level = start();
+        runtime().settings().setWriteObserver(nullptr);
+        EXPECT_EQ(interaction().DeathCount(), c.read) << c.stored;
+        EXPECT_EQ(writes, std::vector<int>{c.read}) << c.stored;
+        std::size_t warnings = 0;
+        for (std::size_t i = linesBefore; i < runtime().log().lines().size(); ++i) {
+            warnings += runtime().log().lines()[i].find("DeathCount is " + std::to_string(c.stored)) != std::string::npos;
+        }
+        EXPECT_EQ(warnings, c.warnings) << c.stored;
+        runtime().unloadScene(level);
+        frames(1);
+    }
 }
 
 TEST_F(ObstacleInteractionTest, AContactOutsideTheObstacleLayersChangesNothing) {

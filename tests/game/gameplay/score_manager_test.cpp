@@ -81,6 +81,25 @@ TEST_F(ScoreManagerTest, ResetScoreTakesOverOnlyABeatenBest) {
     EXPECT_EQ(runtime().settings().getInt("HighScore"), 6);
 }
 
+// A best below 0 (a file edited by hand) reads as 0, with one warning: a run without a point is no
+// new best.
+TEST_F(ScoreManagerTest, AStoredBestBelowZeroReadsAsZero) {
+    runtime().settings().setInt("HighScore", -5);
+    notes.clear();
+    ScoreManager& manager = start();
+    EXPECT_EQ(notes, std::vector<std::string>{"best 0"});
+    notes.clear();
+    manager.ResetScore();
+    EXPECT_EQ(notes, std::vector<std::string>{"score 0"});
+    pass(1);
+    notes.clear();
+    manager.ResetScore();
+    EXPECT_EQ(notes, (std::vector<std::string>{"best 1", "HighScore=1", "score 0"}));
+    std::size_t warnings = 0;
+    for (const std::string& line : runtime().log().lines()) warnings += line.find("HighScore is -5") != std::string::npos;
+    EXPECT_EQ(warnings, 1u);
+}
+
 TEST_F(ScoreManagerTest, WhileDisabledPassedObstaclesAreNotCounted) {
     ScoreManager& manager = start();
     manager.setEnabled(false);
