@@ -30,7 +30,12 @@ int main(int argc, char** argv) {
         const std::filesystem::path assets =
             reefrun::findAssetRoot(reefrun::executableFolder(), std::getenv("REEFRUN_ASSETS"));
         reefrun::GameSession session(parsed.options, assets);
-        return session.run();
+        const int status = session.run();
+        if (const std::string problem = session.closeOutput(); !problem.empty()) {
+            std::fprintf(stderr, "reefrun: %s\n", problem.c_str());
+            return 1;
+        }
+        return status;
     } catch (const engine::NoDisplayError&) {
         std::fputs("reefrun: no display: run with --headless, or under a display server\n", stderr);
         return 1;

@@ -242,6 +242,11 @@ GameSession::~GameSession() {
 
 long GameSession::frameLimit() const { return options_.frames ? *options_.frames : scenario_ ? scenarioEnd_ : -1; }
 
+std::string GameSession::closeOutput() {
+    runtime_->destroyAllObjects();
+    return trace_ ? trace_->close() : std::string();
+}
+
 int GameSession::run() {
     const long frames = frameLimit();
     if (headless_) {

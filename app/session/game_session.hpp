@@ -56,6 +56,10 @@ public:
     // what run() does after the last frame and returns the exit status.
     bool runFrame();
     int finish();
+    // Ends what the run writes: the scene goes (what it does on the way out is traced), then the
+    // trace closes with its last line. Returns what could not be written, for the player, or "".
+    // The destructor does it too.
+    std::string closeOutput();
 
     engine::Runtime& runtime() { return *runtime_; }
     // Null in a window.

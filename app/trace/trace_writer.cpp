@@ -2,7 +2,9 @@
 
 #include <map>
 #include <nlohmann/json.hpp>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 #include "engine/core/output_folder.hpp"
 #include "engine/core/runtime.hpp"
@@ -14,6 +16,8 @@ namespace reefrun {
 using nlohmann::json;
 
 namespace {
+
+std::string errnoText() { return errno ? std::error_code(errno, std::generic_category()).message() : "write failed"; }
 
 std::FILE* openTraceFile(const std::string& file) {
     if (std::string problem = engine::makeFolderOf(file); !problem.empty()) {
@@ -42,7 +46,7 @@ struct TraceWriter::State {
 };
 
 TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects)
-    : runtime_(runtime), out_(file == "-" ? stdout : openTraceFile(file)), ownsFile_(file != "-"),
+    : runtime_(runtime), name_(file), out_(file == "-" ? stdout : openTraceFile(file)), ownsFile_(file != "-"),
       state_(std::make_unique<State>()) {
     state_->objects = std::move(objects);
     logListenerId_ = runtime_.log().addListener(
@@ -53,15 +57,21 @@ TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std:
     hookId_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 1, "trace", [this] { endFrame(); });
 }
 
-TraceWriter::~TraceWriter() {
-    runtime_.removeHook(hookId_);
-    runtime_.log().removeListener(logListenerId_);
-    runtime_.settings().setWriteObserver(nullptr);
-    // What came after the last frame (objects going away, their sounds and lines) closes the trace.
-    json line = pending();
-    line["end"] = true;
-    write(line);
-    if (ownsFile_) std::fclose(out_);
+TraceWriter::~TraceWriter() { close(); }
+
+std::string TraceWriter::close() {
+    if (!closed_) {
+        closed_ = true;
+        runtime_.removeHook(hookId_);
+        runtime_.log().removeListener(logListenerId_);
+        runtime_.settings().setWriteObserver(nullptr);
+        // What came after the last frame (objects going away, their sounds and lines) closes the trace.
+        json line = pending();
+        line["end"] = true;
+        write(line);
+        if (ownsFile_ && std::fclose(out_) != 0 && problem_.empty()) problem_ = errnoText();
+    }
+    return problem_.empty() ? std::string() : "cannot write the trace file " + name_ + ": " + problem_;
 }
 
 json TraceWriter::pending() {
@@ -80,10 +90,13 @@ json TraceWriter::pending() {
 
 // Flushed line by line, so a run that is killed still leaves every frame it finished.
 void TraceWriter::write(const json& line) {
+    if (!problem_.empty()) return;
     const std::string text = line.dump();
-    std::fwrite(text.data(), 1, text.size(), out_);
-    std::fputc('\n', out_);
-    std::fflush(out_);
+    const bool written = std::fwrite(text.data(), 1, text.size(), out_) == text.size() && std::fputc('\n', out_) != EOF &&
+                         std::fflush(out_) == 0;
+    if (written) return;
+    problem_ = errnoText();
+    runtime_.requestQuit();
 }
 
 void TraceWriter::event(const std::string& what) { state_->events.push_back(what); }

@@ -4,6 +4,8 @@
 // the volumes of sound sources that changed, and the positions and rotations of the objects asked
 // for (a list when several share the name). The frame in which the game was asked to quit says
 // "quit"; one last line with "end" holds what happened after the last frame, however the run ended.
+// A line that cannot be written (a full disk, /dev/full) ends the run: its output is lost, and
+// close() says so.
 
 #include <cstdio>
 #include <memory>
@@ -21,7 +23,7 @@ class TraceWriter {
 public:
     // `file` is a path or "-" for standard output. Throws std::runtime_error when it can't be opened.
     TraceWriter(engine::Runtime& runtime, const std::string& file, std::vector<std::string> objects);
-    ~TraceWriter();
+    ~TraceWriter();  // closes, if close() was not called
     TraceWriter(const TraceWriter&) = delete;
     TraceWriter& operator=(const TraceWriter&) = delete;
 
@@ -29,6 +31,9 @@ public:
     void soundPlayed(const std::string& clip, const std::string& source, float volume);
     // A moment of the game worth seeing in the trace (an event raised, an obstacle recycled).
     void event(const std::string& what);
+    // Writes the last line and closes the file; after it, nothing more is written. Returns what
+    // went wrong with the trace, for the player ("cannot write the trace file F: why"), or "".
+    std::string close();
 
 private:
     struct State;
@@ -38,8 +43,11 @@ private:
     void write(const nlohmann::json& line);
 
     engine::Runtime& runtime_;
+    std::string name_;
     std::FILE* out_;
     bool ownsFile_;
+    bool closed_ = false;
+    std::string problem_;  // why the first line that failed did
     std::unique_ptr<State> state_;
     int hookId_ = 0;
     int logListenerId_ = 0;

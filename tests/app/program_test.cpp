@@ -110,6 +110,32 @@ TEST(Program, AScreenshotThatCannotBeWrittenIsOneErrorOfOurs) {
     EXPECT_EQ(std::count(o.output.begin(), o.output.end(), '\n'), 1) << o.output;
 }
 
+// What it is pointed at that is no file of ours, and output that cannot be written: one line of
+// ours and status 1, at once (a folder, /dev/zero or a huge file is never read).
+TEST(Program, WhatARunCannotReadOrWriteIsOneErrorOfOursAndStatus1) {
+    const reeftest::TestFolder folder("reefrun-bad-files");
+    const std::string dir = folder.path().string();
+    const std::string huge = (folder.path() / "huge.jsonl").string();
+    std::ofstream(huge) << "{\"frame\": 1, \"key\": \"F2\"}\n";
+    std::filesystem::resize_file(huge, 65u << 20);  // sparse
+    struct Case {
+        std::string arguments, message;
+    };
+    const Case cases[] = {
+        {"--headless --scenario '" + dir + "'", "cannot read the scenario " + dir + ": Is a directory"},
+        {"--headless --replay '" + dir + "'", "cannot read the replay " + dir + ": Is a directory"},
+        {"--headless --scenario /dev/zero", "cannot read the scenario /dev/zero: not a regular file"},
+        {"--headless --scenario '" + huge + "'", "cannot read the scenario " + huge + ": larger than 64 MB"},
+        {"--headless --frames 3 --trace /dev/full", "cannot write the trace file /dev/full: No space left on device"},
+        {"--headless --frames 3 --screenshot /dev/full", "cannot write the screenshot /dev/full: No space left on device"},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = runProgram(c.arguments);
+        EXPECT_EQ(o.status, 1) << c.arguments << "\n" << o.output;
+        EXPECT_EQ(o.output, "reefrun: " + c.message + "\n") << c.arguments;
+    }
+}
+
 // Where the program's window lands on a 1366x768 screen of its own X server, read by xwininfo while
 // the program runs with `arguments`, after `manager` (a command) has started a window manager, if
 // any; the title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero
