@@ -1,39 +1,20 @@
 #!/usr/bin/env bash
-# Builds the page's libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, Box2D, and
-# nlohmann-json's headers) from Debian's source packages as static WebAssembly libraries, once,
-# into a cache outside the tree that every worktree and clone on this machine shares
+# Builds the page's libraries (SDL2, SDL2_image, SDL2_ttf, SDL2_mixer, FreeType, and
+# nlohmann-json's headers; Box2D is compiled with the game, third_party/box2d) from Debian's source
+# packages as static WebAssembly libraries, once, into a cache outside the tree that every
+# worktree and clone on this machine shares
 # (${XDG_CACHE_HOME:-~/.cache}/reefrun/web-deps/<emscripten and package versions>). Prints the
 # cache's install prefix as its last line. A cache already built for this emscripten and these
 # package versions is reused as it is; a cold build takes about four minutes.
 set -euo pipefail
 
-sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype box2d nlohmann-json3)
+sources=(libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype nlohmann-json3)
 
-# The machine's own apt sources, as deb-src entries, so that `apt-get source` reaches the same
-# suites and mirror as the installed packages.
-add_source_entries() {
-  local list=/etc/apt/sources.list.d/reefrun-deb-src.sources legacy=/etc/apt/sources.list.d/reefrun-deb-src.list
-  if apt-get source --print-uris libsdl2 >/dev/null 2>&1; then return 0; fi
-  local tmp; tmp=$(mktemp)
-  for f in /etc/apt/sources.list.d/*.sources; do
-    [ -e "$f" ] && [ "$f" != "$list" ] || continue
-    # Stanzas of deb822 files, each with Types: deb turned into deb-src.
-    awk 'BEGIN{RS=""; ORS="\n\n"} /(^|\n)Types:[^\n]*deb( |\n|$)/ {gsub(/Types:[^\n]*/, "Types: deb-src"); print}' "$f" >>"$tmp"
-  done
-  if [ -s "$tmp" ]; then "${sudo_cmd[@]}" install -m 0644 "$tmp" "$list"; fi
-  : >"$tmp"
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-    [ -e "$f" ] && [ "$f" != "$legacy" ] || continue
-    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$f" >>"$tmp"
-  done
-  if [ -s "$tmp" ]; then "${sudo_cmd[@]}" install -m 0644 "$tmp" "$legacy"; fi
-  rm -f "$tmp"
-  "${sudo_cmd[@]}" apt-get update -qq
-}
-
-sudo_cmd=()
-[ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-add_source_entries
+# scripts/setup.sh (which scripts/web.sh runs first) adds the deb-src entries apt-get source needs.
+if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
+  echo "web-deps: apt knows no source packages: run scripts/setup.sh first" >&2
+  exit 1
+fi
 
 version_of() { apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n 1; }
 emver=$(emcc --version | sed -n '1s/.* \([0-9][0-9.]*\) .*/\1/p')
@@ -42,6 +23,10 @@ for s in "${sources[@]}"; do key+="_$s-$(version_of "$s")"; done
 key=$(echo "$key" | tr -c 'A-Za-z0-9._+\n-' '_')
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/reefrun/web-deps/$key
 prefix=$cache/prefix
+# One build at a time: another worktree's build of the same cache is waited for, then used.
+mkdir -p "$(dirname "$cache")"
+exec 9>"$cache.lock"
+flock 9
 if [ -f "$cache/complete" ]; then
   echo "$prefix"
   exit 0
@@ -79,7 +64,6 @@ build sdl2_ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OF
 build sdl2_mixer "$(src libsdl2-mixer)" -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF \
   -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
   -DSDL2MIXER_WAVE=ON
-build box2d "$(src box2d)" -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D_BUILD_DOCS=OFF
 build nlohmann_json "$(src nlohmann-json3)" -DJSON_BuildTests=OFF
 rm -rf "$cache/src" "$cache/build"
 touch "$cache/complete"

@@ -31,8 +31,9 @@ def chromium_path():
 class Browser:
     """One Chromium with one page. Use as `async with Browser(profile) as b:`."""
 
-    def __init__(self, profile, width=540, height=960):
+    def __init__(self, profile, width=540, height=960, flags=()):
         self.profile = profile
+        self.extra_flags = list(flags)
         self.width, self.height = width, height
         self.console = []  # (level, text) in order
         self.errors = []   # uncaught exceptions and console errors
@@ -41,7 +42,7 @@ class Browser:
         self._listeners = []
 
     async def __aenter__(self):
-        flags = FLAGS + [f"--user-data-dir={self.profile}", f"--window-size={self.width},{self.height}"]
+        flags = FLAGS + self.extra_flags + [f"--user-data-dir={self.profile}", f"--window-size={self.width},{self.height}"]
         # Chromium refuses to start as root with its sandbox; a user's run keeps it.
         if hasattr(os, "geteuid") and os.geteuid() == 0:
             flags.append("--no-sandbox")
@@ -73,9 +74,13 @@ class Browser:
         return self
 
     async def __aexit__(self, *exc):
+        # Closed as a user closes it, so that its helper processes are gone with it.
+        try:
+            await self.send("Browser.close")
+        except (RuntimeError, asyncio.TimeoutError, websockets.ConnectionClosed):
+            pass
         self._reader.cancel()
         await self.socket.close()
-        self.process.terminate()
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:

@@ -11,6 +11,7 @@ import re
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import zlib
 
@@ -74,6 +75,14 @@ def events_of(frames):
     return [(f["frame"], e) for f in frames for e in f.get("events", [])]
 
 
+async def start_a_run(b, url):
+    """Opens the page, taps the title and waits until the fish is in place for the run."""
+    await b.open(url)
+    await b.wait_for("window.reefFirstFrameMs !== undefined")
+    await b.tap(270, 600)
+    await b.wait_for_console(lambda t: "OnCharacterInPlace" in t)
+
+
 def run(coroutine):
     return asyncio.run(asyncio.wait_for(coroutine, 300))
 
@@ -93,6 +102,13 @@ class PageTest(unittest.TestCase):
         self.profile = tempfile.TemporaryDirectory(prefix="reefrun-page-")
 
     def tearDown(self):
+        # The browser's last helper processes may still be writing to the profile for a moment.
+        for _ in range(50):
+            try:
+                self.profile.cleanup()
+                return
+            except OSError:
+                time.sleep(0.1)
         self.profile.cleanup()
 
     def url(self, query=""):
@@ -111,13 +127,20 @@ class PageTest(unittest.TestCase):
         # The title's water, sand, fish and words: a blank or one-colour page has a handful.
         self.assertGreater(distinct_colours(run(go())), 200)
 
-    def test_a_tap_starts_the_run_and_a_later_tap_thrusts(self):
+    def test_without_webgl_the_page_says_so_in_words(self):
+        async def go():
+            async with Browser(self.profile.name, flags=["--disable-webgl"]) as b:
+                await b.open(self.url())
+                await asyncio.sleep(1)
+                return await b.evaluate("document.getElementById('status-text').textContent")
+        self.assertIn("needs WebGL", run(go()))
+
+    def test_a_tap_starts_the_run_and_its_sound_and_a_later_tap_thrusts(self):
         async def go():
             async with Browser(self.profile.name) as b:
-                await b.open(self.url("trace=console"))
-                await b.wait_for("window.reefFirstFrameMs !== undefined")
-                await b.tap(270, 600)
-                await b.wait_for_console(lambda t: "OnCharacterInPlace" in t)
+                await start_a_run(b, self.url("trace=console"))
+                # Browsers hold sound back until a gesture: the first tap started it.
+                self.assertEqual(await b.evaluate("Module.SDL2.audioContext.state"), "running")
                 placed = max(f for f, e in events_of(frames_of(b.console)) if e == "OnCharacterInPlace")
                 await b.tap(270, 600)
                 await b.wait_for_console(lambda t: '"clip":"thrust"' in t)
@@ -160,10 +183,7 @@ class PageTest(unittest.TestCase):
 
         async def go():
             async with Browser(self.profile.name) as b:
-                await b.open(self.url("trace=console&trace-objects=Fish"))
-                await b.wait_for("window.reefFirstFrameMs !== undefined")
-                await b.tap(270, 600)
-                await b.wait_for_console(lambda t: "OnCharacterInPlace" in t)
+                await start_a_run(b, self.url("trace=console&trace-objects=Fish"))
                 await b.tap(270, 600)
                 await b.evaluate(visibility % ("true", "hidden"))
                 await asyncio.sleep(1)
