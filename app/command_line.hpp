@@ -36,6 +36,9 @@ struct Options {
     bool noAds = false;
     std::optional<float> adFillRate;
     std::optional<float> adLoadSeconds;
+    // Not from the command line: false for a game the program plays inside itself (the ghost's
+    // replay), which must leave SIGINT and SIGTERM to the game the player sees.
+    bool quitOnSignals = true;
 };
 
 struct ParseResult {

@@ -56,7 +56,9 @@ std::unique_ptr<reefrun::GameSession> pilotedSession(bool draw, bool ghost) {
         // A best run longer than any of the pilot's, so the ghost flies through every measured frame
         // of a run.
         engine::Runtime& runtime = session->runtime();
-        GhostFish::SetPathSource(runtime, [] { return GhostPath{60, std::vector<GhostPose>(1'000'000, {0.5f, -20})}; });
+        GhostFish::SetPathSource(runtime, [] {
+            return std::make_shared<GhostPath>(GhostPath{60, std::vector<GhostPose>(1'000'000, {0.5f, -20})});
+        });
         runtime.settings().setInt(UI::GhostToggle::kStoredKey, 1);
     }
     return session;

@@ -17,12 +17,15 @@
 namespace reefrun {
 
 namespace {
+// Frames of the replay played at the end of each frame of the live game: under a millisecond.
+constexpr int kFramesPerFrame = 120;
+}  // namespace
 
 // The kept run is the replay's only one: its flight is the fish taken at the end of each frame
 // from the frame it came in place to its first death, where the live game's ghost shows it.
 class RunFollower {
 public:
-    explicit RunFollower(engine::Runtime& runtime) : runtime_(runtime) {
+    RunFollower(engine::Runtime& runtime, std::vector<GhostPose>& flight) : runtime_(runtime), flight_(flight) {
         hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "ghost", [this] { take(); });
         CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&RunFollower::begin>(this));
         ObstacleInteraction::OnCollision(runtime_).add(engine::Delegate<>::bind<&RunFollower::died>(this));
@@ -38,7 +41,6 @@ public:
     RunFollower& operator=(const RunFollower&) = delete;
 
     int score() const { return score_; }
-    std::vector<GhostPose> flight() { return std::move(flight_); }
 
 private:
     void begin() {
@@ -58,16 +60,15 @@ private:
     int hook_ = 0;
     bool started_ = false;
     engine::Ref<CharacterController> fish_;  // empty but from the run's start to its first death
-    std::vector<GhostPose> flight_;
+    std::vector<GhostPose>& flight_;
     int score_ = 0;
 };
 
-}  // namespace
-
-GhostPath bestRunPath(const std::filesystem::path& replayFile, const std::filesystem::path& assetRoot, engine::Log& log) {
+GhostRun::GhostRun(engine::Runtime& live, const std::filesystem::path& replayFile, const std::filesystem::path& assetRoot)
+    : live_(live), file_(replayFile) {
     if (!std::filesystem::exists(replayFile)) {
-        log.info("no ghost yet: no best run is kept (" + replayFile.string() + ")");
-        return {};
+        live_.log().info("no ghost yet: no best run is kept (" + replayFile.string() + ")");
+        return;
     }
     try {
         const Replay replay = Replay::read(replayFile);
@@ -75,22 +76,59 @@ GhostPath bestRunPath(const std::filesystem::path& replayFile, const std::filesy
         o.headless = true;
         o.fps = replay.fps;
         o.replay = replayFile.string();
+        o.quitOnSignals = false;
         applyReplay(o, replay);
-        GameSession ghost(o, assetRoot);
-        ghost.runtime().log().setEcho(false);
-        RunFollower follower(ghost.runtime());
-        ghost.runtime().runFrames(int(*o.frames));  // the replay ends it after its last frame
-        if (follower.score() != replay.score) {
-            log.warning("no ghost: the best run " + replayFile.string() + " went another way (best score " +
-                        std::to_string(follower.score()) + ", recorded " + std::to_string(replay.score) + ")");
-            return {};
-        }
-        std::vector<GhostPose> flight = follower.flight();
-        return {replay.fps, std::move(flight)};
+        recordedScore_ = replay.score;
+        framesLeft_ = *o.frames;
+        path_->fps = replay.fps;
+        path_->poses.reserve(std::size_t(replay.frames) + 1);
+        path_->complete = false;
+        replay_ = std::make_unique<GameSession>(o, assetRoot);
+        replay_->runtime().log().setEcho(false);
+        follower_ = std::make_unique<RunFollower>(replay_->runtime(), path_->poses);
     } catch (const std::exception& e) {
-        log.warning(std::string("no ghost: ") + e.what());
-        return {};
+        giveUp(e.what());
+        return;
     }
+    hook_ = live_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "ghost", [this] { step(); });
+}
+
+GhostRun::~GhostRun() {
+    if (hook_) live_.removeHook(hook_);
+}
+
+void GhostRun::step() {
+    if (!replay_) return;
+    try {
+        engine::Runtime& runtime = replay_->runtime();
+        // The replay asks to quit after its last frame.
+        for (int i = 0; i < kFramesPerFrame && framesLeft_ > 0 && !runtime.quitRequested(); ++i, --framesLeft_) {
+            runtime.runFrames(1);
+        }
+        if (framesLeft_ <= 0 || runtime.quitRequested()) finish();
+    } catch (const std::exception& e) {
+        giveUp(e.what());
+    }
+}
+
+void GhostRun::finish() {
+    const int score = follower_->score();
+    follower_.reset();
+    replay_.reset();
+    if (score != recordedScore_) {
+        giveUp("the best run " + file_.string() + " went another way (best score " + std::to_string(score) + ", recorded " +
+               std::to_string(recordedScore_) + ")");
+        return;
+    }
+    path_->complete = true;
+}
+
+void GhostRun::giveUp(const std::string& why) {
+    follower_.reset();
+    replay_.reset();
+    path_->poses.clear();
+    path_->complete = true;
+    live_.log().warning("no ghost: " + why);
 }
 
 }  // namespace reefrun

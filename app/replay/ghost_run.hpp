@@ -1,19 +1,47 @@
 #pragma once
-// The ghost's path: the kept best run replayed in a headless game of its own, its fish followed
-// run by run, and the flight of the run that scored best kept.
+// The ghost's path: the kept best run replayed in a headless game of its own, its fish followed from
+// the run's start to its first death. The replay goes a slice of frames at the end of every frame of
+// the live game, so the live game shows its first frame at once and the path grows far faster than
+// the ghost flies it.
 
 #include <filesystem>
+#include <memory>
 
 #include "game/gameplay/ghost_path.hpp"
 
 namespace engine {
-class Log;
+class Runtime;
 }
 
 namespace reefrun {
 
-// An empty path, and one line in `log` saying why, when there is no best run to fly: no file yet,
-// a damaged one, one of another version.
-GhostPath bestRunPath(const std::filesystem::path& replayFile, const std::filesystem::path& assetRoot, engine::Log& log);
+class GameSession;
+class RunFollower;
+
+class GhostRun {
+public:
+    // An empty complete path, and one line in the live game's log saying why, when there is no best
+    // run to fly: no file yet, a damaged one, one of another version, one that goes another way.
+    GhostRun(engine::Runtime& live, const std::filesystem::path& replayFile, const std::filesystem::path& assetRoot);
+    ~GhostRun();
+    GhostRun(const GhostRun&) = delete;
+    GhostRun& operator=(const GhostRun&) = delete;
+
+    std::shared_ptr<const GhostPath> path() const { return path_; }
+
+private:
+    void step();
+    void finish();
+    void giveUp(const std::string& why);
+
+    engine::Runtime& live_;
+    std::filesystem::path file_;
+    std::shared_ptr<GhostPath> path_ = std::make_shared<GhostPath>();
+    std::unique_ptr<GameSession> replay_;
+    std::unique_ptr<RunFollower> follower_;
+    int recordedScore_ = 0;
+    long framesLeft_ = 0;
+    int hook_ = 0;
+};
 
 }  // namespace reefrun

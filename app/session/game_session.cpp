@@ -140,7 +140,7 @@ void GameSession::openPlatform(const std::filesystem::path& assetRoot) {
             ho.height = options_.windowHeight;
         }
         headless_ = std::make_unique<engine::HeadlessPlatform>(*runtime_, ho);
-        quitSignals_ = std::make_unique<engine::QuitSignals>(*runtime_);
+        if (options_.quitOnSignals) quitSignals_ = std::make_unique<engine::QuitSignals>(*runtime_);
         for (long frame : options_.tapFrames) {
             headless_->script().tap(std::uint64_t(frame), headless_->screen().windowSize() * 0.5f);
         }
@@ -197,9 +197,10 @@ void GameSession::addToolkit(const std::filesystem::path& assetRoot) {
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
     // A replay shows no ghost: the best run it would fly is the player's, not the recorded one's.
     if (!replay_) {
-        GhostFish::SetPathSource(*runtime_, [runtime = runtime_.get(), assetRoot, file = bestRun_->file()] {
-            if (file.empty()) return GhostPath{};
-            return bestRunPath(file, assetRoot, runtime->log());
+        GhostFish::SetPathSource(*runtime_, [this, assetRoot] {
+            if (bestRun_->file().empty()) return std::shared_ptr<const GhostPath>{};
+            ghost_ = std::make_unique<GhostRun>(*runtime_, bestRun_->file(), assetRoot);
+            return ghost_->path();
         });
     }
     engine::SceneLoadingOptions so;

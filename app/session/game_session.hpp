@@ -37,6 +37,7 @@ struct Replay;
 class ReplayPlayer;
 class ReplayRecorder;
 class BestRun;
+class GhostRun;
 
 class GameSession {
 public:
@@ -91,6 +92,7 @@ private:
     std::unique_ptr<FrameStats> stats_;
     std::unique_ptr<Replay> replay_;  // the run played back, if one is
     std::unique_ptr<BestRun> bestRun_;  // none while one is played back
+    std::unique_ptr<GhostRun> ghost_;   // the best run's path, once the ghost is first shown
     std::unique_ptr<ReplayPlayer> player_;
     std::unique_ptr<ReplayRecorder> recorder_;
     std::unique_ptr<ScenarioTarget> scenario_;

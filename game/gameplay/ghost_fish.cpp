@@ -19,7 +19,7 @@ void GhostFish::Reflect(engine::TypeBuilder<GhostFish>& t) {
         .op<&GhostFish::StopFlying>("StopFlying");
 }
 
-void GhostFish::SetPathSource(engine::Runtime& runtime, std::function<GhostPath()> source) {
+void GhostFish::SetPathSource(engine::Runtime& runtime, std::function<std::shared_ptr<const GhostPath>()> source) {
     runtime.local<Source>().path = std::move(source);
 }
 
@@ -45,8 +45,8 @@ void GhostFish::OnDisable() {
     StopFlying();
 }
 
-// Replaying the best run takes a moment: it is done when the player asks for the ghost (or the
-// game starts with it on), never when a run begins.
+// The best run's path is asked for when the player asks for the ghost (or the game starts with it
+// on), never when a run begins: working it out takes a moment, even spread over frames.
 void GhostFish::SetShown(bool shown) {
     _shown = shown;
     if (!shown) StopFlying();
@@ -64,7 +64,7 @@ void GhostFish::DailyLeft() { _daily = false; }
 
 void GhostFish::StartFlying() {
     StopFlying();
-    if (!_shown || _daily || _path.poses.empty() || !_fish || !_renderer || !_score || _score->Score() > 0) return;
+    if (!_shown || _daily || !_path || (_path->complete && _path->poses.empty()) || !_fish || !_renderer || !_score || _score->Score() > 0) return;
     startRoutine(_flyCo, Following());
 }
 
@@ -78,12 +78,15 @@ void GhostFish::StopFlying() {
 engine::Routine GhostFish::Following() {
     double elapsed = 0;
     for (;;) {
-        const auto frame = std::size_t(std::llround(elapsed * _path.fps));
-        if (frame >= _path.poses.size() || !_fish || !_renderer) break;
-        const GhostPose& pose = _path.poses[frame];
-        transform().setPosition({_fish->transform().position().x + _offsetX, pose.y, 0});
-        transform().setLocalRotation(engine::Quat::euler(0, 0, pose.tilt));
-        _renderer->setEnabled(true);
+        const auto frame = std::size_t(std::llround(elapsed * _path->fps));
+        if (!_fish || !_renderer || (frame >= _path->poses.size() && _path->complete)) break;
+        if (frame < _path->poses.size()) {
+            const GhostPose& pose = _path->poses[frame];
+            transform().setPosition({_fish->transform().position().x + _offsetX, pose.y, 0});
+            transform().setLocalRotation(engine::Quat::euler(0, 0, pose.tilt));
+        }
+        // Not worked out this far yet: out of sight, and met again at the same moment of its run.
+        _renderer->setEnabled(frame < _path->poses.size());
         elapsed += runtime().time().deltaTime();
         co_await engine::NextFrame{};
     }

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -26,8 +27,10 @@ public:
     static void Reflect(engine::TypeBuilder<GhostFish>& t);
 
     // Where the best run's path comes from: asked the first time the ghost is shown, at most once.
-    // An empty path (no best run yet, or none that can be flown) shows no ghost.
-    static void SetPathSource(engine::Runtime& runtime, std::function<GhostPath()> source);
+    // An empty complete path, or none (no best run yet, or none that can be flown), shows no ghost.
+    // A path not yet complete is flown as far as it goes; where it has not got to yet the ghost
+    // waits out of sight.
+    static void SetPathSource(engine::Runtime& runtime, std::function<std::shared_ptr<const GhostPath>()> source);
 
     void SetShown(bool shown);
     bool Shown() const { return _shown; }
@@ -43,7 +46,7 @@ protected:
 
 private:
     struct Source {
-        std::function<GhostPath()> path;
+        std::function<std::shared_ptr<const GhostPath>()> path;
     };
 
     void StartFlying();
@@ -60,6 +63,6 @@ private:
     bool _shown = false;
     bool _asked = false;
     bool _daily = false;
-    GhostPath _path;
+    std::shared_ptr<const GhostPath> _path;
     engine::RoutineHandle _flyCo;
 };

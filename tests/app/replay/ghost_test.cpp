@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -199,6 +200,24 @@ TEST_F(GhostTest, NoGhostWithTheSwitchOffWithoutABestRunWithABrokenOneOrOnADaily
         EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("no ghost") != std::string::npos; }),
                   c.logLines);
     }
+}
+
+// In a window SDL turns SIGINT and SIGTERM into a quit; the ghost's own game, replayed while the
+// player's runs, leaves them alone.
+void markTheSignal(int) {}
+
+TEST_F(GhostTest, TheGhostsReplayLeavesTheQuitSignalsToThePlayersGame) {
+    ASSERT_EQ(run(playing("player", true)), 0);
+    reefrun::GameSession session(options(), kAssets);
+    session.runtime().log().setEcho(false);
+    struct sigaction mark {}, before {}, during {};
+    mark.sa_handler = markTheSignal;
+    sigemptyset(&mark.sa_mask);
+    ASSERT_EQ(sigaction(SIGTERM, &mark, &before), 0);  // where a window's SDL stands
+    session.runtime().runFrames(2);
+    ASSERT_TRUE(session.runtime().findObjectOfType<GhostFish>()->Shown());
+    sigaction(SIGTERM, &before, &during);
+    EXPECT_EQ(during.sa_handler, &markTheSignal);
 }
 
 TEST_F(GhostTest, TheSwitchStartsOffIsStoredAndIsKeptOverARelaunch) {

@@ -19,16 +19,14 @@ protected:
     void SetUp() override {
         GameSceneTest::SetUp();
         // Heights that tell every frame of the path apart.
-        GhostFish::SetPathSource(runtime(), [] {
-            GhostPath path{60, {}};
-            for (int i = 0; i < 3000; ++i) path.poses.push_back({1 + 0.001f * float(i), -10});
-            return path;
-        });
+        for (int i = 0; i < 3000; ++i) path_->poses.push_back(pose(i));
+        GhostFish::SetPathSource(runtime(), [this] { return path_; });
         press("Title/SettingsButton");
         frames(30);
         press("Title/Fan/Options/Ghost");
         ASSERT_TRUE(ghost().Shown());
     }
+    static GhostPose pose(int frame) { return {1 + 0.001f * float(frame), -10}; }
     GhostFish& ghost() { return *game_->find("GhostFish")->getComponent<GhostFish>(); }
     // The frame of the path the ghost shows.
     long pathFrame() { return std::lround((ghost().transform().position().y - 1) / 0.001f); }
@@ -38,6 +36,8 @@ protected:
         options.scripted->watchedToEnd = true;
         services.ads().setOptions(options);
     }
+
+    std::shared_ptr<GhostPath> path_ = std::make_shared<GhostPath>();
 };
 
 TEST_F(GhostFishTest, APausedRunHoldsItsGhostWhichGoesOnFromWhereItWas) {
@@ -78,6 +78,27 @@ TEST_F(GhostFishTest, ItLeavesWithTheDeathStaysAwayFromARevivedRunAndComesBackWi
     ASSERT_TRUE(waitForRunStart());
     EXPECT_TRUE(ghost().Flying());
     EXPECT_EQ(pathFrame(), 0);
+}
+
+// The path is still being worked out while the run flies: the ghost waits out of sight where the
+// path has not got to, shows the pose of its moment of the run as soon as it is there, and leaves
+// where the complete path ends.
+TEST_F(GhostFishTest, APathStillWorkedOutIsFlownAsFarAsItGoes) {
+    path_->poses.resize(10);
+    path_->complete = false;
+    startRun();
+    frames(5);
+    EXPECT_TRUE(ghost().Flying());
+    EXPECT_EQ(pathFrame(), 5);
+    frames(10);
+    EXPECT_FALSE(ghost().Flying()) << "the path has not got this far";
+    for (int i = 10; i < 40; ++i) path_->poses.push_back(pose(i));
+    frames(1);
+    EXPECT_TRUE(ghost().Flying());
+    EXPECT_EQ(pathFrame(), 16) << "met at the same moment of its run";
+    path_->complete = true;
+    frames(30);
+    EXPECT_FALSE(ghost().Flying()) << "the complete path ended";
 }
 
 }  // namespace
