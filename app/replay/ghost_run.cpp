@@ -65,32 +65,28 @@ private:
 };
 
 GhostRun::GhostRun(engine::Runtime& live, const std::filesystem::path& replayFile, const std::filesystem::path& assetRoot)
-    : live_(live), file_(replayFile) {
+    : live_(live), file_(replayFile), assetRoot_(assetRoot) {
     if (!std::filesystem::exists(replayFile)) {
         live_.log().info("no ghost yet: no best run is kept (" + replayFile.string() + ")");
         return;
     }
     try {
         const Replay replay = Replay::read(replayFile);
-        Options o;
-        o.headless = true;
-        o.fps = replay.fps;
-        o.replay = replayFile.string();
-        o.quitOnSignals = false;
-        applyReplay(o, replay);
+        options_.headless = true;
+        options_.fps = replay.fps;
+        options_.replay = replayFile.string();
+        options_.quitOnSignals = false;
+        applyReplay(options_, replay);
         recordedScore_ = replay.score;
-        framesLeft_ = *o.frames;
+        framesLeft_ = *options_.frames;
         path_->fps = replay.fps;
         path_->poses.reserve(std::size_t(replay.frames) + 1);
         path_->complete = false;
-        replay_ = std::make_unique<GameSession>(o, assetRoot);
-        replay_->runtime().log().setEcho(false);
-        follower_ = std::make_unique<RunFollower>(replay_->runtime(), path_->poses);
     } catch (const std::exception& e) {
         giveUp(e.what());
         return;
     }
-    hook_ = live_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "ghost", [this] { step(); });
+    hook_ = live_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kSpreadWork, "ghost", [this] { step(); });
 }
 
 GhostRun::~GhostRun() {
@@ -98,8 +94,15 @@ GhostRun::~GhostRun() {
 }
 
 void GhostRun::step() {
-    if (!replay_) return;
+    if (path_->complete) return;
     try {
+        // Made after the live game's frame is shown: loading its scene takes a while.
+        if (!replay_) {
+            replay_ = std::make_unique<GameSession>(options_, assetRoot_);
+            replay_->runtime().log().setEcho(false);
+            follower_ = std::make_unique<RunFollower>(replay_->runtime(), path_->poses);
+            return;
+        }
         engine::Runtime& runtime = replay_->runtime();
         // The replay asks to quit after its last frame.
         for (int i = 0; i < kFramesPerFrame && framesLeft_ > 0 && !runtime.quitRequested(); ++i, --framesLeft_) {

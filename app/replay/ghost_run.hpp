@@ -1,12 +1,13 @@
 #pragma once
 // The ghost's path: the kept best run replayed in a headless game of its own, its fish followed from
-// the run's start to its first death. The replay goes a slice of frames at the end of every frame of
-// the live game, so the live game shows its first frame at once and the path grows far faster than
-// the ghost flies it.
+// the run's start to its first death. The replay's game is made at the end of the live game's first
+// frame after the ghost is shown and goes a slice of frames at the end of every frame after, so the
+// live game shows its first frame at once and the path grows far faster than the ghost flies it.
 
 #include <filesystem>
 #include <memory>
 
+#include "app/command_line.hpp"
 #include "game/gameplay/ghost_path.hpp"
 
 namespace engine {
@@ -36,6 +37,8 @@ private:
 
     engine::Runtime& live_;
     std::filesystem::path file_;
+    std::filesystem::path assetRoot_;
+    Options options_;  // of the replay
     std::shared_ptr<GhostPath> path_ = std::make_shared<GhostPath>();
     std::unique_ptr<GameSession> replay_;
     std::unique_ptr<RunFollower> follower_;

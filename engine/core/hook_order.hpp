@@ -31,5 +31,6 @@ inline constexpr int kDrawCards = 200;  // the simulated ad and rating cards, ov
 inline constexpr int kStateOverrides = -100;  // state laid over what the frame did (a recorded start)
 inline constexpr int kPresent = 0;      // the backend captures and shows the frame
 inline constexpr int kRecorders = 100;  // statistics and traces of what the frame did
+inline constexpr int kSpreadWork = 200;  // work spread over frames, once the frame is shown and counted
 
 }  // namespace engine::hook_order
