@@ -18,7 +18,7 @@ namespace {
 
 // The format's version follows the name; a file of another version is another format.
 constexpr std::string_view kFormat = "reefrun replay";
-constexpr const char* kFirstLine = "reefrun replay 2";
+constexpr const char* kFirstLine = "reefrun replay 3";
 // No run of ours comes near this; a bigger file is not one of ours.
 constexpr std::uintmax_t kLargestFile = 64u << 20;
 constexpr float kLargestView = 16384;
@@ -108,7 +108,8 @@ std::string Replay::text() const {
             std::snprintf(number, sizeof number, " %d %.9g", kind.ready ? 1 : 0, kind.secondsToAttempt);
             out << number;
         }
-        out << '\n';
+        std::snprintf(number, sizeof number, "%.17g", r.physicsTime);
+        out << '\n' << "start-physics " << number << '\n';
     }
     for (const ReplayDaily& d : dailies) {
         std::snprintf(number, sizeof number, "%04d-%02u-%02u", int(d.date.year()), unsigned(d.date.month()),
@@ -211,6 +212,8 @@ Replay Replay::read(const std::filesystem::path& file) {
                     ok = ok && number(in, ready) && (ready == 0 || ready == 1) && number(in, kind.secondsToAttempt);
                     kind.ready = ready == 1;
                 }
+            } else if (word == "start-physics") {
+                ok = number(in, start.physicsTime) && start.physicsTime >= 0 && start.physicsTime < 1;
             } else {
                 throw damaged(at, "unknown line '" + word + "'");
             }

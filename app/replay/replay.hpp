@@ -50,6 +50,7 @@ struct ReplayRunStart {
     engine::Vec2 fishVelocity;
     std::vector<engine::Vec2> course;  // the obstacles, in the order they were made
     engine::SimulatedAdNetwork::Loadings ads{};
+    double physicsTime = 0;  // gathered toward the next fixed step
     bool operator==(const ReplayRunStart&) const = default;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/services/simulated_ad_network.hpp"
 #include "game/gameplay/character_controller.hpp"
@@ -26,6 +27,7 @@ ReplayRunStart takeRunStart(engine::Runtime& runtime, const engine::SimulatedAdN
         }
     }
     start.ads = ads.loadings();
+    if (const auto* physics = runtime.service<engine::PhysicsWorld>()) start.physicsTime = physics->stepTimeGathered();
     return start;
 }
 
@@ -47,6 +49,7 @@ void giveRunStart(engine::Runtime& runtime, engine::SimulatedAdNetwork& ads, con
         }
     }
     ads.setLoadings(start.ads);
+    if (auto* physics = runtime.service<engine::PhysicsWorld>()) physics->setStepTimeGathered(start.physicsTime);
 }
 
 }  // namespace reefrun

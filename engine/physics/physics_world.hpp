@@ -57,6 +57,10 @@ public:
     // the frame's delta time; benchmarks and tools may call it directly.
     void advance(float seconds);
     int stepsLastAdvance() const { return stepsLastAdvance_; }
+    // The game time gathered toward the next fixed step; a world given another's steps on the same
+    // frames from there (a recorded run started again).
+    double stepTimeGathered() const { return accumulator_; }
+    void setStepTimeGathered(double seconds) { accumulator_ = seconds >= 0 ? seconds : 0; }
     // Bodies in the world, those that colliders made for themselves included.
     int bodyCount() const;
 

@@ -79,6 +79,34 @@ TEST_F(BestRunTest, TheRunIsWrittenAtTheDeathThatMakesItTheBestAndReplaysAloneTo
     EXPECT_EQ(replay.run(), 0) << "the run alone replays to its score";
 }
 
+// Where the frame and the physics' fixed step do not line up, the step's phase at the run's start
+// goes with the run.
+TEST_F(BestRunTest, AtEveryFrameRateTheKeptRunReplaysAloneToItsScore) {
+    for (const double fps : {50.0, 90.0, 144.0}) {
+        for (const std::uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u}) {
+            SCOPED_TRACE(std::to_string(fps) + " frames a second, seed " + std::to_string(seed));
+            std::filesystem::remove_all(folder());
+            reefrun::Options o = options(long(fps * 300));
+            o.fps = fps;
+            o.seed = seed;
+            {
+                reefrun::GameSession session(o, kAssets);
+                session.runtime().log().setEcho(false);
+                ASSERT_EQ(session.run(), 0);
+            }
+            ASSERT_GT(reefrun::Replay::read(kept()).score, 0);
+            reefrun::Options replaying;
+            replaying.headless = true;
+            replaying.fps = fps;
+            replaying.replay = kept().string();
+            replaying.settingsDir = (folder_.path() / "elsewhere").string();
+            reefrun::GameSession replay(replaying, kAssets);
+            replay.runtime().log().setEcho(false);
+            EXPECT_EQ(replay.run(), 0);
+        }
+    }
+}
+
 TEST_F(BestRunTest, ADamagedOrForeignBestRunIsSetAsideAtLaunchWithOneWarning) {
     {
         reefrun::GameSession session(options(), kAssets);
