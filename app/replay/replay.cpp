@@ -109,7 +109,7 @@ std::string Replay::text() const {
             out << number;
         }
         std::snprintf(number, sizeof number, "%.17g", r.physicsTime);
-        out << '\n' << "start-physics " << number << '\n';
+        out << '\n' << "start-physics " << number << '\n' << "start-score " << r.score << '\n';
     }
     for (const ReplayDaily& d : dailies) {
         std::snprintf(number, sizeof number, "%04d-%02u-%02u", int(d.date.year()), unsigned(d.date.month()),
@@ -212,6 +212,8 @@ Replay Replay::read(const std::filesystem::path& file) {
                     ok = ok && number(in, ready) && (ready == 0 || ready == 1) && number(in, kind.secondsToAttempt);
                     kind.ready = ready == 1;
                 }
+            } else if (word == "start-score") {
+                ok = number(in, start.score) && start.score >= 0;
             } else if (word == "start-physics") {
                 ok = number(in, start.physicsTime) && start.physicsTime >= 0 && start.physicsTime < 1;
             } else {
@@ -244,7 +246,7 @@ Replay Replay::read(const std::filesystem::path& file) {
                           " frames, more than a day at its frame rate");
     }
     // A point takes a pillar passed, many frames apart.
-    if (r.score < 0 || r.score > r.frames) {
+    if (r.score < 0 || r.score > r.frames || (r.runStart && r.runStart->score > r.score)) {
         throw ReplayError("the replay " + name + " scores " + std::to_string(r.score) + " in " + std::to_string(r.frames) +
                           " frames");
     }

@@ -51,6 +51,7 @@ struct ReplayRunStart {
     std::vector<engine::Vec2> course;  // the obstacles, in the order they were made
     engine::SimulatedAdNetwork::Loadings ads{};
     double physicsTime = 0;  // gathered toward the next fixed step
+    int score = 0;           // a restart may score before the run starts
     bool operator==(const ReplayRunStart&) const = default;
 };
 

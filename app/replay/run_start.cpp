@@ -10,6 +10,7 @@
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
+#include "game/gameplay/score_manager.hpp"
 
 namespace reefrun {
 
@@ -28,6 +29,7 @@ ReplayRunStart takeRunStart(engine::Runtime& runtime, const engine::SimulatedAdN
     }
     start.ads = ads.loadings();
     if (const auto* physics = runtime.service<engine::PhysicsWorld>()) start.physicsTime = physics->stepTimeGathered();
+    if (const auto* score = runtime.findObjectOfType<ScoreManager>()) start.score = score->Score();
     return start;
 }
 
@@ -50,6 +52,7 @@ void giveRunStart(engine::Runtime& runtime, engine::SimulatedAdNetwork& ads, con
     }
     ads.setLoadings(start.ads);
     if (auto* physics = runtime.service<engine::PhysicsWorld>()) physics->setStepTimeGathered(start.physicsTime);
+    if (auto* score = runtime.findObjectOfType<ScoreManager>(); score && start.score > 0) score->setScore(start.score);
 }
 
 }  // namespace reefrun

@@ -33,6 +33,9 @@ public:
     void ResetScore();
     // From now on the best is read from and stored under `key` (a day's course keeps its own).
     void UseBestKey(std::string key);
+    // For replays: a run replayed alone that began with points (a restart that takes a fish which
+    // died in a pass zone out of it scores one) begins with them again. Announced like any write.
+    void setScore(int score) { SetScore(score); }
 
 protected:
     void OnEnable() override;

@@ -107,6 +107,28 @@ TEST_F(BestRunTest, AtEveryFrameRateTheKeptRunReplaysAloneToItsScore) {
     }
 }
 
+// In this sitting the fish dies inside a pass zone, and the restart that takes it out scores a point
+// before the best run begins.
+TEST_F(BestRunTest, ARunThatBeganWithAPointReplaysAloneToItsScore) {
+    reefrun::Options o = options(40000);
+    o.seed = 656987875;
+    {
+        reefrun::GameSession session(o, kAssets);
+        session.runtime().log().setEcho(false);
+        ASSERT_EQ(session.run(), 0);
+    }
+    const reefrun::Replay run = reefrun::Replay::read(kept());
+    ASSERT_TRUE(run.runStart);
+    EXPECT_EQ(run.runStart->score, 1);
+    reefrun::Options replaying;
+    replaying.headless = true;
+    replaying.replay = kept().string();
+    replaying.settingsDir = (folder_.path() / "elsewhere").string();
+    reefrun::GameSession replay(replaying, kAssets);
+    replay.runtime().log().setEcho(false);
+    EXPECT_EQ(replay.run(), 0);
+}
+
 TEST_F(BestRunTest, ADamagedOrForeignBestRunIsSetAsideAtLaunchWithOneWarning) {
     {
         reefrun::GameSession session(options(), kAssets);
