@@ -43,7 +43,8 @@ std::string settingsFolder() {
 
 // Runs `program` with `arguments` (shell words) as from a terminal without a display.
 Outcome runProgram(const std::string& arguments, const std::filesystem::path& program = REEFRUN_EXECUTABLE) {
-    const Outcome o = runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u REEFRUN_ASSETS "
+    // No XDG_RUNTIME_DIR either, as from a plain ssh or a service: libwayland then has a line to say.
+    const Outcome o = runShell("env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER -u REEFRUN_ASSETS "
                                "SDL_AUDIODRIVER=dummy '" + program.string() + "' --settings '" + settingsFolder() +
                                "' " + arguments);
     std::filesystem::remove_all(settingsFolder());
@@ -52,11 +53,8 @@ Outcome runProgram(const std::string& arguments, const std::filesystem::path& pr
 
 TEST(Program, WithoutADisplayItSaysSoAndFails) {
     const Outcome o = runProgram("--frames 5");
-    EXPECT_NE(o.status, 0);
-    // Before it, libwayland may say that it found no Wayland session either.
-    const std::string message = "reefrun: no display: run with --headless, or under a display server\n";
-    EXPECT_TRUE(o.output.ends_with(message)) << o.output;
-    EXPECT_EQ(o.output.find("reefrun:"), o.output.size() - message.size()) << "one line of ours";
+    EXPECT_EQ(o.status, 1);
+    EXPECT_EQ(o.output, "reefrun: no display: run with --headless, or under a display server\n") << "one line, ours";
 }
 
 TEST(Program, HeadlessNeedsNoDisplay) {

@@ -55,6 +55,34 @@ bool driverAskedFor() {
     return asked && *asked;
 }
 
+// libwayland finds its socket through XDG_RUNTIME_DIR unless WAYLAND_DISPLAY is a whole path; tried
+// without either, it prints a line of its own ("XDG_RUNTIME_DIR is invalid or not set...") and
+// fails, and that line would stand before ours.
+bool waylandReachable() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* runtimeDir = std::getenv("XDG_RUNTIME_DIR");
+    return (display && *display == '/') || (runtimeDir && *runtimeDir);
+}
+
+// Has SDL try its video drivers in its own order, Wayland left out when it cannot be reached.
+// Returns whether it did (the hint is then SDL's to forget once the video is up).
+bool skipUnreachableWayland() {
+    if (waylandReachable()) return false;
+    std::string drivers;
+    bool skipped = false;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (std::strcmp(name, "wayland") == 0) {
+            skipped = true;
+            continue;
+        }
+        if (!drivers.empty()) drivers += ',';
+        drivers += name;
+    }
+    if (skipped) SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    return skipped;
+}
+
 // Vsync at another refresh rate would run the game at the display's pace (120 or 144 Hz), not its
 // own; 0 is a display that does not say.
 bool runsAt(int refreshRate, int framesPerSecond) {
@@ -76,12 +104,16 @@ protected:
 SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
     : runtime_(runtime), keys_(options.keys), lifecycle_(&runtime.settings()), world_(runtime) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    const bool asked = driverAskedFor();
+    const bool skipped = !asked && skipUnreachableWayland();
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    if (skipped) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (!started) {
         const std::string error = std::string("cannot start video: ") + SDL_GetError();
-        if (driverAskedFor()) throw std::runtime_error(error);
+        if (asked) throw std::runtime_error(error);
         throw NoDisplayError(error);
     }
-    if (!driverAskedFor() && standInDriver(SDL_GetCurrentVideoDriver())) {
+    if (!asked && standInDriver(SDL_GetCurrentVideoDriver())) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         throw NoDisplayError("no display server");
     }
