@@ -54,10 +54,12 @@ engine::AdsOptions adsOptions(const Options& o) {
     return ads;
 }
 
-std::filesystem::path settingsFile(const Options& o) {
-    const std::filesystem::path folder =
-        o.settingsDir.empty() ? engine::SettingsStore::defaultFolder("reefrun") : std::filesystem::path(o.settingsDir);
-    return folder / engine::SettingsStore::kFileName;
+// The settings file (empty: in memory only), and what the player should hear about where it is.
+engine::SettingsStore::Folder settingsFile(const Options& o) {
+    engine::SettingsStore::Folder place{std::filesystem::path(o.settingsDir), {}};
+    if (o.settingsDir.empty()) place = engine::SettingsStore::defaultFolder("reefrun");
+    if (!place.path.empty()) place.path /= engine::SettingsStore::kFileName;
+    return place;
 }
 
 // The window remembers its size and fullscreen state between launches, in the stored settings.
@@ -120,9 +122,11 @@ void GameSession::startRuntime() {
     ro.clock = std::make_unique<engine::FixedStepClock>(1.0 / sessionFrameRate(options_));
     if (options_.seed) ro.seed = *options_.seed;
     // A replay plays from the stored values it recorded and changes none of the player's.
-    if (!replay_) ro.settingsFile = settingsFile(options_);
+    const engine::SettingsStore::Folder settings = replay_ ? engine::SettingsStore::Folder{} : settingsFile(options_);
+    ro.settingsFile = settings.path;
     ro.settingsHeader = "reefrun-settings 1";
     runtime_ = std::make_unique<engine::Runtime>(std::move(ro));
+    if (!settings.note.empty()) runtime_->log().warning(settings.note);
     if (replay_) {
         for (const auto& [key, value] : replay_->settings) runtime_->settings().setInt(key, value);
     } else {

@@ -5,11 +5,15 @@
 #include "engine/core/log.hpp"
 #include "engine/core/portable.hpp"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <exception>
 #include <system_error>
+#include <vector>
 
 namespace engine {
 
@@ -263,17 +267,23 @@ void SettingsStore::saveBeside(std::string_view name, std::string text) {
     deliverWriterReport();
 }
 
-std::filesystem::path SettingsStore::defaultFolder(std::string_view program) {
+SettingsStore::Folder SettingsStore::defaultFolder(std::string_view program) {
     // A relative XDG_DATA_HOME is invalid by the XDG rules and is ignored.
-    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') {
-        return std::filesystem::path(data) / program;
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data == '/') return {std::filesystem::path(data) / program, {}};
+    const auto under = [program](const std::filesystem::path& home) { return home / ".local" / "share" / program; };
+    if (const char* home = std::getenv("HOME"); home && *home) return {under(home), {}};
+    // The current folder would be anyone's (/, a shared folder): the home the system knows is the
+    // one HOME would have named.
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir &&
+        *found->pw_dir == '/') {
+        const std::filesystem::path folder = under(found->pw_dir);
+        return {folder, "HOME is not set: settings go to " + folder.string()};
     }
-    if (const char* home = std::getenv("HOME"); home && *home) {
-        return std::filesystem::path(home) / ".local" / "share" / program;
-    }
-    std::error_code error;
-    auto here = std::filesystem::current_path(error);
-    return error ? std::filesystem::path(".") : here;
+    return {{}, "HOME is not set and this user has no home folder: settings are kept in memory and lost at exit "
+                "(--settings DIR keeps them)"};
 }
 
 void SettingsStore::load() {

@@ -73,9 +73,15 @@ public:
     void saveBeside(std::string_view name, std::string text);
 
     const std::filesystem::path& file() const { return file_; }
-    // The folder for this user's settings of `program`: $XDG_DATA_HOME/<program>, else
-    // ~/.local/share/<program>.
-    static std::filesystem::path defaultFolder(std::string_view program);
+    // Where this user's settings of `program` go: $XDG_DATA_HOME/<program>, else
+    // $HOME/.local/share/<program>, else the same under the home folder the user database gives
+    // (a service or `env -i` may start the game without HOME), else nowhere: the settings then stay
+    // in memory. `note` says what the player should hear about it, or is empty.
+    struct Folder {
+        std::filesystem::path path;  // empty: in memory only
+        std::string note;
+    };
+    static Folder defaultFolder(std::string_view program);
     static constexpr const char* kDefaultHeader = "settings 1";
     static constexpr const char* kFileName = "settings.txt";
     // A file above this size is damaged, not read: tens of thousands of keys, where a game keeps tens.

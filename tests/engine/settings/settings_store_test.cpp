@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/inotify.h>
@@ -481,25 +482,32 @@ private:
     std::optional<std::string> old_;
 };
 
-TEST(SettingsStoreFolder, FollowsXdgDataHomeThenHomeThenTheCurrentFolder) {
+// Without HOME the home the user database gives is used, and said: never the current folder, which
+// could be anyone's.
+TEST(SettingsStoreFolder, FollowsXdgDataHomeThenHomeThenTheUsersHomeFolderAndSaysSo) {
+    const fs::path own = fs::path(::getpwuid(::getuid())->pw_dir) / ".local" / "share" / "reefrun";
+    const std::string said = "HOME is not set: settings go to " + own.string();
     struct Case {
         const char* dataHome;
         const char* home;
         fs::path expected;
+        std::string note;
     };
     const std::vector<Case> cases = {
-        {"/data", "/home/fish", "/data/reefrun"},
-        {nullptr, "/home/fish", "/home/fish/.local/share/reefrun"},
-        {"", "/home/fish", "/home/fish/.local/share/reefrun"},
-        {"relative/data", "/home/fish", "/home/fish/.local/share/reefrun"},
-        {nullptr, nullptr, fs::current_path()},
-        {nullptr, "", fs::current_path()},
+        {"/data", "/home/fish", "/data/reefrun", ""},
+        {nullptr, "/home/fish", "/home/fish/.local/share/reefrun", ""},
+        {"", "/home/fish", "/home/fish/.local/share/reefrun", ""},
+        {"relative/data", "/home/fish", "/home/fish/.local/share/reefrun", ""},
+        {nullptr, nullptr, own, said},
+        {nullptr, "", own, said},
+        {"/data", nullptr, "/data/reefrun", ""},
     };
     for (const auto& c : cases) {
         ScopedEnv dataHome("XDG_DATA_HOME", c.dataHome);
         ScopedEnv home("HOME", c.home);
-        EXPECT_EQ(SettingsStore::defaultFolder("reefrun"), c.expected)
-            << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        const SettingsStore::Folder folder = SettingsStore::defaultFolder("reefrun");
+        EXPECT_EQ(folder.path, c.expected) << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
+        EXPECT_EQ(folder.note, c.note) << (c.dataHome ? c.dataHome : "(unset)") << " " << (c.home ? c.home : "(unset)");
     }
 }
 
