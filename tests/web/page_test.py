@@ -1,9 +1,11 @@
 """The page in headless Chromium: it loads and draws the title, a tap starts the run, autoplay
-scores and the best is there after a reload, hiding the page pauses the run, and a headless run's
-trace is the desktop program's, line for line. Needs the built page (REEF_PAGE, default build/web)
-and the desktop program (REEF_DESKTOP, default build/release/reefrun)."""
+scores and the best is there after a reload, hiding the page pauses the run, a headless run's
+trace is the desktop program's, line for line (also the fish's and the coral's every pose), and
+a day's daily course deals the desktop's heights. Needs the built page (REEF_PAGE, default
+build/web) and the desktop program (REEF_DESKTOP, default build/release/reefrun)."""
 
 import asyncio
+import datetime
 import io
 import json
 import os
@@ -217,17 +219,21 @@ class PageTest(unittest.TestCase):
         later = [fish[n] for n in sorted(fish) if n > counted + 30]
         self.assertTrue(later and later[-1] != paused[-1], "the fish did not fly on after the count")
 
-    def test_a_headless_run_traces_what_the_desktop_program_traces(self):
+    def assert_same_headless_trace(self, options):
+        """A headless run of seed 7 with autoplay and `options` (name: value) traces in the page
+        exactly what it traces in the desktop program."""
         frames = int(os.environ.get("REEF_SAME_TRACE_FRAMES", "36000"))
         with tempfile.TemporaryDirectory(prefix="reefrun-desktop-") as data:
             env = {**os.environ, "XDG_DATA_HOME": data, "SDL_AUDIODRIVER": "dummy", "SDL_VIDEODRIVER": "dummy"}
+            extra = [a for name, value in options.items() for a in (f"--{name}", value)]
             desktop = subprocess.run([DESKTOP, "--headless", "--seed", "7", "--autoplay", "--frames", str(frames),
-                                      "--trace", "-"], env=env, capture_output=True, text=True, check=True)
+                                      "--trace", "-", *extra], env=env, capture_output=True, text=True, check=True)
         expected = desktop.stdout.splitlines()
+        query = "".join(f"&{name}={value}" for name, value in options.items())
 
         async def go():
             async with Browser(self.profile.name) as b:
-                await b.open(self.url(f"headless&seed=7&autoplay&frames={frames}&trace=console"))
+                await b.open(self.url(f"headless&seed=7&autoplay&frames={frames}&trace=console{query}"))
                 await b.wait_for("document.body.dataset.ended !== undefined", 240, poll=0.2)
                 self.assertEqual(await b.evaluate("document.body.dataset.ended"), "0")
                 return trace_lines(b.console)
@@ -240,6 +246,35 @@ class PageTest(unittest.TestCase):
                           f"  page:    ...{got[max(0, at - 60):at + 100]}")
         self.assertEqual(len(page), len(expected), "the page's trace has another number of lines")
 
+    def test_a_headless_run_traces_what_the_desktop_program_traces(self):
+        self.assert_same_headless_trace({})
+
+    # One bit of a sine is enough for the fish and the coral to part ways long before an event does.
+    def test_a_headless_run_moves_the_fish_and_the_coral_as_the_desktop_program_does(self):
+        self.assert_same_headless_trace({"trace-objects": "Fish,Coral"})
+
+    # The heights tests/game/scene/daily_course_test.cpp holds for the desktop.
+    CHRISTMAS_EVE_2026 = [float.fromhex(h) for h in ("-0x1.3be2a4p-1", "0x1.5325fap-3", "-0x1.c8fde2p-5")]
+
+    def test_the_daily_course_of_a_day_deals_the_heights_the_desktop_deals(self):
+        noon = datetime.datetime(2026, 12, 24, 12, tzinfo=datetime.timezone.utc).timestamp() * 1000
+        # The page reads the day from the browser's clock, which starts at that noon here.
+        clock = f"(() => {{ const now = Date.now, shift = {noon} - now(); Date.now = () => now() + shift; }})();"
+
+        async def go():
+            async with Browser(self.profile.name) as b:
+                await b.send("Page.addScriptToEvaluateOnNewDocument", source=clock)
+                await b.open(self.url("trace=console&trace-objects=Coral"))
+                await b.wait_for("window.reefFirstFrameMs !== undefined")
+                await b.tap(270, 770)  # Daily, under "Tap to start"
+                await b.wait_for_console(lambda t: '"Coral"' in t, 30)
+                self.assertEqual(b.errors, [])
+                return frames_of(b.console)
+        frames = run(go())
+        texts = {u.get("text") for f in frames for u in f.get("ui", [])}
+        self.assertIn("Daily · 24 Dec 2026", texts, "the press dealt that day's course")
+        first = next(f["objects"]["Coral"] for f in frames if "Coral" in f.get("objects", {}))
+        self.assertEqual([coral["position"][1] for coral in first], self.CHRISTMAS_EVE_2026)
 
 if __name__ == "__main__":
     unittest.main(verbosity=2)

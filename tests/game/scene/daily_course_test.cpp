@@ -48,7 +48,8 @@ TEST(DailyCourse, OneDateDealsOneCourseInEveryGameAndAnotherDateAnother) {
 }
 
 // Every platform deals a day the same bits: these are the heights the desktop and the page both
-// deal for Christmas Eve 2026 (a phone's player and a desktop's meet the same course).
+// deal for Christmas Eve 2026 (tests/web/page_test.py holds the page to them), so a phone's player
+// and a desktop's meet the same course.
 TEST(DailyCourse, ADayDealsTheSameHeightsOnEveryPlatform) {
     EXPECT_EQ(dailyHeights(kChristmasEve), (std::vector<float>{-0x1.3be2a4p-1f, 0x1.5325fap-3f, -0x1.c8fde2p-5f}));
 }
