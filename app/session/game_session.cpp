@@ -10,6 +10,7 @@
 #include "app/replay/replay_recorder.hpp"
 #include "app/replay/replay_session.hpp"
 #include "app/scenario/scenario.hpp"
+#include "app/session/card_look.hpp"
 #include "app/stats/frame_stats.hpp"
 #include "app/trace/ads_trace.hpp"
 #include "app/trace/game_event_trace.hpp"
@@ -195,7 +196,8 @@ void GameSession::addToolkit(const std::filesystem::path& assetRoot) {
         *runtime_, services_->overlay(), services_->ads(), services_->rating(),
         engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"},
         engine::StoreNoteTexts{"The store would open Kelp Kingdom here (a simulated ad).",
-                               "The store would open Pearl Divers here (a simulated ad)."});
+                               "The store would open Pearl Divers here (a simulated ad)."},
+        cardLook());
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);

@@ -181,6 +181,7 @@ void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float
 }
 
 void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Color tint) {
+    if (file.empty()) return;
     const int w = std::max(1, int(std::lround(box.size.x * scale_)));
     const int h = std::max(1, int(std::lround(box.size.y * scale_)));
     std::string key(1, 's');

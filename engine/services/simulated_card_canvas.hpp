@@ -45,7 +45,8 @@ public:
     void line(Vec2 from, Vec2 to, float thickness, Color color);
     // Text centred in `box`, wrapped at its width; `size` is the font's pixel height in reference units.
     void text(std::string_view utf8, const CardRect& box, float size, Weight weight, Color color);
-    // An SVG of the sprite folder, fitted into `box` keeping its proportions, tinted by `tint`.
+    // An SVG of the sprite folder, fitted into `box` keeping its proportions, tinted by `tint`; none
+    // when `file` is empty.
     void sprite(std::string_view file, const CardRect& box, Color tint = Color::white());
 
 private:

@@ -1,14 +1,15 @@
 #pragma once
 // Draws the simulated advertisement cards and the rating popup over everything, in the draw phase,
-// into the draw list it is given (none when headless: then it draws nothing and the cards still
-// work). Create it after the interface system, so that its drawing lands on top (see
-// SimulatedServices for the whole order).
+// in the look the program gives it, into the draw list it is given (none when headless: then it
+// draws nothing and the cards still work). Create it after the interface system, so that its
+// drawing lands on top (see SimulatedServices for the whole order).
 
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/runtime.hpp"
+#include "engine/services/simulated_card_look.hpp"
 
 namespace engine {
 
@@ -35,7 +36,7 @@ class SimulatedCardPainter {
 public:
     SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& overlay, const SimulatedAdNetwork& ads,
                          const SimulatedRatingPrompt& rating, RatingCardTexts ratingTexts = {},
-                         StoreNoteTexts storeNotes = {});
+                         StoreNoteTexts storeNotes = {}, SimulatedCardLook look = {});
     ~SimulatedCardPainter();
     SimulatedCardPainter(const SimulatedCardPainter&) = delete;
     SimulatedCardPainter& operator=(const SimulatedCardPainter&) = delete;
@@ -47,9 +48,8 @@ public:
     void draw();
 
 private:
-    struct HouseAd;
     void drawAd(const AdCardView& card);
-    void drawHouseAd(const HouseAd& ad, float seconds);
+    void drawHouseAd(const HouseAdCopy& ad, float seconds);
     void drawStoreNote(const AdCardView& card, const std::string& note);
     void drawAppOpen(const AdCardView& card);
     void drawRating();
@@ -60,6 +60,7 @@ private:
     const SimulatedRatingPrompt& rating_;
     RatingCardTexts ratingTexts_;
     StoreNoteTexts storeNotes_;
+    SimulatedCardLook look_;
     std::unique_ptr<SimulatedCardCanvas> canvas_;
     int hook_;
 };

@@ -5,17 +5,33 @@
 #include <SDL_image.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
 #include "ads_fixture.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/services/simulated_card_painter.hpp"
+#include "support/test_folder.hpp"
 
 namespace {
 
 using engine::AdKind;
 using engine::Vec2;
+
+// The cards' own look for these tests: plain words, one white disc for every sprite, and accents
+// the checks below can tell apart from the game's background.
+engine::SimulatedCardLook testLook() {
+    engine::SimulatedCardLook look;
+    look.interstitial = {"Sample App", "A sample app's tagline.", "Get it", "disc.svg"};
+    look.rewardedVideo = {"Other App", "Another sample app's tagline.", "Install", "disc.svg"};
+    look.appOpen = {"Hello again", "A sample app, free this week.", "Tap anywhere to go on", "disc.svg", "disc.svg"};
+    look.scenery = look.bubble = look.ratingBadge = look.ratingStar = "disc.svg";
+    look.colors.accentTop = {1, 0.65f, 0.3f};
+    look.colors.accentBottom = {1, 0.45f, 0.15f};
+    look.colors.star = {1, 0.8f, 0.2f};
+    return look;
+}
 
 struct Pixel {
     int r, g, b;
@@ -47,13 +63,15 @@ protected:
             list_->replay();
             list_->finish();
         });
+        std::ofstream(sprites_.path() / "disc.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64"><circle cx="32" cy="32" r="32" fill="#fff"/></svg>)";
         engine::AdsOptions options;
         for (auto& k : options.kinds) k.loadSeconds = 0;
         start(options);
         painter_ = std::make_unique<engine::SimulatedCardPainter>(
             runtime(), services().overlay(), ads(), rating(),
-            engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"});
-        painter_->setDrawList(list_.get(), std::filesystem::path(REEF_SOURCE_DIR) / "assets/sprites");
+            engine::RatingCardTexts{"Enjoying it?", "Tap a star to rate it."}, engine::StoreNoteTexts{}, testLook());
+        painter_->setDrawList(list_.get(), sprites_.path());
         ads().initialise();
         frames(1);
     }
@@ -99,6 +117,7 @@ protected:
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* background_ = nullptr;
     SDL_Surface* shot_ = nullptr;
+    reeftest::TestFolder sprites_{"card-sprites"};
     std::unique_ptr<engine::DrawList> list_;
     std::unique_ptr<engine::SimulatedCardPainter> painter_;
     int gameHook_ = 0;
