@@ -33,6 +33,11 @@ public:
     float pixelHeight() const { return pixelRect().height; }
     // Window pixels per world unit.
     float pixelsPerUnit() const { return pixelRect().height / (2 * orthographicSize()); }
+    // Half the visible world width, in units (0 while the view has no height).
+    float halfWidth() const {
+        const PixelRect view = pixelRect();
+        return view.height > 0 ? orthographicSize() * view.width / view.height : 0;
+    }
 
     // z of the result is the camera's own z.
     Vec3 screenToWorld(Vec2 screen) const;

@@ -23,11 +23,11 @@ void MirroredBackdrop::Update() { CoverView(); }
 void MirroredBackdrop::CoverView() {
     if (!_renderer || !_renderer->sprite()) return;
     const engine::Camera* camera = _camera ? _camera.get() : engine::Camera::main(runtime());
-    if (!camera || camera->pixelHeight() <= 0) return;
+    if (!camera || camera->halfWidth() <= 0) return;
     const float width = 2 * _renderer->boundsExtents().x;
     const float step = width * Step() / _renderer->sprite()->size().x;
     if (!(step > 0)) return;
-    const float halfView = camera->orthographicSize() * camera->pixelWidth() / camera->pixelHeight();
+    const float halfView = camera->halfWidth();
     const float offCentre = std::fabs(transform().position().x - camera->transform().position().x);
     // The original covers half a width each way, every copy a step more.
     const float needed = std::ceil((halfView + offCentre - width / 2) / step);

@@ -30,8 +30,8 @@ void ObstacleRowFitting::Update() { FitToView(); }
 void ObstacleRowFitting::FitToView() {
     if (!_generator || !_spawnPoint) return;
     const engine::Camera* camera = _camera ? _camera.get() : engine::Camera::main(runtime());
-    if (!camera || camera->pixelHeight() <= 0) return;
-    const float halfWidth = camera->orthographicSize() * camera->pixelWidth() / camera->pixelHeight();
+    if (!camera || camera->halfWidth() <= 0) return;
+    const float halfWidth = camera->halfWidth();
     if (halfWidth == _fittedHalfWidth) return;
     _fittedHalfWidth = halfWidth;
 

@@ -53,6 +53,7 @@ TEST_F(CameraTest, WorldViewIsFittedAndLetterboxedAtAnyWindowSize) {
         EXPECT_NEAR(centre.y, 2, 1e-5f);
         const Vec3 corner = camera.screenToWorld({v.x, v.y});
         EXPECT_NEAR(corner.x, 1 - 5 * v.width / v.height, 1e-5f);
+        EXPECT_NEAR(camera.halfWidth(), 5 * v.width / v.height, 1e-5f);
         EXPECT_NEAR(corner.y, 7, 1e-5f);
 
         // One unit right and down in the world is one unit's pixels right and down on the screen.
