@@ -47,6 +47,17 @@ protected:
     }
     std::filesystem::path folder() const { return folder_.path() / "player"; }
     std::filesystem::path kept() const { return folder() / reefrun::kBestRunFile; }
+    // Plays the kept run back alone, on settings of its own: 0 when it reaches its score.
+    int replayKept(double fps = 60) const {
+        reefrun::Options replaying;
+        replaying.headless = true;
+        replaying.fps = fps;
+        replaying.replay = kept().string();
+        replaying.settingsDir = (folder_.path() / "elsewhere").string();
+        reefrun::GameSession replay(replaying, kAssets);
+        replay.runtime().log().setEcho(false);
+        return replay.run();
+    }
 
     reeftest::TestFolder folder_{"reefrun-best-run"};
 };
@@ -70,13 +81,7 @@ TEST_F(BestRunTest, TheRunIsWrittenAtTheDeathThatMakesItTheBestAndReplaysAloneTo
     EXPECT_EQ(run.score, deathScore);
     ASSERT_TRUE(run.runStart);
 
-    reefrun::Options replaying;
-    replaying.headless = true;
-    replaying.replay = kept().string();
-    replaying.settingsDir = (folder_.path() / "elsewhere").string();
-    reefrun::GameSession replay(replaying, kAssets);
-    replay.runtime().log().setEcho(false);
-    EXPECT_EQ(replay.run(), 0) << "the run alone replays to its score";
+    EXPECT_EQ(replayKept(), 0) << "the run alone replays to its score";
 }
 
 // Where the frame and the physics' fixed step do not line up, the step's phase at the run's start
@@ -95,14 +100,7 @@ TEST_F(BestRunTest, AtEveryFrameRateTheKeptRunReplaysAloneToItsScore) {
                 ASSERT_EQ(session.run(), 0);
             }
             ASSERT_GT(reefrun::Replay::read(kept()).score, 0);
-            reefrun::Options replaying;
-            replaying.headless = true;
-            replaying.fps = fps;
-            replaying.replay = kept().string();
-            replaying.settingsDir = (folder_.path() / "elsewhere").string();
-            reefrun::GameSession replay(replaying, kAssets);
-            replay.runtime().log().setEcho(false);
-            EXPECT_EQ(replay.run(), 0);
+            EXPECT_EQ(replayKept(fps), 0);
         }
     }
 }
@@ -120,13 +118,7 @@ TEST_F(BestRunTest, ARunThatBeganWithAPointReplaysAloneToItsScore) {
     const reefrun::Replay run = reefrun::Replay::read(kept());
     ASSERT_TRUE(run.runStart);
     EXPECT_EQ(run.runStart->score, 1);
-    reefrun::Options replaying;
-    replaying.headless = true;
-    replaying.replay = kept().string();
-    replaying.settingsDir = (folder_.path() / "elsewhere").string();
-    reefrun::GameSession replay(replaying, kAssets);
-    replay.runtime().log().setEcho(false);
-    EXPECT_EQ(replay.run(), 0);
+    EXPECT_EQ(replayKept(), 0);
 }
 
 TEST_F(BestRunTest, ADamagedOrForeignBestRunIsSetAsideAtLaunchWithOneWarning) {
