@@ -41,4 +41,13 @@ engine::SimulatedCardLook cardLook() {
     return look;
 }
 
+engine::RatingCardTexts ratingCardTexts() {
+    return {"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"};
+}
+
+engine::StoreNoteTexts storeNoteTexts() {
+    return {"The store would open Kelp Kingdom here (a simulated ad).",
+            "The store would open Pearl Divers here (a simulated ad)."};
+}
+
 }  // namespace reefrun

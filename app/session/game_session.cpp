@@ -192,12 +192,9 @@ void GameSession::addReplays() {
 // ghost's path and scene loading.
 void GameSession::addToolkit(const std::filesystem::path& assetRoot) {
     ui_ = std::make_unique<engine::UiSystem>(*runtime_);
-    cards_ = std::make_unique<engine::SimulatedCardPainter>(
-        *runtime_, services_->overlay(), services_->ads(), services_->rating(),
-        engine::RatingCardTexts{"Enjoying Reef Run?", "Tap a star to rate the game. It helps other divers find us!"},
-        engine::StoreNoteTexts{"The store would open Kelp Kingdom here (a simulated ad).",
-                               "The store would open Pearl Divers here (a simulated ad)."},
-        cardLook());
+    cards_ = std::make_unique<engine::SimulatedCardPainter>(*runtime_, services_->overlay(), services_->ads(),
+                                                            services_->rating(), ratingCardTexts(), storeNoteTexts(),
+                                                            cardLook());
     physics_ = std::make_unique<engine::PhysicsWorld>(*runtime_);
     tweens_ = std::make_unique<engine::RuntimeTweens>(*runtime_);
     tasks_ = std::make_unique<engine::TaskScheduler>(*runtime_);
