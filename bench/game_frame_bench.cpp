@@ -3,7 +3,8 @@
 // renderer drawing into memory, and with the best run's ghost flying beside the fish. Reports time
 // per frame and heap allocations per frame (target 0). One more counts the allocations of 10,000
 // frames that are flight (a run from the moment the fish is in place until it hits something;
-// deaths, panels and ad breaks are not) and fails on any.
+// deaths, panels and ad breaks are not) and fails on any; those the frame's own thread makes, not
+// the settings' writer, which saves beside the frame what a death stored.
 
 #include <benchmark/benchmark.h>
 
@@ -11,11 +12,9 @@
 #include "support/piloted_session.hpp"
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include "app/session/game_session.hpp"
 #include "engine/core/runtime.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/ghost_fish.hpp"
@@ -50,8 +49,8 @@ private:
 };
 
 // The demo pilot's game, not yet warmed up.
-std::unique_ptr<reefrun::GameSession> pilotedSession(bool draw, bool ghost) {
-    auto session = benchsupport::pilotedSession(draw, std::filesystem::temp_directory_path() / "reefrun-bench");
+std::unique_ptr<benchsupport::PilotedSession> pilotedSession(bool draw, bool ghost) {
+    auto session = std::make_unique<benchsupport::PilotedSession>(draw);
     if (ghost) {
         // A best run longer than any of the pilot's, so the ghost flies through every measured frame
         // of a run.
@@ -65,7 +64,7 @@ std::unique_ptr<reefrun::GameSession> pilotedSession(bool draw, bool ghost) {
 }
 
 void steadyFrame(benchmark::State& state, bool draw, bool ghost = false) {
-    const std::unique_ptr<reefrun::GameSession> session = pilotedSession(draw, ghost);
+    const std::unique_ptr<benchsupport::PilotedSession> session = pilotedSession(draw, ghost);
     session->runtime().runFrames(kWarmUpFrames);
     benchsupport::runMeasuredFrames(state, session->runtime());
 }
@@ -76,16 +75,16 @@ void BM_GameFrameInFlightWithGhost(benchmark::State& state) { steadyFrame(state,
 void BM_GameFrameInFlightWithGhostDrawn(benchmark::State& state) { steadyFrame(state, true, true); }
 
 void BM_GameFrameInFlightAllocations(benchmark::State& state) {
-    const std::unique_ptr<reefrun::GameSession> session = pilotedSession(false, false);
+    const std::unique_ptr<benchsupport::PilotedSession> session = pilotedSession(false, false);
     engine::Runtime& runtime = session->runtime();
     const Flight flight(runtime);
     runtime.runFrames(kWarmUpFrames);
     long long flightFrames = 0, inFlight = 0, all = 0;
     for (auto _ : state) {
         const bool flew = flight.flying();
-        const long long before = benchsupport::allocationCount();
+        const long long before = benchsupport::allocationCountOnThisThread();
         runtime.runFrame();
-        const long long made = benchsupport::allocationCount() - before;
+        const long long made = benchsupport::allocationCountOnThisThread() - before;
         all += made;
         if (flew && flight.flying()) {
             ++flightFrames;

@@ -8,7 +8,6 @@
 #include <malloc.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -35,11 +34,9 @@ long residentKiB() {
 }
 
 void BM_HourOfPlayMemory(benchmark::State& state) {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "reefrun-soak-bench";
     for (auto _ : state) {
-        std::filesystem::remove_all(folder);
-        const auto session = benchsupport::pilotedSession(false, folder);
-        engine::Runtime& runtime = session->runtime();
+        benchsupport::PilotedSession session(false);
+        engine::Runtime& runtime = session.runtime();
         runtime.runFrames(kFramesPerMinute);
         const long heapAtOne = heapInUse(), heldAtOne = heapHeld(), residentAtOne = residentKiB();
         long heapHighest = heapAtOne, heldHighest = heldAtOne, residentHighest = residentAtOne;

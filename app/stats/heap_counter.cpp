@@ -17,6 +17,7 @@
 #ifdef REEF_SANITIZED_HEAP
 
 long long reefrun::heapAllocations() { return -1; }
+long long reefrun::heapAllocationsOnThisThread() { return -1; }
 long long reefrun::heapAllocationsByNew() { return -1; }
 
 #else
@@ -25,9 +26,17 @@ namespace {
 // The heap is the process's, so this count is too; relaxed, since threads only add to it.
 std::atomic<long long> g_allocations{0};
 std::atomic<long long> g_newAllocations{0};
+// glibc's malloc keeps its own per-thread cache in thread storage too, so it is there at any malloc.
+thread_local long long t_allocations = 0;
+
+void counted() {
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    ++t_allocations;
+}
 }  // namespace
 
 long long reefrun::heapAllocations() { return g_allocations.load(std::memory_order_relaxed); }
+long long reefrun::heapAllocationsOnThisThread() { return t_allocations; }
 long long reefrun::heapAllocationsByNew() { return g_newAllocations.load(std::memory_order_relaxed); }
 
 // The standard library's other forms of new (arrays, nothrow) end here; the default delete frees
@@ -50,15 +59,15 @@ void* __libc_calloc(std::size_t count, std::size_t size);
 void* __libc_realloc(void* pointer, std::size_t size);
 
 void* malloc(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_malloc(size);
 }
 void* calloc(std::size_t count, std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_calloc(count, size);
 }
 void* realloc(void* pointer, std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    counted();
     return __libc_realloc(pointer, size);
 }
 }

@@ -7,6 +7,8 @@ namespace reefrun {
 
 // Allocations since the program started; -1 when counting is not available in this build.
 long long heapAllocations();
+// Those of them made on the calling thread: a frame's, without what a writer thread beside it does.
+long long heapAllocationsOnThisThread();
 // Those of them made through operator new: C++ code, which in a frame is our own (the libraries
 // the frame calls, SDL, Mesa, Xlib, FreeType, HarfBuzz, allocate with malloc).
 long long heapAllocationsByNew();

@@ -3,4 +3,5 @@
 #include "app/stats/heap_counter.hpp"
 
 long long benchsupport::allocationCount() { return reefrun::heapAllocations(); }
+long long benchsupport::allocationCountOnThisThread() { return reefrun::heapAllocationsOnThisThread(); }
 long long benchsupport::allocationCountByNew() { return reefrun::heapAllocationsByNew(); }

@@ -5,6 +5,8 @@
 namespace benchsupport {
 
 long long allocationCount();
+// Of them, those the calling thread made.
+long long allocationCountOnThisThread();
 // Of them, those made through operator new: in a frame, our own.
 long long allocationCountByNew();
 
