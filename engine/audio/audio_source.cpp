@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

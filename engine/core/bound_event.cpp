@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/component.hpp"
+#include "engine/core/operation_info.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
 
 namespace engine {
 

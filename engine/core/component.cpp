@@ -1,8 +1,8 @@
 #include "engine/core/component.hpp"
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/type_info.hpp"
 #include "engine/core/type_name.hpp"
-#include "engine/core/type_registry.hpp"
 
 namespace engine {
 

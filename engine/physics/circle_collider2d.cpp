@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/enabled_components.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

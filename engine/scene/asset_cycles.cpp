@@ -1,6 +1,8 @@
 #include "engine/scene/asset_cycles.hpp"
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/asset_type_info.hpp"
+#include "engine/core/field_type.hpp"
+#include "engine/core/record_info.hpp"
 #include "engine/scene/load_context.hpp"
 
 namespace engine::sceneload {

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas_group.hpp"
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace engine {
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/layout_input.hpp"
 #include "engine/ui/rect_transform.hpp"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/graphic_raycaster.hpp"
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/rect_transform.hpp"

@@ -1,7 +1,7 @@
 #include "engine/ui/rect_transform.hpp"
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_viewport.hpp"
 

@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "engine/core/record_builder.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_registry.hpp"
 #include "game/animations/custom_tween_animation.hpp"
 
 namespace UI::AnimationsHandlers {

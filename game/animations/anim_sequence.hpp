@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "engine/core/bound_event.hpp"
+#include "engine/core/record_builder.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_registry.hpp"
 #include "engine/tween/tween_sequence.hpp"
 #include "game/animations/anim_chain.hpp"
 

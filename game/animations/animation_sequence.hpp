@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/animations/anim_sequence.hpp"
 
 namespace UI::AnimationsHandlers {

@@ -5,7 +5,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/animations/custom_tween_animation.hpp"
 
 namespace UI::AnimationsHandlers {

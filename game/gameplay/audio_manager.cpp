@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/single_instance.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/menus/music_toggle.hpp"
 
 AudioManager* AudioManager::Instance(engine::Runtime& runtime) { return engine::SingleInstance<AudioManager>::get(runtime); }

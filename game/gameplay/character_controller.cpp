@@ -1,7 +1,7 @@
 #include "game/gameplay/character_controller.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/audio/audio_clip.hpp"
 #include "game/gameplay/audio_manager.hpp"
 #include "game/helpers/growing_share.hpp"

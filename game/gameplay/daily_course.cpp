@@ -4,7 +4,7 @@
 
 #include "engine/core/random.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/score_manager.hpp"
 
 void DailyCourse::Reflect(engine::TypeBuilder<DailyCourse>& t) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 void DeathTumble::Reflect(engine::TypeBuilder<DeathTumble>& t) {
     t.field<&DeathTumble::_body>("_body")

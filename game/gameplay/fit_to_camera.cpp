@@ -1,7 +1,7 @@
 #include "game/gameplay/fit_to_camera.hpp"
 
 #include "engine/core/transform.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 void FitToCamera::Reflect(engine::TypeBuilder<FitToCamera>& t) {
     t.field<&FitToCamera::_camera>("_camera")

@@ -5,7 +5,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/daily_course.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"

@@ -1,7 +1,7 @@
 #include "game/gameplay/input_manager.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
 

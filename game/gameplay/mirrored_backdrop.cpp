@@ -6,7 +6,7 @@
 
 #include "engine/core/scene.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 void MirroredBackdrop::Reflect(engine::TypeBuilder<MirroredBackdrop>& t) {
     t.field<&MirroredBackdrop::_camera>("_camera");

@@ -1,7 +1,7 @@
 #include "game/gameplay/obstacle.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 void Obstacle::Reflect(engine::TypeBuilder<Obstacle>& t) {
     t.field<&Obstacle::_boxTrigger>("_boxTrigger")

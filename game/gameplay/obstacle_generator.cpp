@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/character_controller.hpp"
 #include "game/gameplay/obstacle.hpp"
 

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/ads/ads_api_manager.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/obstacle_generator.hpp"
 
 void ObstacleRowFitting::Reflect(engine::TypeBuilder<ObstacleRowFitting>& t) {

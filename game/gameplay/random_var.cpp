@@ -1,7 +1,7 @@
 #include "game/gameplay/random_var.hpp"
 
 #include "engine/core/random.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/record_builder.hpp"
 
 void RandomVar::Reflect(engine::RecordBuilder<RandomVar>& r) {
     r.field<&RandomVar::minValue>("minValue").field<&RandomVar::maxValue>("maxValue");

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
 
 engine::EventSink<int> ScoreManager::OnScoreChange(engine::Runtime& runtime) { return runtime.local<Events>().scoreChange; }

@@ -1,7 +1,7 @@
 #include "game/menus/ad_disclaimer.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/notifications/notification_helper.hpp"
 
 namespace UI {

@@ -1,6 +1,6 @@
 #include "game/menus/canvas_toggler.hpp"
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace UI {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/ui_viewport.hpp"

@@ -2,7 +2,7 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/daily_course.hpp"
 
 namespace UI {

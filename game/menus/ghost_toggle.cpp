@@ -1,7 +1,7 @@
 #include "game/menus/ghost_toggle.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/ghost_fish.hpp"
 
 namespace UI {

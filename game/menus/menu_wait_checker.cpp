@@ -1,7 +1,7 @@
 #include "game/menus/menu_wait_checker.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace UI {
 

@@ -1,7 +1,7 @@
 #include "game/menus/new_best_check.hpp"
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace UI {
 

@@ -1,6 +1,6 @@
 #include "game/menus/return_to_title.hpp"
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace UI {
 

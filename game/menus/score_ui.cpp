@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/gameplay/score_manager.hpp"
 
 namespace UI {

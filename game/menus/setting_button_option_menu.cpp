@@ -1,7 +1,7 @@
 #include "game/menus/setting_button_option_menu.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "game/helpers/growing_share.hpp"
 
 namespace UI {

@@ -2,7 +2,7 @@
 
 #include "engine/backend/url_opener.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/services/rating_prompt.hpp"
 #include "game/notifications/notification_helper.hpp"
 

@@ -1,7 +1,7 @@
 #include "game/menus/toggle_revive_button.hpp"
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/services/ads_package.hpp"
 #include "game/ads/ads_api_manager.hpp"
 

@@ -6,7 +6,7 @@
 #include "engine/core/bound_event.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/pointer_events.hpp"
 
 namespace UI {

@@ -3,7 +3,7 @@
 #include "engine/core/input.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 namespace Notifications {
 

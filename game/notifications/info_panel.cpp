@@ -1,7 +1,7 @@
 #include "game/notifications/info_panel.hpp"
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 

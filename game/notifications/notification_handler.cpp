@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/canvas_group.hpp"
 
 namespace Notifications {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/text.hpp"
 

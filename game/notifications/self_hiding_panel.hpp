@@ -10,7 +10,7 @@
 // "Ad Loaded" never shows beside a ring still spinning.
 
 #include "engine/core/ref.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/text.hpp"
 #include "game/menus/radial_loading.hpp"
 #include "game/notifications/lobby_notification.hpp"

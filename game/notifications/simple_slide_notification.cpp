@@ -2,7 +2,7 @@
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/core/scene_object.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/ui/text.hpp"
 #include "game/gameplay/audio_manager.hpp"
 #include "game/helpers/enumerator_helper.hpp"

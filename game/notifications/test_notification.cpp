@@ -2,7 +2,7 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 #include "engine/render/sprite.hpp"
 #include "game/notifications/notification_helper.hpp"
 

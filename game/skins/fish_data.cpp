@@ -1,6 +1,6 @@
 #include "game/skins/fish_data.hpp"
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/asset_type_builder.hpp"
 
 namespace FishSkins {
 

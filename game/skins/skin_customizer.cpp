@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/type_registry.hpp"
+#include "engine/core/type_builder.hpp"
 
 void SkinCustomizer::Reflect(engine::TypeBuilder<SkinCustomizer>& t) {
     t.field<&SkinCustomizer::_activeFishData>("_activeFishData")
