@@ -58,7 +58,17 @@ DrawList::~DrawList() { finish(); }
 void DrawList::begin() {
     recording_.clear();
     newTexture_ = false;
+    clipped_ = false;
     framesPerPicture_ = 1;
+    if (SDL_GetRendererOutputSize(renderer_, &frameWidth_, &frameHeight_) != 0) frameWidth_ = frameHeight_ = 0;
+}
+
+bool DrawList::hidesFrame(const Command& c) const {
+    if (clipped_ || frameWidth_ <= 0 || frameHeight_ <= 0) return false;
+    if (c.kind == Kind::Clear) return true;
+    const bool opaque = c.blend == SDL_BLENDMODE_NONE || (c.kind == Kind::Fill && c.blend == SDL_BLENDMODE_BLEND && c.a == 255);
+    return (c.kind == Kind::Fill || c.kind == Kind::Copy) && opaque && c.x <= 0 && c.y <= 0 &&
+           c.x + c.w >= float(frameWidth_) && c.y + c.h >= float(frameHeight_);
 }
 
 void DrawList::record(SDL_Texture* texture, Command c) {
@@ -68,6 +78,8 @@ void DrawList::record(SDL_Texture* texture, Command c) {
         newTexture_ = true;
     }
     c.texture = texture;
+    // Nothing recorded so far could show: the clip is off, so leaving it out keeps the state too.
+    if (hidesFrame(c)) recording_.clear();
     recording_.commands.push_back(c);
 }
 
@@ -75,6 +87,7 @@ void DrawList::clear(SDL_Color color) { record(nullptr, {.kind = Kind::Clear, .r
 
 void DrawList::setClip(const SDL_Rect* clip) {
     Command c{.kind = Kind::Clip, .clipped = clip != nullptr};
+    clipped_ = c.clipped;
     if (clip) c.x = float(clip->x), c.y = float(clip->y), c.w = float(clip->w), c.h = float(clip->h);
     record(nullptr, c);
 }

@@ -7,7 +7,10 @@
 // Textures are told apart by address, and a texture made since the list last saw it (which may
 // sit where a freed one did) counts as a change. A texture must live until the frame is over:
 // drop it through `retire`. A texture is sampled nearest where it is drawn at its own size and
-// upright, smoothed where it is scaled or turned. Main thread only; a steady frame allocates nothing.
+// upright, smoothed where it is scaled or turned. A clear, or an opaque fill or copy over the whole
+// frame with no clip, hides all that was recorded before it: that is left out of the frame (a
+// full-window card over the game costs only itself). Main thread only; a steady frame allocates
+// nothing.
 
 #include <SDL_render.h>
 
@@ -87,6 +90,8 @@ private:
         void clear();
     };
     void record(SDL_Texture* texture, Command c);
+    // Whether `c` paints every pixel of the frame opaquely.
+    bool hidesFrame(const Command& c) const;
     // Nearest sampling for a texture shown pixel for pixel, smoothing otherwise.
     void sampleFor(SDL_Texture* texture, bool unscaled);
 
@@ -95,6 +100,8 @@ private:
     Frame recording_, shownFrame_;
     bool shown_ = false;     // shownFrame_ is what the screen shows
     bool newTexture_ = false;
+    bool clipped_ = false;  // what is being recorded is clipped
+    int frameWidth_ = 0, frameHeight_ = 0;
     int framesPerPicture_ = 1;
     int framesShown_ = 0;  // frames the picture on screen has stood
     std::vector<SDL_Texture*> retired_;

@@ -5,10 +5,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 #include "engine/render/color_byte.hpp"
-#include "engine/render/draw_list.hpp"
+#include "engine/render/draw_stats.hpp"
 #include "engine/services/simulated_overlay.hpp"
 
 namespace engine {
@@ -19,12 +20,13 @@ constexpr const char* boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSan
 
 }  // namespace
 
-SimulatedCardCanvas::SimulatedCardCanvas(DrawList& list, std::filesystem::path spriteFolder)
-    : list_(list), spriteFolder_(std::move(spriteFolder)) {
+SimulatedCardCanvas::SimulatedCardCanvas(DrawList& list, std::filesystem::path spriteFolder, DrawStats* stats)
+    : list_(list), spriteFolder_(std::move(spriteFolder)), stats_(stats), into_(&list), stillList_(list.renderer()) {
     if (!TTF_WasInit()) startedTtf_ = TTF_Init() == 0;
 }
 
 SimulatedCardCanvas::~SimulatedCardCanvas() {
+    if (still_) SDL_DestroyTexture(still_);
     for (Texture& t : textures_) SDL_DestroyTexture(t.texture);
     for (OpenFont& f : fonts_) TTF_CloseFont(f.font);
     if (startedTtf_) TTF_Quit();
@@ -56,6 +58,14 @@ void SimulatedCardCanvas::drawFan(const std::vector<SDL_FPoint>& outline, const 
         r += colours[i].r, g += colours[i].g, b += colours[i].b, a += colours[i].a;
     }
     const int n = int(outline.size());
+    if (stats_ && into_ == &list_) {
+        double twiceArea = 0;  // the shoelace formula
+        for (int i = 0; i < n; ++i) {
+            const SDL_FPoint p = outline[std::size_t(i)], q = outline[std::size_t((i + 1) % n)];
+            twiceArea += double(p.x) * q.y - double(q.x) * p.y;
+        }
+        stats_->count(nullptr, std::fabs(twiceArea) / 2);
+    }
     const SDL_Color mid{Uint8(r / n), Uint8(g / n), Uint8(b / n), Uint8(a / n)};
     vertices_.clear();
     for (std::size_t i = 0; i < outline.size(); ++i) {
@@ -64,7 +74,7 @@ void SimulatedCardCanvas::drawFan(const std::vector<SDL_FPoint>& outline, const 
         vertices_.push_back({outline[i], colours[i], {0, 0}});
         vertices_.push_back({outline[j], colours[j], {0, 0}});
     }
-    list_.geometry(nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
+    into_->geometry(nullptr, vertices_.data(), int(vertices_.size()), nullptr, 0);
 }
 
 void SimulatedCardCanvas::fillWindow(Color top, Color bottom) {
@@ -130,9 +140,9 @@ TTF_Font* SimulatedCardCanvas::font(int pixelSize, Weight weight) {
     return opened;
 }
 
-const SimulatedCardCanvas::Texture* SimulatedCardCanvas::cached(const std::string& key) {
+const SimulatedCardCanvas::Texture* SimulatedCardCanvas::cached() {
     for (Texture& t : textures_) {
-        if (t.key == key) {
+        if (t.key == key_) {
             t.usedThisFrame = true;
             return &t;
         }
@@ -140,14 +150,14 @@ const SimulatedCardCanvas::Texture* SimulatedCardCanvas::cached(const std::strin
     return nullptr;
 }
 
-const SimulatedCardCanvas::Texture* SimulatedCardCanvas::keep(std::string key, SDL_Surface* surface) {
+const SimulatedCardCanvas::Texture* SimulatedCardCanvas::keep(SDL_Surface* surface) {
     if (!surface) return nullptr;
     SDL_Texture* texture = SDL_CreateTextureFromSurface(list_.renderer(), surface);
     const int w = surface->w, h = surface->h;
     SDL_FreeSurface(surface);
     if (!texture) return nullptr;
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    textures_.push_back({std::move(key), texture, w, h, true});
+    textures_.push_back({key_, texture, w, h, true});
     return &textures_.back();
 }
 
@@ -156,25 +166,24 @@ void SimulatedCardCanvas::place(const Texture& t, const CardRect& box, SDL_Color
     const SDL_FPoint c = toPixels(box.centre());
     const SDL_FRect to{std::round(c.x - float(t.width) / 2), std::round(c.y - float(t.height) / 2), float(t.width),
                        float(t.height)};
-    list_.copy(t.texture, to, tint, SDL_BLENDMODE_BLEND);
+    into_->copy(t.texture, to, tint, SDL_BLENDMODE_BLEND);
+    if (stats_ && into_ == &list_) stats_->count(t.texture, double(t.width) * t.height);
 }
 
 void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float size, Weight weight, Color color) {
     const int pixelSize = std::max(1, int(std::lround(size * scale_)));
     const int wrap = std::max(1, int(box.size.x * scale_));
-    std::string key(1, 't');
-    key += std::to_string(pixelSize);
-    key += weight == Weight::Bold ? 'b' : 'r';
-    key += std::to_string(wrap);
-    key += '|';
-    key.append(utf8);
-    const Texture* t = cached(key);
+    char head[32];
+    std::snprintf(head, sizeof head, "t%d%c%d|", pixelSize, weight == Weight::Bold ? 'b' : 'r', wrap);
+    key_ = head;
+    key_.append(utf8);
+    const Texture* t = cached();
     if (!t) {
         TTF_Font* f = font(pixelSize, weight);
         if (!f) return;
         const std::string nulTerminated(utf8);
         // Rasterised white and tinted when drawn, so a colour change costs nothing.
-        t = keep(std::move(key), TTF_RenderUTF8_Blended_Wrapped(f, nulTerminated.c_str(), {255, 255, 255, 255}, Uint32(wrap)));
+        t = keep(TTF_RenderUTF8_Blended_Wrapped(f, nulTerminated.c_str(), {255, 255, 255, 255}, Uint32(wrap)));
         if (!t) return;
     }
     place(*t, box, toSdlColor(color));
@@ -184,22 +193,75 @@ void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Col
     if (file.empty()) return;
     const int w = std::max(1, int(std::lround(box.size.x * scale_)));
     const int h = std::max(1, int(std::lround(box.size.y * scale_)));
-    std::string key(1, 's');
-    key += std::to_string(w);
-    key += 'x';
-    key += std::to_string(h);
-    key += '|';
-    key.append(file);
-    const Texture* t = cached(key);
+    char head[32];
+    std::snprintf(head, sizeof head, "s%dx%d|", w, h);
+    key_ = head;
+    key_.append(file);
+    const Texture* t = cached();
     if (!t) {
         const std::string path = (spriteFolder_ / file).string();
         SDL_RWops* source = SDL_RWFromFile(path.c_str(), "rb");
         if (!source) return;
-        t = keep(std::move(key), IMG_LoadSizedSVG_RW(source, w, h));
+        t = keep(IMG_LoadSizedSVG_RW(source, w, h));
         SDL_RWclose(source);
         if (!t) return;
     }
     place(*t, box, toSdlColor(tint));
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool SimulatedCardCanvas::beginStill(std::string_view key, Color top, Color bottom) {
+    if (still_ && key == stillKey_ && window_ == stillSize_) return false;
+    dropStill();
+    const bool opaque = top.a >= 1 && bottom.a >= 1;
+    SDL_Renderer* renderer = list_.renderer();
+    if (opaque && SDL_RenderTargetSupported(renderer)) {
+        // A new picture each time, so that the frame's list sees the change.
+        still_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, int(window_.x), int(window_.y));
+    }
+    if (still_) {
+        stillKey_ = key;
+        stillSize_ = window_;
+        stillList_.begin();
+        into_ = &stillList_;
+        paintingStill_ = true;
+    }
+    fillWindow(top, bottom);
+    return true;
+}
+
+void SimulatedCardCanvas::endStill() {
+    if (!still_) return;
+    SDL_Renderer* renderer = list_.renderer();
+    if (paintingStill_) {
+        paintingStill_ = false;
+        into_ = &list_;
+        SDL_Texture* frame = SDL_GetRenderTarget(renderer);
+        if (SDL_SetRenderTarget(renderer, still_) != 0) {
+            dropStill();
+            return;
+        }
+        stillList_.replay();
+        SDL_SetRenderTarget(renderer, frame);
+        stillList_.finish();
+    }
+    list_.copy(still_, {0, 0, stillSize_.x, stillSize_.y}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE);
+    if (stats_) {
+        // What the copy hides costs nothing any more.
+        stats_->beginFrame(stats_->framePixels);
+        stats_->count(still_, double(stillSize_.x) * stillSize_.y);
+    }
+}
+
+void SimulatedCardCanvas::dropStill() {
+    if (paintingStill_) stillList_.begin();
+    paintingStill_ = false;
+    into_ = &list_;
+    list_.retire(still_);
+    still_ = nullptr;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "engine/render/screen.hpp"
 #include "engine/services/simulated_ad_network.hpp"
 #include "engine/services/simulated_card_canvas.hpp"
 #include "engine/services/simulated_rating_prompt.hpp"
@@ -42,11 +43,13 @@ SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
 
 void SimulatedCardPainter::setDrawList(DrawList* list, const std::filesystem::path& spriteFolder) {
     canvas_.reset();
-    if (list) canvas_ = std::make_unique<SimulatedCardCanvas>(*list, spriteFolder);
+    const Screen* screen = runtime_.service<Screen>();
+    if (list) canvas_ = std::make_unique<SimulatedCardCanvas>(*list, spriteFolder, screen ? &screen->drawStats() : nullptr);
 }
 
 void SimulatedCardPainter::draw() {
-    if (!canvas_ || !overlay_.showing()) return;
+    if (!canvas_) return;
+    if (!overlay_.showing()) return canvas_->dropStill();
     canvas_->begin(overlay_);
     const auto card = ads_.card();
     // The one opened last is on top.
@@ -60,18 +63,30 @@ void SimulatedCardPainter::drawAd(const AdCardView& card) {
     SimulatedCardCanvas& c = *canvas_;
     const SimulatedCardColors& k = look_.colors;
     const AdCardLayout l = AdCardLayout::on(overlay_);
-    c.fillWindow(k.backdropTop, k.backdropBottom);
-    advertisementTag(c, l.label, Color::white());
-    if (card.kind == AdKind::Interstitial) {
-        drawHouseAd(look_.interstitial, card.secondsShown);
-        drawStoreNote(card, storeNotes_.interstitial);
-        const Vec2 centre = l.closeButton.centre();
-        if (card.closeButtonShown) {
+    const bool interstitial = card.kind == AdKind::Interstitial;
+    const HouseAdCopy& ad = interstitial ? look_.interstitial : look_.rewardedVideo;
+    const Vec2 centre = l.closeButton.centre();
+    // Nothing drawn after the still part lies beneath anything in it.
+    const char* still = !interstitial ? "rewarded video" : card.closeButtonShown ? "interstitial, closable" : "interstitial";
+    if (c.beginStill(still, k.backdropTop, k.backdropBottom)) {
+        advertisementTag(c, l.label, Color::white());
+        drawHouseAdStill(ad);
+        if (interstitial && card.closeButtonShown) {
             c.circle(centre, 50, Color::white());
             const float arm = 17;
             c.line(centre - Vec2{arm, arm}, centre + Vec2{arm, arm}, 8, k.ink);
             c.line(centre + Vec2{-arm, arm}, centre + Vec2{arm, -arm}, 8, k.ink);
-        } else {
+        } else if (!interstitial) {
+            c.fill(l.skipButton, l.skipButton.size.y / 2, Color::white().withAlpha(0.18f));
+            c.text("Skip \u203A", l.skipButton, 44, Weight::Bold, Color::white());
+            c.fill(l.progressTrack, l.progressTrack.size.y / 2, Color::white().withAlpha(0.18f));
+        }
+    }
+    c.endStill();
+    drawHouseAdMoving(ad, card.secondsShown);
+    if (interstitial) {
+        drawStoreNote(card, storeNotes_.interstitial);
+        if (!card.closeButtonShown) {
             const float total = ads_.options().interstitialCloseAfterSeconds;
             const int left = int(std::ceil(total - card.secondsShown));
             c.circle(centre, 44, Color::white().withAlpha(0.18f));
@@ -79,11 +94,7 @@ void SimulatedCardPainter::drawAd(const AdCardView& card) {
         }
         return;
     }
-    drawHouseAd(look_.rewardedVideo, card.secondsShown);
     drawStoreNote(card, storeNotes_.rewardedVideo);
-    c.fill(l.skipButton, l.skipButton.size.y / 2, Color::white().withAlpha(0.18f));
-    c.text("Skip \u203A", l.skipButton, 44, Weight::Bold, Color::white());
-    c.fill(l.progressTrack, l.progressTrack.size.y / 2, Color::white().withAlpha(0.18f));
     if (card.progress > 0) {
         const CardRect done{l.progressTrack.min, {std::max(l.progressTrack.size.x * card.progress, l.progressTrack.size.y),
                                                   l.progressTrack.size.y}};
@@ -94,19 +105,29 @@ void SimulatedCardPainter::drawAd(const AdCardView& card) {
            Color::white().withAlpha(0.85f));
 }
 
-void SimulatedCardPainter::drawHouseAd(const HouseAdCopy& ad, float seconds) {
+// A little scene that moves, so the card reads as live: towers either side, a hero that bobs
+// between them, bubbles that rise. The towers stand still.
+void SimulatedCardPainter::drawHouseAdStill(const HouseAdCopy& ad) {
     SimulatedCardCanvas& c = *canvas_;
     const SimulatedCardColors& k = look_.colors;
     const AdCardLayout l;
     shadowedCard(c, l.panel, 56, k);
     c.fill(l.artwork, 40, k.artworkTop, k.artworkBottom);
-    // A little scene that moves, so the card reads as live: towers either side, a hero that
-    // bobs, bubbles that rise.
     const Vec2 a = l.artwork.min;
     c.sprite(look_.scenery, {a + Vec2{40, 300}, {80, 340}});
     c.sprite(look_.scenery, {a + Vec2{150, 420}, {60, 220}});
     c.sprite(look_.scenery, {a + Vec2{640, 250}, {90, 390}});
     c.sprite(look_.scenery, {a + Vec2{560, 400}, {60, 240}});
+    c.text(ad.title, l.title, 84, Weight::Bold, k.ink);
+    c.text(ad.tagline, inset(l.tagline, 30), 42, Weight::Regular, k.inkSoft);
+    c.fill({l.callToAction.min + Vec2{0, 8}, l.callToAction.size}, 70, k.accentShadow);
+    c.fill(l.callToAction, 70, k.accentTop, k.accentBottom);
+    c.text(ad.callToAction, l.callToAction, 56, Weight::Bold, Color::white());
+}
+
+void SimulatedCardPainter::drawHouseAdMoving(const HouseAdCopy& ad, float seconds) {
+    SimulatedCardCanvas& c = *canvas_;
+    const Vec2 a = AdCardLayout{}.artwork.min;
     const float bob = std::sin(seconds * 2.2f) * 22;
     c.sprite(ad.hero, {a + Vec2{230, 190 + bob}, {320, 240}});
     for (int i = 0; i < 5; ++i) {
@@ -114,11 +135,6 @@ void SimulatedCardPainter::drawHouseAd(const HouseAdCopy& ad, float seconds) {
         c.sprite(look_.bubble, {a + Vec2{120 + float(i) * 130, 580 - rise}, {34 + float(i % 3) * 10, 34 + float(i % 3) * 10}},
                  Color::white().withAlpha(0.8f));
     }
-    c.text(ad.title, l.title, 84, Weight::Bold, k.ink);
-    c.text(ad.tagline, inset(l.tagline, 30), 42, Weight::Regular, k.inkSoft);
-    c.fill({l.callToAction.min + Vec2{0, 8}, l.callToAction.size}, 70, k.accentShadow);
-    c.fill(l.callToAction, 70, k.accentTop, k.accentBottom);
-    c.text(ad.callToAction, l.callToAction, 56, Weight::Bold, Color::white());
 }
 
 // For a few seconds after the store button is pressed, over the artwork.
@@ -136,15 +152,16 @@ void SimulatedCardPainter::drawAppOpen(const AdCardView& card) {
     SimulatedCardCanvas& c = *canvas_;
     const SimulatedCardColors& k = look_.colors;
     const AdCardLayout l = AdCardLayout::on(overlay_);
-    c.fillWindow(k.welcomeTop, k.welcomeBottom);
-    advertisementTag(c, l.label, k.ink);
-    c.sprite(look_.appOpen.badge, {{390, 560}, {300, 300}});
-    c.sprite(look_.appOpen.hero, {{420, 630}, {240, 180}});
-    c.text(look_.appOpen.title, {{90, 920}, {900, 110}}, 84, Weight::Bold, Color::white());
-    c.text(look_.appOpen.body, {{160, 1040}, {760, 150}}, 42,
-           Weight::Regular, Color::white().withAlpha(0.92f));
-    c.text(look_.appOpen.tapHint, l.tapHint, 40, Weight::Bold, Color::white());
-    c.fill(l.progressTrack, l.progressTrack.size.y / 2, Color::white().withAlpha(0.3f));
+    if (c.beginStill("app open", k.welcomeTop, k.welcomeBottom)) {
+        advertisementTag(c, l.label, k.ink);
+        c.sprite(look_.appOpen.badge, {{390, 560}, {300, 300}});
+        c.sprite(look_.appOpen.hero, {{420, 630}, {240, 180}});
+        c.text(look_.appOpen.title, {{90, 920}, {900, 110}}, 84, Weight::Bold, Color::white());
+        c.text(look_.appOpen.body, {{160, 1040}, {760, 150}}, 42, Weight::Regular, Color::white().withAlpha(0.92f));
+        c.text(look_.appOpen.tapHint, l.tapHint, 40, Weight::Bold, Color::white());
+        c.fill(l.progressTrack, l.progressTrack.size.y / 2, Color::white().withAlpha(0.3f));
+    }
+    c.endStill();
     const CardRect left{l.progressTrack.min, {l.progressTrack.size.x * (1 - card.progress), l.progressTrack.size.y}};
     if (left.size.x >= left.size.y) c.fill(left, left.size.y / 2, Color::white());
 }

@@ -49,7 +49,8 @@ public:
 
 private:
     void drawAd(const AdCardView& card);
-    void drawHouseAd(const HouseAdCopy& ad, float seconds);
+    void drawHouseAdStill(const HouseAdCopy& ad);
+    void drawHouseAdMoving(const HouseAdCopy& ad, float seconds);
     void drawStoreNote(const AdCardView& card, const std::string& note);
     void drawAppOpen(const AdCardView& card);
     void drawRating();

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 
 #include "engine/render/draw_list.hpp"
 #include "render_fixture.hpp"
@@ -79,6 +80,60 @@ TEST_F(RenderTest, PicturesSpacedApartShowEveryOtherChangedFrameAndAChangeAfterA
         if (due) list.replay();
         list.finish();
     }
+}
+
+// A frame that ends under something painting every pixel opaquely is only that: what it hides is
+// left out (the frame equals one drawing the cover alone); anything less keeps it.
+TEST_F(RenderTest, WhatAnOpaqueCoverOfTheWholeFrameHidesIsLeftOut) {
+    engine::DrawList& list = *platform.screen().drawList();
+    SDL_Texture* texture = SDL_CreateTexture(list.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    const SDL_FRect frame{0, 0, 540, 960};
+    const SDL_Color blue{0, 0, 255, 255};
+    struct Case {
+        const char* what;
+        std::function<void()> cover;
+        bool hides;
+    };
+    const Case cases[] = {
+        {"a clear", [&] { list.clear(blue); }, true},
+        {"an opaque fill", [&] { list.fill(frame, blue, SDL_BLENDMODE_NONE); }, true},
+        {"a blended fill of full alpha", [&] { list.fill(frame, blue, SDL_BLENDMODE_BLEND); }, true},
+        {"a fill beyond the frame", [&] { list.fill({-5, -5, 550, 970}, blue, SDL_BLENDMODE_NONE); }, true},
+        {"an opaque copy", [&] { list.copy(texture, frame, {255, 255, 255, 255}, SDL_BLENDMODE_NONE); }, true},
+        {"a translucent fill", [&] { list.fill(frame, {0, 0, 255, 128}, SDL_BLENDMODE_BLEND); }, false},
+        {"an added fill", [&] { list.fill(frame, blue, SDL_BLENDMODE_ADD); }, false},
+        {"a blended copy", [&] { list.copy(texture, frame, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND); }, false},
+        {"a fill a pixel short", [&] { list.fill({0, 0, 540, 959}, blue, SDL_BLENDMODE_NONE); }, false},
+        {"a fill under a clip",
+         [&] {
+             const SDL_Rect clip{0, 0, 540, 960};
+             list.setClip(&clip);
+             list.fill(frame, blue, SDL_BLENDMODE_NONE);
+             list.setClip(nullptr);
+         },
+         false},
+        {"triangles over the frame",
+         [&] {
+             const SDL_Vertex v[4] = {{{0, 0}, blue, {}}, {{540, 0}, blue, {}}, {{540, 960}, blue, {}}, {{0, 960}, blue, {}}};
+             static constexpr int kQuad[6] = {0, 1, 2, 0, 2, 3};
+             list.geometry(nullptr, v, 4, kQuad, 6, SDL_BLENDMODE_NONE);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.begin();
+        list.fill(frame, {255, 0, 0, 255}, SDL_BLENDMODE_NONE);
+        c.cover();
+        list.replay();
+        list.finish();
+        list.begin();
+        c.cover();
+        EXPECT_EQ(list.changed(), !c.hides) << "the frame shown holds what is beneath the cover, or not";
+        list.finish();
+    }
+    SDL_DestroyTexture(texture);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -57,9 +58,10 @@ protected:
         gameHook_ = runtime().addHook(engine::Phase::Draw, engine::hook_order::kDrawWorld, "game background", [this] {
             list_->begin();
             list_->clear({0, 0, 0, 255});
-            list_->copy(background_, {0, 0, 1080, 1920}, {255, 255, 255, 255}, SDL_BLENDMODE_NONE);
+            list_->copy(background_, {0, 0, 1080, 1920}, gameTint_, SDL_BLENDMODE_NONE);
         });
         drawnHook_ = runtime().addHook(engine::Phase::EndOfFrame, engine::hook_order::kPresent, "drawn", [this] {
+            changed_ = list_->changed();
             list_->replay();
             list_->finish();
         });
@@ -120,6 +122,8 @@ protected:
     reeftest::TestFolder sprites_{"card-sprites"};
     std::unique_ptr<engine::DrawList> list_;
     std::unique_ptr<engine::SimulatedCardPainter> painter_;
+    SDL_Color gameTint_{255, 255, 255, 255};
+    bool changed_ = false;  // whether the last frame differed from the one before it
     int gameHook_ = 0;
     int drawnHook_ = 0;
     engine::AdCardLayout ad;
@@ -146,6 +150,41 @@ TEST_F(AdsCardScreenshotTest, InterstitialCoversTheGameAndShowsItsCloseButtonLat
     ads().closeInterstitial();
     capture("after_interstitial");
     EXPECT_TRUE(near(at({6, 6}), gameCorner, 2)) << "nothing is left over the game";
+}
+
+// An advertisement hides the whole game: the game's frames may change beneath it, the picture
+// does not, while the card itself stands still (no time passes).
+TEST_F(AdsCardScreenshotTest, TheGameChangingBeneathACardLeavesThePictureAsItIs) {
+    struct Case {
+        const char* what;
+        std::function<void()> show, close;
+        bool hidesTheGame;
+    };
+    const Case cases[] = {
+        {"a rewarded video", [this] { ads().showRewardedVideo({}); }, [this] { ads().skipRewardedVideo(); }, true},
+        {"an interstitial", [this] { ads().showInterstitial({}); },
+         [this] {
+             wait(3);
+             ads().closeInterstitial();
+         },
+         true},
+        {"an app-open card", [this] { ads().showAppOpen(); }, [this] { ads().dismissAppOpen(); }, true},
+        {"the rating popup, which dims it", [this] { rating().showNow({}); }, [this] { rating().notNow(); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.show();
+        wait(1);
+        clock().setStep(0);
+        frames(1);
+        gameTint_ = {gameTint_.r == 255 ? Uint8(200) : Uint8(255), 255, 255, 255};
+        frames(1);
+        EXPECT_EQ(changed_, !c.hidesTheGame);
+        clock().setStep(1.0 / 60);
+        c.close();
+        frames(1);
+        ASSERT_FALSE(services().overlay().showing());
+    }
 }
 
 TEST_F(AdsCardScreenshotTest, TheStoreButtonShowsWhatTheStoreWouldOpenForAFewSeconds) {
