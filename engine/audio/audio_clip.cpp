@@ -3,13 +3,17 @@
 #include <SDL_audio.h>
 #include <SDL_mixer.h>
 
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
+
+#include "engine/core/file_text.hpp"
 
 namespace engine {
 
 namespace {
+
+// A sound is at most a few minutes of music. Read whole at once: byte by byte, the music alone took
+// 2 ms of the start.
+constexpr std::size_t kLargestSoundFile = std::size_t(64) << 20;
 
 // A WAV file's length from its header, without an audio device.
 float wavLength(const std::vector<std::uint8_t>& bytes) {
@@ -41,19 +45,28 @@ T* madeOnce(T*& made, bool& failed, const std::vector<std::uint8_t>& bytes, T* (
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot open sound " + file.string());
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.empty()) throw std::runtime_error("sound " + file.string() + " is empty");
-    return fromBytes(file.stem().string(), std::move(bytes));
+    const FileText read = readFileText(file, kLargestSoundFile);
+    if (read.outcome != FileText::Outcome::Read) {
+        throw std::runtime_error("cannot open sound " + file.string() + ": " + read.problem);
+    }
+    if (read.text.empty()) throw std::runtime_error("sound " + file.string() + " is empty");
+    return fromBytes(file.stem().string(), std::vector<std::uint8_t>(read.text.begin(), read.text.end()));
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string name, std::vector<std::uint8_t> bytes) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->setName(std::move(name));
     clip->bytes_ = std::move(bytes);
-    clip->length_ = wavLength(clip->bytes_);
     return clip;
+}
+
+// Reading the length decodes the whole file: it waits for the first play instead of the scene's load.
+float AudioClip::length() const {
+    if (!lengthKnown_) {
+        length_ = wavLength(bytes_);
+        lengthKnown_ = true;
+    }
+    return length_;
 }
 
 AudioClip::~AudioClip() {

@@ -27,7 +27,7 @@ public:
     AudioClip& operator=(const AudioClip&) = delete;
 
     // Seconds; 0 when the length is not known without decoding (OGG).
-    float length() const { return length_; }
+    float length() const;
 
     // The decoded sound for an open mixer, made on first use; null when it cannot be decoded.
     Mix_Chunk* chunk() const;
@@ -39,7 +39,8 @@ private:
     AudioClip() = default;
 
     std::vector<std::uint8_t> bytes_;
-    float length_ = 0;
+    mutable float length_ = 0;
+    mutable bool lengthKnown_ = false;
     mutable Mix_Chunk* chunk_ = nullptr;
     mutable bool decodeFailed_ = false;
     mutable _Mix_Music* stream_ = nullptr;

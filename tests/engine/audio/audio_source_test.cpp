@@ -1,9 +1,14 @@
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <stdexcept>
 
 #include "engine/audio/audio_source.hpp"
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "support/headless.hpp"
+#include "support/test_folder.hpp"
 
 namespace reeftest {
 namespace {
@@ -155,6 +160,23 @@ TEST_F(AudioSourceTest, WithoutAnAudioBackendSourcesPlaySilently) {
     s.playOneShot(thrust);
     EXPECT_FALSE(s.isPlaying());
     EXPECT_TRUE(events().empty());
+}
+
+// A scene names its sounds: what is not a readable sound file stops the load with the file's name.
+TEST(AudioClipFile, WhatIsNoSoundFileIsRefusedNamingIt) {
+    TestFolder folder("reef-clip");
+    std::ofstream(folder.path() / "empty.wav").close();
+    ASSERT_EQ(::mkfifo((folder.path() / "fifo.wav").c_str(), 0600), 0);
+    for (const char* name : {"missing.wav", "empty.wav", "fifo.wav", "."}) {
+        const std::filesystem::path file = folder.path() / name;
+        try {
+            engine::AudioClip::load(file);
+            ADD_FAILURE() << name << " was taken as a sound";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_FLOAT_EQ(engine::AudioClip::load(kSounds / "music_loop.wav")->length(), 20.0f) << "22050 Hz, 20 s";
 }
 
 }  // namespace
