@@ -1,10 +1,10 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include <SDL_audio.h>
-#include <SDL_mixer.h>
 
 #include <stdexcept>
 
+#include "engine/audio/mixer_library.hpp"
 #include "engine/core/file_text.hpp"
 
 namespace engine {
@@ -71,12 +71,18 @@ float AudioClip::length() const {
 
 AudioClip::~AudioClip() {
     // Safe after the mixer closed too: it only halts channels that still exist.
-    if (chunk_) Mix_FreeChunk(chunk_);
-    if (stream_) Mix_FreeMusic(stream_);
+    if (chunk_) mixer_->FreeChunk(chunk_);
+    if (stream_) mixer_->FreeMusic(stream_);
 }
 
-Mix_Chunk* AudioClip::chunk() const { return madeOnce(chunk_, decodeFailed_, bytes_, Mix_LoadWAV_RW); }
+Mix_Chunk* AudioClip::chunk(const MixerLibrary& mixer) const {
+    mixer_ = &mixer;
+    return madeOnce(chunk_, decodeFailed_, bytes_, mixer.LoadWAV_RW);
+}
 
-_Mix_Music* AudioClip::stream() const { return madeOnce(stream_, streamFailed_, bytes_, Mix_LoadMUS_RW); }
+_Mix_Music* AudioClip::stream(const MixerLibrary& mixer) const {
+    mixer_ = &mixer;
+    return madeOnce(stream_, streamFailed_, bytes_, mixer.LoadMUS_RW);
+}
 
 }  // namespace engine

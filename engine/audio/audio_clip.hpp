@@ -15,6 +15,8 @@ struct _Mix_Music;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class AudioClip final : public Asset, public std::enable_shared_from_this<AudioClip> {
 public:
     // Throws std::runtime_error naming the file when it cannot be read.
@@ -30,10 +32,10 @@ public:
     float length() const;
 
     // The decoded sound for an open mixer, made on first use; null when it cannot be decoded.
-    Mix_Chunk* chunk() const;
+    Mix_Chunk* chunk(const MixerLibrary& mixer) const;
     // The sound as a stream over the file's bytes, decoded as it plays (for long clips); made on
     // first use, null when it cannot be read.
-    _Mix_Music* stream() const;
+    _Mix_Music* stream(const MixerLibrary& mixer) const;
 
 private:
     AudioClip() = default;
@@ -41,6 +43,7 @@ private:
     std::vector<std::uint8_t> bytes_;
     mutable float length_ = 0;
     mutable bool lengthKnown_ = false;
+    mutable const MixerLibrary* mixer_ = nullptr;  // what made the chunk or the stream
     mutable Mix_Chunk* chunk_ = nullptr;
     mutable bool decodeFailed_ = false;
     mutable _Mix_Music* stream_ = nullptr;

@@ -1,13 +1,13 @@
 #include "engine/backend/sdl/sdl_audio.hpp"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
 #include <mutex>
 
 #include "engine/audio/audio_clip.hpp"
+#include "engine/audio/mixer_library.hpp"
 #include "engine/backend/sdl/alsa_errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/portable.hpp"
@@ -39,10 +39,10 @@ SdlAudio::~SdlAudio() {
     if (opener_.joinable()) opener_.join();
     if (opened_ && openError_.empty()) {
         const std::lock_guard lock(mixerOpening());
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        Mix_CloseAudio();
-        Mix_Quit();
+        mixer_->HaltChannel(-1);
+        mixer_->HaltMusic();
+        mixer_->CloseAudio();
+        mixer_->Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
@@ -50,15 +50,21 @@ SdlAudio::~SdlAudio() {
 // On the opener's thread: nothing here touches what the frames use.
 void SdlAudio::openDevice() {
     const std::lock_guard lock(mixerOpening());
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    std::string error;
+    const MixerLibrary* mixer = loadMixerLibrary(error);
+    if (!mixer) {
+        openError_ = "no sound mixer: " + error;
+    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
     } else {
         silenceAlsaErrors();
-        Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        mixer->Init(MIX_INIT_OGG);
+        if (mixer->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
             openError_ = Mix_GetError();
-            Mix_Quit();
+            mixer->Quit();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        } else {
+            mixer_ = mixer;
         }
     }
     // SDL frees its per-thread storage (the error text) only for threads it made itself.
@@ -84,7 +90,7 @@ void SdlAudio::takeUpDevice() {
         return;
     }
     device_ = Device::Open;
-    Mix_AllocateChannels(kChannels);
+    mixer_->AllocateChannels(kChannels);
     setMuted(muted_);
     for (Waiting& w : waiting_) startWaiting(w);
 }
@@ -100,24 +106,24 @@ void SdlAudio::startWaiting(Waiting& w) {
 
 int SdlAudio::start(const AudioClip& clip, float volume, bool loop, std::uint32_t serial) {
     if (clip.length() > kStreamedSeconds) {
-        Mix_Music* music = clip.stream();
-        if (!music || Mix_PlayMusic(music, loop ? -1 : 1) != 0) return -1;
+        Mix_Music* music = clip.stream(*mixer_);
+        if (!music || mixer_->PlayMusic(music, loop ? -1 : 1) != 0) return -1;
         streamSerial_ = serial;
         streamVolume_ = volume;
         setStreamVolume();
         return kStream;
     }
-    Mix_Chunk* chunk = clip.chunk();
+    Mix_Chunk* chunk = clip.chunk(*mixer_);
     if (!chunk) return -1;
-    const int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    const int channel = mixer_->PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 || channel >= kChannels) return -1;
-    Mix_Volume(channel, mixerVolume(volume));
+    mixer_->Volume(channel, mixerVolume(volume));
     serials_[std::size_t(channel)] = serial;
     return channel;
 }
 
 // The master volume reaches the channels only.
-void SdlAudio::setStreamVolume() { Mix_VolumeMusic(muted_ ? 0 : mixerVolume(streamVolume_)); }
+void SdlAudio::setStreamVolume() { mixer_->VolumeMusic(muted_ ? 0 : mixerVolume(streamVolume_)); }
 
 SdlAudio::Waiting* SdlAudio::waiting(Voice voice) {
     const int i = voice.index - kWaiting;
@@ -157,32 +163,32 @@ void SdlAudio::setVolume(Voice voice, float volume) {
         streamVolume_ = volume;
         setStreamVolume();
     } else if (c >= 0) {
-        Mix_Volume(c, mixerVolume(volume));
+        mixer_->Volume(c, mixerVolume(volume));
     }
 }
 
 void SdlAudio::pause(Voice voice) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = true;
     const int c = soundOf(voice);
-    if (c == kStream) Mix_PauseMusic();
-    else if (c >= 0) Mix_Pause(c);
+    if (c == kStream) mixer_->PauseMusic();
+    else if (c >= 0) mixer_->Pause(c);
 }
 
 void SdlAudio::resume(Voice voice) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = false;
     const int c = soundOf(voice);
-    if (c == kStream) Mix_ResumeMusic();
-    else if (c >= 0) Mix_Resume(c);
+    if (c == kStream) mixer_->ResumeMusic();
+    else if (c >= 0) mixer_->Resume(c);
 }
 
 void SdlAudio::stop(Voice voice) {
     if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->clip = nullptr;
     const int c = soundOf(voice);
     if (c == kStream) {
-        Mix_HaltMusic();
+        mixer_->HaltMusic();
         streamSerial_ = 0;
     } else if (c >= 0) {
-        Mix_HaltChannel(c);
+        mixer_->HaltChannel(c);
         serials_[std::size_t(c)] = 0;
     }
 }
@@ -190,21 +196,21 @@ void SdlAudio::stop(Voice voice) {
 bool SdlAudio::isPlaying(Voice voice) const {
     if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && !w->paused;
     const int c = soundOf(voice);
-    if (c == kStream) return Mix_PlayingMusic() && !Mix_PausedMusic();
-    return c >= 0 && Mix_Playing(c) && !Mix_Paused(c);
+    if (c == kStream) return mixer_->PlayingMusic() && !mixer_->PausedMusic();
+    return c >= 0 && mixer_->Playing(c) && !mixer_->Paused(c);
 }
 
 bool SdlAudio::isPaused(Voice voice) const {
     if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && w->paused;
     const int c = soundOf(voice);
-    if (c == kStream) return Mix_PlayingMusic() && Mix_PausedMusic();
-    return c >= 0 && Mix_Playing(c) && Mix_Paused(c);
+    if (c == kStream) return mixer_->PlayingMusic() && mixer_->PausedMusic();
+    return c >= 0 && mixer_->Playing(c) && mixer_->Paused(c);
 }
 
 void SdlAudio::setMuted(bool muted) {
     muted_ = muted;
     if (device_ != Device::Open) return;
-    Mix_MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
+    mixer_->MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
     setStreamVolume();
 }
 

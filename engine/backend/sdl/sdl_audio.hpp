@@ -1,6 +1,6 @@
 #pragma once
-// The audio backend on SDL2_mixer. The device opens on a thread of its own, so that a slow or
-// missing one does not hold up the first frame. Sounds asked for meanwhile wait and start once it is
+// The audio backend on SDL2_mixer. The device opens on a thread of its own, which loads the mixer
+// too, so that a slow or missing one does not hold up the first frame. Sounds asked for meanwhile wait and start once it is
 // open, all but a one-shot that would have ended by then (a click heard late is worse than none).
 // Without a device it logs one line and the game plays on silently. A clip longer than
 // kStreamedSeconds (music, ambience) is streamed from its file's bytes instead of being decoded
@@ -19,6 +19,7 @@
 namespace engine {
 
 class Log;
+struct MixerLibrary;
 
 class SdlAudio final : public AudioBackend {
 public:
@@ -74,6 +75,7 @@ private:
     void setStreamVolume();
 
     Log& log_;
+    const MixerLibrary* mixer_ = nullptr;  // set by the opener once the device is open
     Device device_ = Device::Opening;
     std::thread opener_;
     std::atomic<bool> opened_{false};  // the opener is done; its outcome is in openError_

@@ -1,16 +1,17 @@
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/audio/mixer_library.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
@@ -235,14 +236,21 @@ protected:
     engine::Voice play(engine::SdlAudio& audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
         return audio.play({*clip, source, 1.0f, loop, !loop});
     }
+    // The mixer the device opened with, as this program loaded it.
+    static const engine::MixerLibrary& mixer() {
+        std::string error;
+        const engine::MixerLibrary* loaded = engine::loadMixerLibrary(error);
+        if (!loaded) throw std::runtime_error("no sound mixer: " + error);
+        return *loaded;
+    }
     // The volume of the one sound the mixer plays (paused or not), on a channel or streamed; -1
     // when it plays none, or more than one.
     static int mixedVolume() {
-        const int channels = Mix_Playing(-1), streams = Mix_PlayingMusic();
+        const int channels = mixer().Playing(-1), streams = mixer().PlayingMusic();
         if (channels + streams != 1) return -1;
-        if (streams) return Mix_VolumeMusic(-1);
+        if (streams) return mixer().VolumeMusic(-1);
         for (int c = 0; c < engine::SdlAudio::kChannels; ++c) {
-            if (Mix_Playing(c)) return Mix_Volume(c, -1);
+            if (mixer().Playing(c)) return mixer().Volume(c, -1);
         }
         return -1;
     }
@@ -322,13 +330,13 @@ TEST_F(SdlAudioTest, ALongClipStreamsAndAnotherLongOneTakesItsPlace) {
     audio.waitForDevice();
     ASSERT_GT(music->length(), engine::SdlAudio::kStreamedSeconds);
     const engine::Voice streamed = audio.play({*music, source, 0.5f, true, false});
-    EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_EQ(mixer().PlayingMusic(), 1);
+    EXPECT_EQ(mixer().Playing(-1), 0);
     EXPECT_EQ(mixedVolume(), 64);
     audio.setMuted(true);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 0);
+    EXPECT_EQ(mixer().VolumeMusic(-1), 0);
     audio.setMuted(false);
-    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    EXPECT_EQ(mixer().VolumeMusic(-1), 64);
     audio.pause(streamed);
     EXPECT_TRUE(audio.isPaused(streamed));
     audio.resume(streamed);
@@ -336,7 +344,7 @@ TEST_F(SdlAudioTest, ALongClipStreamsAndAnotherLongOneTakesItsPlace) {
 
     const engine::Voice click1 = play(audio, click, false);
     EXPECT_TRUE(audio.isPlaying(click1)) << "short sounds still play on channels, beside the stream";
-    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_EQ(mixer().Playing(-1), 1);
 
     std::ifstream in(sounds / "music_loop.wav", std::ios::binary);
     auto other = engine::AudioClip::fromBytes("other", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
@@ -346,7 +354,7 @@ TEST_F(SdlAudioTest, ALongClipStreamsAndAnotherLongOneTakesItsPlace) {
     audio.stop(streamed);
     EXPECT_TRUE(audio.isPlaying(next)) << "stopping the old voice leaves the new one";
     audio.stop(next);
-    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_EQ(mixer().PlayingMusic(), 0);
 }
 
 TEST_F(SdlAudioTest, WithoutASoundCardAlsaAddsNoLinesOfItsOwn) {
