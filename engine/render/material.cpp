@@ -1,25 +1,6 @@
 #include "engine/render/material.hpp"
 
-#include <map>
-
-#include "engine/render/radial_ring.hpp"
-
 namespace engine {
-
-int Material::propertyId(std::string_view name) {
-    static std::map<std::string, int, std::less<>> ids;
-    if (auto it = ids.find(name); it != ids.end()) return it->second;
-    const int id = int(ids.size()) + 1;
-    ids.emplace(std::string(name), id);
-    return id;
-}
-
-Material::Material(std::string procedure) { setProcedure(std::move(procedure)); }
-
-void Material::setProcedure(std::string name) {
-    procedureName_ = std::move(name);
-    procedure_ = DrawProcedures::global().find(procedureName_);
-}
 
 const Material::Property* Material::find(int id) const {
     for (const Property& p : properties_) {
@@ -50,31 +31,7 @@ Float4 Material::getVector(int id) const {
 }
 
 void Material::draw(DrawList& list, const PixelRect& rect, Color tint) const {
-    if (procedure_) procedure_(list, *this, rect, tint);
-}
-
-DrawProcedures& DrawProcedures::global() {
-    static DrawProcedures procedures;
-    return procedures;
-}
-
-DrawProcedures::DrawProcedures() { add(std::string(kRadialRingProcedure), &drawRadialRing); }
-
-void DrawProcedures::add(std::string name, DrawProcedure procedure) {
-    for (auto& [n, p] : procedures_) {
-        if (n == name) {
-            p = procedure;
-            return;
-        }
-    }
-    procedures_.emplace_back(std::move(name), procedure);
-}
-
-DrawProcedure DrawProcedures::find(std::string_view name) const {
-    for (const auto& [n, p] : procedures_) {
-        if (n == name) return p;
-    }
-    return nullptr;
+    if (procedure_) procedure_->draw(list, *this, rect, tint);
 }
 
 }  // namespace engine

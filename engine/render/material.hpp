@@ -1,15 +1,13 @@
 #pragma once
-// Values a draw procedure reads, by property identifier, and the name of that procedure. The
-// identifier of a name is the same for the whole process: look it up once (propertyId("_Fill"))
-// and keep it. Setting and reading a property allocates nothing once it exists. Main thread only.
+// Values a draw procedure reads, by property identifier (MaterialCatalog::propertyId), and the
+// procedure that draws them. Setting and reading a property allocates nothing once it exists.
+// Main thread only.
 
-#include <memory>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "engine/core/asset.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/draw_procedure.hpp"
 #include "engine/render/screen.hpp"
 
 namespace engine {
@@ -19,19 +17,10 @@ struct Float4 {
     constexpr bool operator==(const Float4&) const = default;
 };
 
-class Material;
-// Draws `material` filling `rect` (drawable pixels), its colours multiplied by `tint`.
-using DrawProcedure = void (*)(DrawList& list, const Material& material, const PixelRect& rect, Color tint);
-
 class Material final : public Asset {
 public:
-    static int propertyId(std::string_view name);
-
-    // `procedure`: a name known to DrawProcedures; an unknown name draws nothing.
-    explicit Material(std::string procedure = {});
-
-    const std::string& procedure() const { return procedureName_; }
-    void setProcedure(std::string name);
+    // `procedure`: one of a catalog that outlives the material's drawing; null draws nothing.
+    explicit Material(const DrawProcedure* procedure = nullptr) : procedure_(procedure) {}
 
     // Unset properties read as 0. A property holds one value: an integer set is read back as a
     // float too, and a float read as an integer is truncated.
@@ -54,22 +43,8 @@ private:
     const Property* find(int id) const;
     Property& slot(int id);
 
-    std::string procedureName_;
-    DrawProcedure procedure_ = nullptr;
+    const DrawProcedure* procedure_;
     std::vector<Property> properties_;
-};
-
-// Draw procedures by name. The radial ring ("RadialRing") is built in.
-class DrawProcedures {
-public:
-    static DrawProcedures& global();
-    void add(std::string name, DrawProcedure procedure);
-    // Null when no procedure has that name.
-    DrawProcedure find(std::string_view name) const;
-
-private:
-    DrawProcedures();
-    std::vector<std::pair<std::string, DrawProcedure>> procedures_;
 };
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 #include "engine/render/color_byte.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/material.hpp"
+#include "engine/render/material_catalog.hpp"
 
 namespace engine {
 
@@ -17,15 +19,6 @@ constexpr int kSegmentsPerTurn = 96;
 constexpr float kTurn = 6.2831853f;
 // Share of the arc's alpha the rest of the ring is drawn with.
 constexpr float kTrackAlpha = 0.2f;
-
-struct RingIds {
-    int fill = Material::propertyId("_Fill");
-    int rotate = Material::propertyId("_Rotate");
-    int reverse = Material::propertyId("_Reverse");
-    int thickness = Material::propertyId("_Thickness");
-    int color = Material::propertyId("_Color");
-};
-
 
 // An arc of the ring from `start` through `sweep` radians (negative: clockwise on screen).
 void drawArc(DrawList& list, Vec2 centre, float outer, float inner, float start, float sweep, SDL_Color color) {
@@ -54,23 +47,29 @@ void drawArc(DrawList& list, Vec2 centre, float outer, float inner, float start,
 
 }  // namespace
 
-void drawRadialRing(DrawList& list, const Material& material, const PixelRect& rect, Color tint) {
-    static const RingIds ids;
+RadialRing::RadialRing(MaterialCatalog& catalog)
+    : fill_(catalog.propertyId("_Fill")),
+      rotate_(catalog.propertyId("_Rotate")),
+      reverse_(catalog.propertyId("_Reverse")),
+      thickness_(catalog.propertyId("_Thickness")),
+      color_(catalog.propertyId("_Color")) {}
+
+void RadialRing::draw(DrawList& list, const Material& material, const PixelRect& rect, Color tint) const {
     const Vec2 centre{rect.x + rect.width * 0.5f, rect.y + rect.height * 0.5f};
     const float outer = std::min(rect.width, rect.height) * 0.5f;
     if (outer < 0.5f) return;
-    const float thickness = material.hasProperty(ids.thickness) ? material.getFloat(ids.thickness) : 0.25f;
+    const float thickness = material.hasProperty(thickness_) ? material.getFloat(thickness_) : 0.25f;
     const float inner = outer * (1 - std::clamp(thickness, 0.01f, 1.0f));
     Color color = Color::white();
-    if (material.hasProperty(ids.color)) {
-        const Float4 v = material.getVector(ids.color);
+    if (material.hasProperty(color_)) {
+        const Float4 v = material.getVector(color_);
         color = {v.x, v.y, v.z, v.w};
     }
     color = {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a};
 
-    const float start = material.getFloat(ids.rotate);
-    const float fill = clamp01(material.getFloat(ids.fill));
-    const float direction = material.getInt(ids.reverse) != 0 ? 1.0f : -1.0f;
+    const float start = material.getFloat(rotate_);
+    const float fill = clamp01(material.getFloat(fill_));
+    const float direction = material.getInt(reverse_) != 0 ? 1.0f : -1.0f;
     const float sweep = fill * kTurn * direction;
     drawArc(list, centre, outer, inner, start + sweep, (kTurn - fill * kTurn) * direction,
             toSdlColor(color.withAlpha(color.a * kTrackAlpha)));

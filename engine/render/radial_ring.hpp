@@ -9,12 +9,22 @@
 
 #include <string_view>
 
-#include "engine/render/material.hpp"
+#include "engine/render/draw_procedure.hpp"
 
 namespace engine {
 
+class MaterialCatalog;
+
 inline constexpr std::string_view kRadialRingProcedure = "RadialRing";
 
-void drawRadialRing(DrawList& list, const Material& material, const PixelRect& rect, Color tint);
+class RadialRing final : public DrawProcedure {
+public:
+    // Reads its properties by `catalog`'s identifiers.
+    explicit RadialRing(MaterialCatalog& catalog);
+    void draw(DrawList& list, const Material& material, const PixelRect& rect, Color tint) const override;
+
+private:
+    int fill_, rotate_, reverse_, thickness_, color_;
+};
 
 }  // namespace engine

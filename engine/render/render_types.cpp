@@ -6,6 +6,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/render/camera.hpp"
 #include "engine/render/material.hpp"
+#include "engine/render/material_catalog.hpp"
 #include "engine/render/material_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/core/asset_loaders.hpp"
@@ -18,16 +19,16 @@ std::shared_ptr<Asset> loadSprite(const AssetDescription& d, Runtime&) {
     return Sprite::load(d.path, float(d.number("pixelsPerUnit", 100)), d.vec2("pivot", {0.5f, 0.5f}));
 }
 
-std::shared_ptr<Asset> makeMaterial(const AssetDescription& d, Runtime&) {
+std::shared_ptr<Asset> makeMaterial(const AssetDescription& d, Runtime& runtime) {
+    MaterialCatalog& catalog = MaterialCatalog::of(runtime);
     const std::string procedure = d.text("procedure");
-    if (!DrawProcedures::global().find(procedure)) {
-        throw std::invalid_argument("no draw procedure is called '" + procedure + "'");
-    }
-    auto material = std::make_shared<Material>(procedure);
+    const DrawProcedure* drawing = catalog.findProcedure(procedure);
+    if (!drawing) throw std::invalid_argument("no draw procedure is called '" + procedure + "'");
+    auto material = std::make_shared<Material>(drawing);
     constexpr std::string_view prefix = "properties.";
     for (const auto& [key, value] : d.params) {
         if (!key.starts_with(prefix)) continue;
-        const int id = Material::propertyId(std::string_view(key).substr(prefix.size()));
+        const int id = catalog.propertyId(std::string_view(key).substr(prefix.size()));
         if (const auto* whole = std::get_if<std::int64_t>(&value)) {
             material->setInt(id, int(*whole));
         } else if (const auto* number = std::get_if<double>(&value)) {

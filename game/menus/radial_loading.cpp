@@ -4,21 +4,11 @@
 
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_builder.hpp"
+#include "engine/render/material_catalog.hpp"
 
 namespace UI {
 
 namespace {
-
-struct PropertyIds {
-    int fill = engine::Material::propertyId("_Fill");
-    int rotate = engine::Material::propertyId("_Rotate");
-    int reverse = engine::Material::propertyId("_Reverse");
-};
-
-const PropertyIds& ids() {
-    static const PropertyIds looked;
-    return looked;
-}
 
 constexpr float kStartRotation = -3.14f;
 
@@ -72,6 +62,14 @@ void RadialLoading::Reflect(engine::TypeBuilder<RadialLoading>& t) {
         .field<&RadialLoading::_doReverseFill>("_doReverseFill")
         .op<&RadialLoading::PlayRadialLoading>("PlayRadialLoading")
         .op<&RadialLoading::StopRadialLoading>("StopRadialLoading");
+}
+
+const RadialLoading::PropertyIds& RadialLoading::ids() {
+    if (ids_.fill == 0) {
+        engine::MaterialCatalog& catalog = engine::MaterialCatalog::of(runtime());
+        ids_ = {catalog.propertyId("_Fill"), catalog.propertyId("_Rotate"), catalog.propertyId("_Reverse")};
+    }
+    return ids_;
 }
 
 void RadialLoading::OnEnable() {

@@ -31,6 +31,11 @@ protected:
     void OnDisable() override;
 
 private:
+    struct PropertyIds {
+        int fill = 0, rotate = 0, reverse = 0;
+    };
+    // Looked up in the runtime's material catalog on first use.
+    const PropertyIds& ids();
     void ChangeRotation();
     void ChangeFillRate();
 
@@ -47,6 +52,7 @@ private:
     bool _doReverseRotation = false;
     bool _doReverseFill = false;
 
+    PropertyIds ids_;
     engine::RoutineHandle _radialLoadingCo;
     float _rotationSpeed = 0;
     float _fillRate = 0;

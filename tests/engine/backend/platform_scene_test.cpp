@@ -10,6 +10,7 @@
 #include "engine/physics/physics_world.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material_catalog.hpp"
 #include "engine/render/material_renderer.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -83,9 +84,10 @@ TEST_F(PlatformSceneTest, PlatformComponentsAndAssetsLoadFromSceneData) {
 
     const auto& ring = *scene.find("Ring")->getComponent<engine::MaterialRenderer>();
     ASSERT_NE(ring.material(), nullptr);
-    EXPECT_EQ(ring.material()->getFloat(engine::Material::propertyId("_Fill")), 0.5f);
-    EXPECT_EQ(ring.material()->getInt(engine::Material::propertyId("_Reverse")), 1);
-    EXPECT_EQ(ring.material()->getVector(engine::Material::propertyId("_Color")).y, 0.5f);
+    engine::MaterialCatalog& catalog = engine::MaterialCatalog::of(runtime());
+    EXPECT_EQ(ring.material()->getFloat(catalog.propertyId("_Fill")), 0.5f);
+    EXPECT_EQ(ring.material()->getInt(catalog.propertyId("_Reverse")), 1);
+    EXPECT_EQ(ring.material()->getVector(catalog.propertyId("_Color")).y, 0.5f);
 }
 
 TEST_F(PlatformSceneTest, BadAssetEntriesStopTheLoadWithTheirReason) {

@@ -13,6 +13,7 @@
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/material_catalog.hpp"
 #include "engine/render/material_renderer.hpp"
 #include "engine/render/radial_ring.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -61,10 +62,11 @@ TEST_F(ShowcaseTest, WorldWithArtRingAndBackgroundIsWrittenToPng) {
     sprite("fish_alive.svg", {-1, 0.4f, 0}, 0.8f, 2).transform().setLocalEulerAngles({0, 0, 12});
     for (int i = 0; i < 6; ++i) sprite("sand_sparkle.png", {-2.3f + 0.9f * float(i), -4.2f + 0.2f * float(i % 2), 0}, 0.35f, 3);
 
-    auto ring = std::make_shared<engine::Material>(std::string(engine::kRadialRingProcedure));
-    ring->setFloat(engine::Material::propertyId("_Fill"), 0.65f);
-    ring->setFloat(engine::Material::propertyId("_Rotate"), 1.2f);
-    ring->setVector(engine::Material::propertyId("_Color"), {1, 0.9f, 0.3f, 1});
+    engine::MaterialCatalog& catalog = engine::MaterialCatalog::of(runtime());
+    auto ring = std::make_shared<engine::Material>(catalog.findProcedure(engine::kRadialRingProcedure));
+    ring->setFloat(catalog.propertyId("_Fill"), 0.65f);
+    ring->setFloat(catalog.propertyId("_Rotate"), 1.2f);
+    ring->setVector(catalog.propertyId("_Color"), {1, 0.9f, 0.3f, 1});
     engine::SceneObject& loading = object("Loading");
     loading.transform().setPosition({-1.3f, -2, 0});
     auto& ringRenderer = loading.addComponent<engine::MaterialRenderer>();

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <string_view>
 
+#include "engine/render/material_catalog.hpp"
 #include "engine/render/material_renderer.hpp"
 #include "engine/render/radial_ring.hpp"
 #include "render_fixture.hpp"
@@ -10,45 +12,68 @@ namespace {
 using engine::Material;
 
 TEST(MaterialProperties, IdsAreStablePerNameAndValuesReadBack) {
-    const int fill = Material::propertyId("_Fill");
-    EXPECT_EQ(Material::propertyId("_Fill"), fill);
-    EXPECT_NE(Material::propertyId("_Rotate"), fill);
+    engine::MaterialCatalog catalog;
+    const int fill = catalog.propertyId("_Fill");
+    EXPECT_EQ(catalog.propertyId("_Fill"), fill);
+    EXPECT_NE(catalog.propertyId("_Rotate"), fill);
 
     Material m;
     EXPECT_FALSE(m.hasProperty(fill));
     EXPECT_EQ(m.getFloat(fill), 0.0f);
     m.setFloat(fill, 0.75f);
     EXPECT_EQ(m.getFloat(fill), 0.75f);
-    const int reverse = Material::propertyId("_Reverse");
+    const int reverse = catalog.propertyId("_Reverse");
     m.setInt(reverse, 1);
     EXPECT_EQ(m.getInt(reverse), 1);
     EXPECT_EQ(m.getFloat(reverse), 1.0f);
-    const int color = Material::propertyId("_Color");
+    const int color = catalog.propertyId("_Color");
     m.setVector(color, {0.1f, 0.2f, 0.3f, 0.4f});
     EXPECT_EQ(m.getVector(color), (engine::Float4{0.1f, 0.2f, 0.3f, 0.4f}));
 }
 
-TEST(MaterialProperties, UnknownProcedureDrawsNothing) {
-    Material m("NoSuchProcedure");
-    EXPECT_EQ(engine::DrawProcedures::global().find("NoSuchProcedure"), nullptr);
-    EXPECT_NE(engine::DrawProcedures::global().find(engine::kRadialRingProcedure), nullptr);
+TEST(MaterialProperties, OnlyKnownProceduresAreFound) {
+    const engine::MaterialCatalog catalog;
+    EXPECT_EQ(catalog.findProcedure("NoSuchProcedure"), nullptr);
+    EXPECT_NE(catalog.findProcedure(engine::kRadialRingProcedure), nullptr);
+}
+
+engine::RuntimeOptions quietRuntime() {
+    engine::RuntimeOptions options;
+    options.echoLog = false;
+    return options;
+}
+
+// The game and the ghost's game run side by side: what one runtime's materials ask for leaves the
+// other's numbering and procedures alone.
+TEST(MaterialProperties, EachRuntimeNumbersItsOwnNames) {
+    engine::Runtime game(quietRuntime()), ghost(quietRuntime());
+    engine::MaterialCatalog& ours = engine::MaterialCatalog::of(game);
+    engine::MaterialCatalog& theirs = engine::MaterialCatalog::of(ghost);
+    ASSERT_NE(&ours, &theirs);
+    EXPECT_EQ(&engine::MaterialCatalog::of(game), &ours) << "one per runtime";
+    const int glow = ours.propertyId("_Glow");
+    EXPECT_EQ(theirs.propertyId("_Shine"), glow) << "the next free number in each";
+    EXPECT_NE(theirs.propertyId("_Glow"), glow);
+    EXPECT_NE(ours.findProcedure(engine::kRadialRingProcedure), theirs.findProcedure(engine::kRadialRingProcedure));
 }
 
 class RadialRingTest : public RenderTest {
 protected:
     RadialRingTest() {
         // A red ring two units across at the origin: outer radius 96 pixels, inner 72.
-        ring->setVector(Material::propertyId("_Color"), {1, 0, 0, 1});
+        ring->setVector(id("_Color"), {1, 0, 0, 1});
         auto& r = object("Ring").addComponent<engine::MaterialRenderer>();
         r.setMaterial(ring);
         r.setSize({2, 2});
     }
+    int id(std::string_view name) { return engine::MaterialCatalog::of(runtime()).propertyId(name); }
     // Red of the ring's middle at `degrees` counter-clockwise from the right.
     int redAt(float degrees) {
         const float a = degrees * engine::kDegToRad;
         return pixel(int(std::lround(270 + 84 * std::cos(a))), int(std::lround(480 - 84 * std::sin(a)))).r;
     }
-    std::shared_ptr<Material> ring = std::make_shared<Material>(std::string(engine::kRadialRingProcedure));
+    std::shared_ptr<Material> ring =
+        std::make_shared<Material>(engine::MaterialCatalog::of(runtime()).findProcedure(engine::kRadialRingProcedure));
 };
 
 TEST_F(RadialRingTest, FillRotateAndReverseChooseTheLitArc) {
@@ -65,9 +90,9 @@ TEST_F(RadialRingTest, FillRotateAndReverseChooseTheLitArc) {
         {0, 0, 0, 1000, -45},                    // empty: nothing lit (1000 is never checked lit)
     };
     for (const Case& c : cases) {
-        ring->setFloat(Material::propertyId("_Fill"), c.fill);
-        ring->setFloat(Material::propertyId("_Rotate"), c.rotate);
-        ring->setInt(Material::propertyId("_Reverse"), c.reverse);
+        ring->setFloat(id("_Fill"), c.fill);
+        ring->setFloat(id("_Rotate"), c.rotate);
+        ring->setInt(id("_Reverse"), c.reverse);
         frames(1);
         if (c.fill > 0) {
             EXPECT_GT(redAt(c.lit), 250) << "fill " << c.fill << " reverse " << c.reverse;

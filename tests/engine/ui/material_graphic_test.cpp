@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 #include "engine/backend/headless/headless_platform.hpp"
+#include "engine/render/material_catalog.hpp"
 #include "engine/render/radial_ring.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
@@ -32,10 +34,11 @@ protected:
         rect->setAnchoredPosition({200, -400});
         rect->setSizeDelta({200, 200});
         graphic = &element.addComponent<engine::MaterialGraphic>();
-        ring->setVector(Material::propertyId("_Color"), {1, 0, 0, 1});
-        ring->setFloat(Material::propertyId("_Fill"), 0.25f);
+        ring->setVector(id("_Color"), {1, 0, 0, 1});
+        ring->setFloat(id("_Fill"), 0.25f);
         graphic->setMaterial(ring);
     }
+    int id(std::string_view name) { return engine::MaterialCatalog::of(runtime()).propertyId(name); }
     // Red of the ring's band (radius 44 of 50 pixels) around `centre`, `degrees` counter-clockwise
     // from the right.
     int redAt(engine::Vec2 centre, float degrees) {
@@ -45,7 +48,8 @@ protected:
 
     engine::HeadlessPlatform platform{runtime(), {540, 960, true}};
     engine::UiSystem ui{runtime()};
-    std::shared_ptr<Material> ring = std::make_shared<Material>(std::string(engine::kRadialRingProcedure));
+    std::shared_ptr<Material> ring =
+        std::make_shared<Material>(engine::MaterialCatalog::of(runtime()).findProcedure(engine::kRadialRingProcedure));
     engine::RectTransform* rect = nullptr;
     engine::MaterialGraphic* graphic = nullptr;
 };
@@ -87,7 +91,7 @@ TEST_F(MaterialGraphicTest, OnlyThePartInsideTheViewCountsAsDrawn) {
 // Procedures draw upright: a turned element covers the bounds of its turned rectangle, here
 // 141 pixels across, so the ring's band (62 pixels out) lies beyond the unturned 50.
 TEST_F(MaterialGraphicTest, ATurnedElementDrawsUprightOverItsBounds) {
-    ring->setFloat(Material::propertyId("_Fill"), 1);
+    ring->setFloat(id("_Fill"), 1);
     rect->setAnchoredPosition({0, 0});
     rect->setLocalRotation(engine::Quat::euler(0, 0, 45));
     frames(1);

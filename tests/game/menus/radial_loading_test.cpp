@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "../game_test.hpp"
+#include "engine/render/material_catalog.hpp"
 #include "engine/render/material_renderer.hpp"
 #include "game/menus/radial_loading.hpp"
 
@@ -40,10 +42,11 @@ protected:
         load(indicatorScene(i));
         material = get<engine::MaterialRenderer>("Indicator").material();
     }
-    float fill() const { return material->getFloat(Material::propertyId("_Fill")); }
-    float rotation() const { return material->getFloat(Material::propertyId("_Rotate")); }
-    bool reverseWritten() const { return material->hasProperty(Material::propertyId("_Reverse")); }
-    int reverse() const { return material->getInt(Material::propertyId("_Reverse")); }
+    int id(std::string_view name) { return engine::MaterialCatalog::of(runtime()).propertyId(name); }
+    float fill() { return material->getFloat(id("_Fill")); }
+    float rotation() { return material->getFloat(id("_Rotate")); }
+    bool reverseWritten() { return material->hasProperty(id("_Reverse")); }
+    int reverse() { return material->getInt(id("_Reverse")); }
     UI::RadialLoading& indicator() { return get<UI::RadialLoading>("Indicator"); }
 
     std::shared_ptr<Material> material;

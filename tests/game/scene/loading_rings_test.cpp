@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/material.hpp"
+#include "engine/render/material_catalog.hpp"
 #include "engine/ui/material_graphic.hpp"
 #include "game/notifications/test_notification.hpp"
 #include "game_scene.hpp"
@@ -21,8 +22,10 @@ protected:
         if (!o) throw std::runtime_error("no ring in " + panel);
         return *o->getComponent<engine::MaterialGraphic>()->material();
     }
-    static float fill(const engine::Material& m) { return m.getFloat(engine::Material::propertyId("_Fill")); }
-    static float rotation(const engine::Material& m) { return m.getFloat(engine::Material::propertyId("_Rotate")); }
+    float fill(const engine::Material& m) { return m.getFloat(engine::MaterialCatalog::of(runtime()).propertyId("_Fill")); }
+    float rotation(const engine::Material& m) {
+        return m.getFloat(engine::MaterialCatalog::of(runtime()).propertyId("_Rotate"));
+    }
     Notifications::TestNotification& requests() { return *game_->find("Developer")->getComponent<Notifications::TestNotification>(); }
 };
 
