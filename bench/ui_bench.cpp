@@ -78,7 +78,6 @@ public:
         ui_.reset();
         runtime_.removeHook(pointerHook_);
         for (int hook : drawHooks_) runtime_.removeHook(hook);
-        engine::Sprite::releaseTextures(target_.renderer());
     }
 
     engine::Runtime& runtime() { return runtime_; }

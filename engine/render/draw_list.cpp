@@ -1,8 +1,11 @@
 #include "engine/render/draw_list.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <utility>
+
+#include "engine/render/texture_keeper.hpp"
 
 namespace engine {
 
@@ -53,7 +56,16 @@ void DrawList::sampleFor(SDL_Texture* texture, bool unscaled) {
 
 DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), mirrorsCheaply_(!softwareRenderer(renderer)) {}
 
-DrawList::~DrawList() { finish(); }
+DrawList::~DrawList() {
+    finish();
+    for (TextureKeeper* keeper : std::exchange(keepers_, {})) keeper->dropTextures(*this);
+}
+
+void DrawList::addKeeper(TextureKeeper& keeper) {
+    if (std::find(keepers_.begin(), keepers_.end(), &keeper) == keepers_.end()) keepers_.push_back(&keeper);
+}
+
+void DrawList::forgetKeeper(TextureKeeper& keeper) { std::erase(keepers_, &keeper); }
 
 void DrawList::begin() {
     recording_.clear();

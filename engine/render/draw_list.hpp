@@ -9,8 +9,9 @@
 // drop it through `retire`. A texture is sampled nearest where it is drawn at its own size and
 // upright, smoothed where it is scaled or turned. A clear, or an opaque fill or copy over the whole
 // frame with no clip, hides all that was recorded before it: that is left out of the frame (a
-// full-window card over the game costs only itself). Main thread only; a steady frame allocates
-// nothing.
+// full-window card over the game costs only itself). What keeps textures made on its renderer
+// across frames tells the list (addKeeper), and drops them when the list goes: make the list after
+// its renderer and destroy it before. Main thread only; a steady frame allocates nothing.
 
 #include <SDL_render.h>
 
@@ -19,6 +20,8 @@
 #include <vector>
 
 namespace engine {
+
+class TextureKeeper;
 
 class DrawList {
 public:
@@ -49,6 +52,10 @@ public:
 
     // Destroys `texture` once the frame being recorded no longer needs it.
     void retire(SDL_Texture* texture);
+    // `keeper` holds textures made here until the list goes or it forgets them; adding it twice
+    // counts once.
+    void addKeeper(TextureKeeper& keeper);
+    void forgetKeeper(TextureKeeper& keeper);
     // The next frame is drawn whatever it holds (the window was exposed, a screenshot is wanted).
     void invalidate() { shown_ = false; }
     // What is being recorded asks that pictures stand for at least `frames` frames each; the
@@ -105,6 +112,7 @@ private:
     int framesPerPicture_ = 1;
     int framesShown_ = 0;  // frames the picture on screen has stood
     std::vector<SDL_Texture*> retired_;
+    std::vector<TextureKeeper*> keepers_;
     long replayed_ = 0;
 };
 

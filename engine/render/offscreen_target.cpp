@@ -1,7 +1,5 @@
 #include "engine/render/offscreen_target.hpp"
 
-#include "engine/render/sprite.hpp"
-
 namespace engine {
 
 OffscreenTarget::OffscreenTarget(int width, int height)
@@ -9,10 +7,7 @@ OffscreenTarget::OffscreenTarget(int width, int height)
       renderer_(surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr) {}
 
 OffscreenTarget::~OffscreenTarget() {
-    if (renderer_) {
-        Sprite::releaseTextures(renderer_);
-        SDL_DestroyRenderer(renderer_);
-    }
+    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory with a software renderer drawing into it: frames without a window, for
-// headless runs that want images, tests and benchmarks. Needs no video device.
+// headless runs that want images, tests and benchmarks. Needs no video device. A draw list made on
+// its renderer goes first.
 
 #include <SDL_render.h>
 

@@ -20,12 +20,6 @@ namespace engine {
 
 namespace {
 
-// Every live sprite, so textures can be dropped before their renderer goes.
-std::vector<Sprite*>& liveSprites() {
-    static std::vector<Sprite*> sprites;
-    return sprites;
-}
-
 bool hasExtension(const std::filesystem::path& file, const char* extension) {
     std::string e = file.extension().string();
     std::transform(e.begin(), e.end(), e.begin(), [](unsigned char c) { return char(std::tolower(c)); });
@@ -70,13 +64,11 @@ constexpr int kMaxRasterSide = 4096;
 }  // namespace
 
 Sprite::Sprite(float pixelsPerUnit, Vec2 pivot)
-    : pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100), pivot_(pivot) {
-    liveSprites().push_back(this);
-}
+    : pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100), pivot_(pivot) {}
 
 Sprite::~Sprite() {
     if (prepared_.surface.valid()) SDL_FreeSurface(prepared_.surface.get());
-    std::erase(liveSprites(), this);
+    for (DrawList* list : lists_) list->forgetKeeper(*this);
     for (Raster& r : rasters_) {
         if (r.texture) SDL_DestroyTexture(r.texture);
     }
@@ -128,7 +120,7 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
     width = std::clamp(width, 0, kMaxRasterSide);
     height = std::clamp(height, 0, kMaxRasterSide);
     for (Raster& r : rasters_) {
-        if (r.texture && r.renderer == renderer && r.width == width && r.height == height && r.flip == flip) {
+        if (r.texture && r.list == &list && r.width == width && r.height == height && r.flip == flip) {
             r.lastUse = uses_;
             return r.texture;
         }
@@ -160,7 +152,11 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
                                      [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
     // It may be drawn earlier in this frame still.
     if (slot.texture) list.retire(slot.texture);
-    slot = {renderer, made, width, height, flip, uses_};
+    slot = {&list, made, width, height, flip, uses_};
+    if (std::find(lists_.begin(), lists_.end(), &list) == lists_.end()) {
+        lists_.push_back(&list);
+        list.addKeeper(*this);
+    }
     return made;
 }
 
@@ -186,17 +182,14 @@ SDL_Surface* Sprite::takePrepared(int width, int height) {
     return nullptr;
 }
 
-void Sprite::dropTexturesOf(SDL_Renderer* renderer) {
+void Sprite::dropTextures(DrawList& list) {
     for (Raster& r : rasters_) {
-        if (r.texture && r.renderer == renderer) {
-            SDL_DestroyTexture(r.texture);
+        if (r.list == &list) {
+            if (r.texture) SDL_DestroyTexture(r.texture);
             r = {};
         }
     }
-}
-
-void Sprite::releaseTextures(SDL_Renderer* renderer) {
-    for (Sprite* s : liveSprites()) s->dropTexturesOf(renderer);
+    std::erase(lists_, &list);
 }
 
 }  // namespace engine

@@ -11,9 +11,11 @@
 #include <future>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/asset.hpp"
 #include "engine/core/math.hpp"
+#include "engine/render/texture_keeper.hpp"
 
 struct SDL_Surface;
 
@@ -21,7 +23,7 @@ namespace engine {
 
 class DrawList;
 
-class Sprite final : public Asset {
+class Sprite final : public Asset, private TextureKeeper {
 public:
     // Reads an .svg or .png file. Throws std::runtime_error naming the file when it cannot be read.
     static std::shared_ptr<Sprite> load(const std::filesystem::path& file, float pixelsPerUnit = 100,
@@ -45,7 +47,7 @@ public:
     // A texture for drawing `width` × `height` pixels on the list's renderer, mirrored by `flip`.
     // Vector art is rasterised at that size and kept; a few sizes (and mirrorings) are cached and
     // only one not among them is made again (the one it replaces is retired through the list).
-    // Null when the art cannot be made.
+    // Null when the art cannot be made. The list's own: they go when the list does.
     SDL_Texture* texture(DrawList& list, int width, int height, SDL_RendererFlip flip = SDL_FLIP_NONE);
     // Starts rasterising vector art at `width` × `height` on a thread of its own, for a texture()
     // of that size to take up; the platform asks for the first frame's art this way while its GPU
@@ -57,17 +59,14 @@ public:
     // and it hides whatever lies under it. False until a texture was made.
     bool isOpaque() const { return opaque_; }
 
-    // Drops every texture made for `renderer`; the platform calls it before destroying a renderer.
-    static void releaseTextures(SDL_Renderer* renderer);
-
 private:
     Sprite(float pixelsPerUnit, Vec2 pivot);
-    void dropTexturesOf(SDL_Renderer* renderer);
+    void dropTextures(DrawList& list) override;
     // The prepared raster if it is `width` × `height` (waiting for it), else null.
     SDL_Surface* takePrepared(int width, int height);
 
     struct Raster {
-        SDL_Renderer* renderer = nullptr;
+        DrawList* list = nullptr;
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
@@ -82,6 +81,8 @@ private:
     float pixelsPerUnit_;
     Vec2 pivot_;
     std::array<Raster, kCachedSizes> rasters_{};
+    // The lists this sprite keeps textures for (told when it goes).
+    std::vector<DrawList*> lists_;
     struct Prepared {
         int width = 0, height = 0;
         std::future<SDL_Surface*> surface;

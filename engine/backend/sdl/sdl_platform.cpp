@@ -11,7 +11,6 @@
 #include "engine/backend/release_service.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/core/runtime.hpp"
-#include "engine/render/sprite.hpp"
 
 namespace engine {
 
@@ -280,8 +279,7 @@ SdlPlatform::~SdlPlatform() {
     if (audio_) releaseService<AudioBackend>(runtime_, audio_.get());
     audio_.reset();
     SDL_StopTextInput();
-    drawList_.reset();
-    Sprite::releaseTextures(renderer_);
+    drawList_.reset();  // and with it the sprites' textures on the renderer
     SDL_DestroyRenderer(renderer_);
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

@@ -55,6 +55,32 @@ TEST_F(SpriteTest, ArtPreparedAheadIsTakenUpByTheDrawAtItsSize) {
     }
 }
 
+// The game and the ghost's game may draw one sprite, each through its own platform's draw list:
+// each list gets a texture of its own, and a list that goes takes only its own along.
+TEST_F(SpriteTest, EachDrawListKeepsItsOwnTexturesOfASharedSprite) {
+    auto sprite = engine::Sprite::fromSvg(squareSvg("#ff0000"));
+    spriteAt({0, 0}, sprite);
+    frames(1);
+    ASSERT_EQ(sprite->rasterCount(), 1);
+
+    engine::RuntimeOptions quiet;
+    quiet.echoLog = false;
+    engine::Runtime ghost(std::move(quiet));
+    engine::Scene& ghostScene = ghost.createScene("Ghost");
+    ghost.startScene(ghostScene);
+    ghostScene.createObject("Camera").addComponent<engine::Camera>();
+    ghostScene.createObject("Sprite").addComponent<engine::SpriteRenderer>().setSprite(sprite);
+    for (int list = 1; list <= 2; ++list) {
+        engine::HeadlessPlatform drawn(ghost, {540, 960, true});
+        ghost.runFrames(1);
+        EXPECT_EQ(sprite->rasterCount(), 1 + list) << "list " << list << " has a texture of its own";
+        EXPECT_EQ(drawn.picture()->pixel(270, 480).r, 255) << "list " << list;
+    }
+    frames(3);
+    EXPECT_EQ(sprite->rasterCount(), 3) << "the game's texture stayed";
+    EXPECT_EQ(pixel(270, 480).r, 255);
+}
+
 TEST_F(SpriteTest, SpriteCoversItsSizeAroundThePivot) {
     struct Case {
         engine::Vec2 pivot;
