@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/runtime.hpp"
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,10 @@ std::filesystem::path firstExisting(const std::array<std::filesystem::path, 2>& 
     return {};
 }
 
+struct DefaultFont {
+    std::shared_ptr<Font> font;
+};
+
 }  // namespace
 
 Font::Font(std::filesystem::path regular, std::filesystem::path bold) : regular_(std::move(regular)), bold_(std::move(bold)) {
@@ -34,24 +40,27 @@ Font::~Font() {
     TTF_Quit();
 }
 
-std::shared_ptr<Font> Font::defaultFont() {
-    static const std::shared_ptr<Font> shared = [] {
-        const std::array<std::filesystem::path, 2> folders{"/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts"};
-        const std::filesystem::path regular = firstExisting(folders, "DejaVuSans.ttf");
-        if (regular.empty()) {
-            std::string message = "DejaVuSans.ttf not found in";
-            for (const auto& f : folders) {
-                message += ' ';
-                message += f.string();
-            }
-            message += " (install fonts-dejavu-core)";
-            throw std::runtime_error(message);
+std::shared_ptr<Font> Font::openDefault() {
+    const std::array<std::filesystem::path, 2> folders{"/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts"};
+    const std::filesystem::path regular = firstExisting(folders, "DejaVuSans.ttf");
+    if (regular.empty()) {
+        std::string message = "DejaVuSans.ttf not found in";
+        for (const auto& f : folders) {
+            message += ' ';
+            message += f.string();
         }
-        auto font = std::make_shared<Font>(regular, firstExisting(folders, "DejaVuSans-Bold.ttf"));
-        font->setName("DejaVu Sans");
-        return font;
-    }();
-    return shared;
+        message += " (install fonts-dejavu-core)";
+        throw std::runtime_error(message);
+    }
+    auto font = std::make_shared<Font>(regular, firstExisting(folders, "DejaVuSans-Bold.ttf"));
+    font->setName("DejaVu Sans");
+    return font;
+}
+
+const std::shared_ptr<Font>& Font::defaultFont(Runtime& runtime) {
+    std::shared_ptr<Font>& font = runtime.local<DefaultFont>().font;
+    if (!font) font = openDefault();
+    return font;
 }
 
 TTF_Font* Font::face(int pixelSize, bool bold) {

@@ -13,6 +13,8 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+class Runtime;
+
 class Font final : public Asset {
 public:
     explicit Font(std::filesystem::path regular, std::filesystem::path bold = {});
@@ -20,9 +22,11 @@ public:
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
-    // DejaVu Sans, looked for in the game's assets and then in the system's font folders; one
-    // shared instance. Throws std::runtime_error naming the places searched when it is nowhere.
-    static std::shared_ptr<Font> defaultFont();
+    // DejaVu Sans from the system's font folders, a new font each call. Throws std::runtime_error
+    // naming the places searched when it is nowhere.
+    static std::shared_ptr<Font> openDefault();
+    // The runtime's one default font, opened on first use and gone with the runtime.
+    static const std::shared_ptr<Font>& defaultFont(Runtime& runtime);
 
     const std::filesystem::path& regularPath() const { return regular_; }
     bool hasBoldFace() const { return !bold_.empty(); }

@@ -92,7 +92,7 @@ void Text::showCaret(std::size_t index, Color color) {
     caretColor_ = color;
 }
 
-Font& Text::usedFont() const { return font_ ? *font_ : *Font::defaultFont(); }
+Font& Text::usedFont() const { return font_ ? *font_ : *Font::defaultFont(runtime()); }
 
 TTF_Font* Text::styledFace(int pixelSize) const {
     Font& font = usedFont();

@@ -39,8 +39,8 @@ void registerEnumerations(TypeRegistry& r) {
 
 // { "name": "title", "kind": "font", "path": "fonts/X.ttf", "bold": "fonts/X-Bold.ttf" }, or no
 // path at all for the default font.
-std::shared_ptr<Asset> loadFont(const AssetDescription& d, Runtime&) {
-    if (d.path.empty()) return Font::defaultFont();
+std::shared_ptr<Asset> loadFont(const AssetDescription& d, Runtime& runtime) {
+    if (d.path.empty()) return Font::defaultFont(runtime);
     std::filesystem::path bold;
     if (d.has("bold")) bold = d.path.parent_path() / d.text("bold");
     return std::make_shared<Font>(d.path, bold);

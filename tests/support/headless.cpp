@@ -2,13 +2,15 @@
 
 namespace reeftest {
 
-HeadlessTest::HeadlessTest(double step) {
-    auto clock = std::make_unique<engine::FixedStepClock>(step);
-    clock_ = clock.get();
+std::unique_ptr<engine::Runtime> quietRuntime(double step) {
     engine::RuntimeOptions options;
-    options.clock = std::move(clock);
+    options.clock = std::make_unique<engine::FixedStepClock>(step);
     options.echoLog = false;
-    runtime_ = std::make_unique<engine::Runtime>(std::move(options));
+    return std::make_unique<engine::Runtime>(std::move(options));
+}
+
+HeadlessTest::HeadlessTest(double step) : runtime_(quietRuntime(step)) {
+    clock_ = &static_cast<engine::FixedStepClock&>(runtime_->clock());
     scene_ = &runtime_->createScene("Test");
     runtime_->startScene(*scene_);
 }

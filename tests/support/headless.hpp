@@ -11,6 +11,10 @@
 
 namespace reeftest {
 
+// A runtime on a fixed-step clock that keeps its log off the console: the fixture's, or a second
+// one beside it (the ghost's game) with no scene yet.
+std::unique_ptr<engine::Runtime> quietRuntime(double step = 1.0 / 60.0);
+
 class HeadlessTest : public ::testing::Test {
 protected:
     explicit HeadlessTest(double step = 1.0 / 60.0);

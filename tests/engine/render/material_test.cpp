@@ -37,20 +37,14 @@ TEST(MaterialProperties, OnlyKnownProceduresAreFound) {
     EXPECT_NE(catalog.findProcedure(engine::kRadialRingProcedure), nullptr);
 }
 
-engine::RuntimeOptions quietRuntime() {
-    engine::RuntimeOptions options;
-    options.echoLog = false;
-    return options;
-}
-
 // The game and the ghost's game run side by side: what one runtime's materials ask for leaves the
 // other's numbering and procedures alone.
 TEST(MaterialProperties, EachRuntimeNumbersItsOwnNames) {
-    engine::Runtime game(quietRuntime()), ghost(quietRuntime());
-    engine::MaterialCatalog& ours = engine::MaterialCatalog::of(game);
-    engine::MaterialCatalog& theirs = engine::MaterialCatalog::of(ghost);
+    const auto game = quietRuntime(), ghost = quietRuntime();
+    engine::MaterialCatalog& ours = engine::MaterialCatalog::of(*game);
+    engine::MaterialCatalog& theirs = engine::MaterialCatalog::of(*ghost);
     ASSERT_NE(&ours, &theirs);
-    EXPECT_EQ(&engine::MaterialCatalog::of(game), &ours) << "one per runtime";
+    EXPECT_EQ(&engine::MaterialCatalog::of(*game), &ours) << "one per runtime";
     const int glow = ours.propertyId("_Glow");
     EXPECT_EQ(theirs.propertyId("_Shine"), glow) << "the next free number in each";
     EXPECT_NE(theirs.propertyId("_Glow"), glow);

@@ -63,16 +63,14 @@ TEST_F(SpriteTest, EachDrawListKeepsItsOwnTexturesOfASharedSprite) {
     frames(1);
     ASSERT_EQ(sprite->rasterCount(), 1);
 
-    engine::RuntimeOptions quiet;
-    quiet.echoLog = false;
-    engine::Runtime ghost(std::move(quiet));
-    engine::Scene& ghostScene = ghost.createScene("Ghost");
-    ghost.startScene(ghostScene);
+    const auto ghost = quietRuntime();
+    engine::Scene& ghostScene = ghost->createScene("Ghost");
+    ghost->startScene(ghostScene);
     ghostScene.createObject("Camera").addComponent<engine::Camera>();
     ghostScene.createObject("Sprite").addComponent<engine::SpriteRenderer>().setSprite(sprite);
     for (int list = 1; list <= 2; ++list) {
-        engine::HeadlessPlatform drawn(ghost, {540, 960, true});
-        ghost.runFrames(1);
+        engine::HeadlessPlatform drawn(*ghost, {540, 960, true});
+        ghost->runFrames(1);
         EXPECT_EQ(sprite->rasterCount(), 1 + list) << "list " << list << " has a texture of its own";
         EXPECT_EQ(drawn.picture()->pixel(270, 480).r, 255) << "list " << list;
     }

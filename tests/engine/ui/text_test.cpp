@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 
 #include <functional>
+#include <memory>
 
+#include "engine/ui/font.hpp"
 #include "engine/ui/text.hpp"
 #include "engine/ui/text_lines.hpp"
 #include "ui_fixture.hpp"
@@ -88,10 +90,26 @@ TEST_F(TextTest, TellsTheSizeOfItsLinesInInterfaceUnitsAtAnyPixelScale) {
     EXPECT_LE(label->blockSize().x, 600) << "wrapped inside its rectangle";
 }
 
+// The game and the ghost's game each have a default font: one goes with its runtime, and the
+// other's texts still draw.
+TEST_F(TextTest, EachRuntimeHasItsOwnDefaultFontThatGoesWithIt) {
+    std::weak_ptr<engine::Font> ghostFont;
+    {
+        const auto ghost = reeftest::quietRuntime();
+        ghostFont = engine::Font::defaultFont(*ghost);
+        EXPECT_EQ(engine::Font::defaultFont(*ghost), ghostFont.lock()) << "one per runtime";
+        EXPECT_NE(engine::Font::defaultFont(runtime()), ghostFont.lock());
+    }
+    EXPECT_TRUE(ghostFont.expired()) << "gone with its runtime";
+    label->setText("Still here");
+    EXPECT_TRUE(label->rasterise(1));
+    EXPECT_GT(label->blockSize().x, 0);
+}
+
 class TextLinesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        font = engine::Font::defaultFont();
+        font = engine::Font::openDefault();
         face = font->face(32, false);
         ASSERT_NE(face, nullptr);
         TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
