@@ -175,7 +175,12 @@ public:
     // The one T of this runtime, or null when none was made yet.
     template <class T>
     T* findLocal() const {
+        // A frame looks up dozens of these. Within one program a type's name is one string, so a
+        // slot is found by where its name lies; only then are the names read, to be sure of a miss.
         const std::type_index key(typeid(T));
+        for (const auto& [type, slot] : locals_) {
+            if (type.name() == key.name()) return &static_cast<LocalSlot<T>&>(*slot).value;
+        }
         for (const auto& [type, slot] : locals_) {
             if (type == key) return &static_cast<LocalSlot<T>&>(*slot).value;
         }
