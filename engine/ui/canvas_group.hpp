@@ -29,9 +29,10 @@ public:
     static void Reflect(TypeBuilder<CanvasGroup>& t);
 
 protected:
-    // The layout carries the groups' alpha and pointer blocking down to the elements.
-    void OnEnable() override { noteLayoutChange(*this); }
-    void OnDisable() override { noteLayoutChange(*this); }
+    // The layout carries the groups' alpha and pointer blocking down to the elements; the enabled
+    // groups are listed for allowsInteraction.
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float alpha_ = 1;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/type_registry.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/ui/button.hpp"
@@ -73,6 +75,39 @@ TEST_F(ButtonTest, NonInteractableButtonOrGroupDoesNotClick) {
     group.setEnabled(false);
     click(onButton);
     EXPECT_EQ(counter->hits, 1);
+}
+
+// Only an enabled group on the button's object or above it holds it back.
+TEST_F(ButtonTest, OnlyAGroupAboveTheButtonHoldsItBack) {
+    ASSERT_TRUE(button);
+    engine::SceneObject& canvas = *button->gameObject().parent();
+    engine::SceneObject& counterObject = counter->gameObject();
+    struct Case {
+        const char* what;
+        std::function<void(engine::CanvasGroup&)> place;  // given a group that says no
+        engine::SceneObject* on;
+        bool holdsBack;
+    };
+    engine::SceneObject& side = runtime().activeScene()->createObject("Side", &canvas);
+    const Case cases[] = {
+        {"on the button", [](engine::CanvasGroup&) {}, &button->gameObject(), true},
+        {"on the canvas above it", [](engine::CanvasGroup&) {}, &canvas, true},
+        {"on a sibling", [](engine::CanvasGroup&) {}, &side, false},
+        {"on another tree", [](engine::CanvasGroup&) {}, &counterObject, false},
+        {"disabled", [](engine::CanvasGroup& g) { g.setEnabled(false); }, &canvas, false},
+        {"enabled again", [](engine::CanvasGroup& g) {
+             g.setEnabled(false);
+             g.setEnabled(true);
+         }, &canvas, true},
+    };
+    for (const Case& c : cases) {
+        auto& group = c.on->addComponent<engine::CanvasGroup>();
+        group.setInteractable(false);
+        c.place(group);
+        EXPECT_EQ(button->isInteractable(), !c.holdsBack) << c.what;
+        runtime().destroy(group);
+        EXPECT_TRUE(button->isInteractable()) << c.what << ", destroyed";
+    }
 }
 
 TEST_F(ButtonTest, LooksFollowThePointer) {
