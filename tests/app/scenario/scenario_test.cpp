@@ -18,9 +18,14 @@
 
 #include "app/command_line.hpp"
 #include "app/session/game_session.hpp"
+#include "engine/core/component.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/scene_object.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/physics/trigger_listener.hpp"
 #include "engine/services/simulated_card_layout.hpp"
 #include "engine/services/simulated_rating_prompt.hpp"
+#include "game/gameplay/character_controller.hpp"
 #include "scenario_run.hpp"
 
 namespace {
@@ -185,6 +190,47 @@ TEST_F(ScenarioTest, TheRewardedAnswerOfTheScriptDecidesTheRevive) {
         // A skip spends the revive; after a watched one the next death offers none.
         EXPECT_EQ(reviveHidden, c.answered) << c.rewarded;
     }
+}
+
+// In this autoplay sitting the first death leaves the fish at rest inside a coral's gap, and the
+// pilot takes the revive: the fish put back leaves the gap without having passed it.
+TEST_F(ScenarioTest, ARevivedFishLeavingTheGapItDiedInScoresNothingAndKeepsItsPoints) {
+    struct GapsLeft : engine::Component, engine::ITriggerListener {
+        void OnTriggerExit2D(const engine::Collider2D& other) override {
+            if (other.gameObject().name() == "Gap") frames.push_back(long(runtime().time().frameCount()));
+        }
+        std::vector<long> frames;
+    };
+    const auto game = session("", {"--seed", "135", "--autoplay", "--frames", "4400", "--trace",
+                                   (folder_ / "trace.jsonl").string()});
+    engine::SceneObject& fish = game->runtime().findObjectOfType<CharacterController>()->gameObject();
+    const GapsLeft& left = fish.addComponent<GapsLeft>();
+    EXPECT_EQ(game->run(), 0);
+    long death = 0, revived = 0, inPlace = 0;
+    int scoreAtDeath = -1;
+    std::vector<std::pair<long, std::string>> scored;  // after the death
+    std::ifstream trace(folder_ / "trace.jsonl");
+    for (std::string line; std::getline(trace, line);) {
+        const json frame = json::parse(line);
+        if (frame.contains("end")) continue;
+        const long n = frame["frame"].get<long>();
+        for (const json& e : frame.value("events", json::array())) {
+            const std::string event = e.get<std::string>();
+            if (event == "OnCollision" && !death) death = n;
+            if (event == "ad card rewarded video" && death && !revived) revived = n;
+            if (event == "OnCharacterInPlace" && revived && !inPlace) inPlace = n;
+            if (!event.starts_with("OnScoreChange(")) continue;
+            if (!death) scoreAtDeath = std::stoi(event.substr(14));
+            else scored.emplace_back(n, event);
+        }
+    }
+    ASSERT_TRUE(death && revived && inPlace) << "died at " << death << ", video at " << revived << ", in place at " << inPlace;
+    // What makes the sitting worth playing: the fish was in a gap when it was put back.
+    const bool leftAGap = std::any_of(left.frames.begin(), left.frames.end(), [&](long n) { return n > revived && n <= inPlace; });
+    ASSERT_TRUE(leftAGap) << "the fish lay in no gap when it was revived";
+    ASSERT_FALSE(scored.empty());
+    EXPECT_GT(scored.front().first, inPlace) << scored.front().second << " before the revived run went on";
+    EXPECT_EQ(scored.front().second, "OnScoreChange(" + std::to_string(scoreAtDeath + 1) + ")");
 }
 
 TEST_F(ScenarioTest, AClickThatFailsEndsTheRunInItsFrame) {
