@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +20,7 @@
 #include "engine/core/runtime.hpp"
 #include "game/gameplay/obstacle_interaction.hpp"
 #include "game/gameplay/score_manager.hpp"
+#include "support/stuck_disk.hpp"
 #include "support/test_folder.hpp"
 
 namespace {
@@ -59,21 +62,64 @@ protected:
         return replay.run();
     }
 
+    // Runs frames up to the end of the first death that scored: its score (0 when none came).
+    static int playToTheFirstBest(engine::Runtime& runtime) {
+        int deathScore = -1;
+        auto died = engine::Delegate<>::lambda([&] {
+            if (deathScore < 0) deathScore = runtime.findObjectOfType<ScoreManager>()->Score();
+        });
+        ObstacleInteraction::OnCollision(runtime).add(died);
+        while (deathScore <= 0 && runtime.time().frameCount() < 30000) {
+            deathScore = deathScore == 0 ? -1 : deathScore;  // a death at 0 is no best
+            runtime.runFrames(1);
+        }
+        ObstacleInteraction::OnCollision(runtime).remove(died);
+        return std::max(deathScore, 0);
+    }
+
     reeftest::TestFolder folder_{"reefrun-best-run"};
 };
+
+// The frame of the death never waits for the disk: with the disk stuck the frames go on, and the
+// text the writer was holding is that run; with the disk well the run reaches it, nobody waiting.
+TEST_F(BestRunTest, TheBestRunGoesToTheDiskBehindTheFramesOfItsDeath) {
+    for (const bool stuck : {true, false}) {
+        SCOPED_TRACE(stuck ? "a stuck disk" : "a working disk");
+        std::filesystem::remove_all(folder());
+        std::filesystem::create_directories(folder());
+        std::filesystem::path temporary = kept();
+        temporary += ".tmp";
+        if (stuck) {
+            ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0);  // the writer hangs opening it
+        }
+        reefrun::GameSession session(options(), kAssets);
+        engine::Runtime& runtime = session.runtime();
+        runtime.log().setEcho(false);
+        int deathScore = 0;
+        {
+            reeftest::Watchdog unstick([&] { reeftest::drainFifo(temporary); });
+            deathScore = playToTheFirstBest(runtime);
+            runtime.runFrames(2);
+            EXPECT_FALSE(stuck && unstick.cancel()) << "a frame waited for the disk";
+        }
+        ASSERT_GT(deathScore, 0);
+        const std::filesystem::path landed = folder_.path() / "landed.replay";
+        if (stuck) {
+            std::ofstream(landed, std::ios::binary) << reeftest::drainFifo(temporary);
+        } else {
+            ASSERT_TRUE(reeftest::soon([&] { return std::filesystem::exists(kept()); })) << "the run never reached the disk";
+            std::filesystem::copy_file(kept(), landed);
+        }
+        EXPECT_EQ(reefrun::Replay::read(landed).score, deathScore);
+        std::filesystem::remove(landed);
+    }
+}
 
 TEST_F(BestRunTest, TheRunIsWrittenAtTheDeathThatMakesItTheBestAndReplaysAloneToItsScore) {
     reefrun::GameSession session(options(), kAssets);
     engine::Runtime& runtime = session.runtime();
     runtime.log().setEcho(false);
-    int deathScore = -1;
-    ObstacleInteraction::OnCollision(runtime).add(engine::Delegate<>::lambda([&] {
-        if (deathScore < 0) deathScore = runtime.findObjectOfType<ScoreManager>()->Score();
-    }));
-    while (deathScore <= 0 && runtime.time().frameCount() < 30000) {
-        deathScore = deathScore == 0 ? -1 : deathScore;  // a death at 0 is no best
-        runtime.runFrames(1);
-    }
+    const int deathScore = playToTheFirstBest(runtime);
     ASSERT_GT(deathScore, 0);
     runtime.settings().flush();
     ASSERT_TRUE(std::filesystem::exists(kept())) << "written at the death, not at the end";

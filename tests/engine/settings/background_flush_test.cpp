@@ -20,7 +20,7 @@
 #include "engine/core/runtime.hpp"
 #include "engine/core/settings_store.hpp"
 #include "engine/core/settings_writer.hpp"
-#include "stuck_disk.hpp"
+#include "support/stuck_disk.hpp"
 #include "support/test_folder.hpp"
 
 namespace reeftest {
@@ -42,17 +42,6 @@ std::string readText(const fs::path& file) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// Whether `done` holds within a few seconds, looking every few milliseconds: the writer has a
-// thread of its own.
-template <class F>
-bool soon(F&& done) {
-    for (int i = 0; i < 500; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return done();
 }
 
 TEST(BackgroundFlush, AFrameNeverWaitsForAStuckDiskAndTheSaveItLostIsMadeOnceTheDiskIsBack) {

@@ -1,7 +1,7 @@
 #include "engine/core/settings_store.hpp"
 
 #include "engine/core/log.hpp"
-#include "stuck_disk.hpp"
+#include "support/stuck_disk.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

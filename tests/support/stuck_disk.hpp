@@ -1,6 +1,7 @@
 #pragma once
-// A disk that hangs, for the settings suites: the writer's temporary file made a fifo, whose
-// opening waits for a reader, and a watchdog that frees whatever would hang the test for good.
+// A disk that hangs, for the suites of what the settings store writes: the writer's temporary file
+// made a fifo, whose opening waits for a reader, a watchdog that frees whatever would hang the test
+// for good, and a wait for what the writer's thread does.
 
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +21,17 @@ inline std::string drainFifo(const std::filesystem::path& fifo) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// Whether `done` holds within a few seconds, looking every few milliseconds: the writer has a
+// thread of its own.
+template <class F>
+bool soon(F&& done) {
+    for (int i = 0; i < 500; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
 }
 
 // Runs a rescue after a while unless cancelled first, so that a test which would hang on a fifo
