@@ -10,6 +10,7 @@
 #include "app/asset_location.hpp"
 #include "app/command_line.hpp"
 #include "app/session/game_session.hpp"
+#include "app/session/session_end.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 
 int main(int argc, char** argv) {
@@ -30,12 +31,7 @@ int main(int argc, char** argv) {
         const std::filesystem::path assets =
             reefrun::findAssetRoot(reefrun::executableFolder(), std::getenv("REEFRUN_ASSETS"));
         reefrun::GameSession session(parsed.options, assets);
-        const int status = session.run();
-        if (const std::string problem = session.closeOutput(); !problem.empty()) {
-            std::fprintf(stderr, "reefrun: %s\n", problem.c_str());
-            return 1;
-        }
-        return status;
+        return reefrun::endSession(session, session.run());
     } catch (const engine::NoDisplayError&) {
         std::fputs("reefrun: no display: run with --headless, or under a display server\n", stderr);
         return 1;

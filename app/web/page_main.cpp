@@ -11,6 +11,7 @@
 
 #include "app/command_line.hpp"
 #include "app/session/game_session.hpp"
+#include "app/session/session_end.hpp"
 #include "app/web/page_options.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/backend/web/frame_ticker.hpp"
@@ -38,11 +39,12 @@ void end(PageRun* run, int status) {
     emscripten_cancel_main_loop();
     try {
         if (status == 0) status = run->session->finish();
+        // As the desktop's main() ends: the trace writes its closing line, or says why it could not.
+        status = reefrun::endSession(*run->session, status);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "reefrun: %s\n", e.what());
         status = 1;
     }
-    // The session goes as at the end of main() on the desktop: the trace writes its closing line.
     run->lifecycle.reset();
     run->session.reset();
     EM_ASM({ if (Module.reefStorageSync) Module.reefStorageSync(); });

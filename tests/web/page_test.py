@@ -219,6 +219,23 @@ class PageTest(unittest.TestCase):
         later = [fish[n] for n in sorted(fish) if n > counted + 30]
         self.assertTrue(later and later[-1] != paused[-1], "the fish did not fly on after the count")
 
+    def test_a_trace_line_the_page_cannot_write_ends_the_run_with_status_1_and_says_why(self):
+        # The page's console refuses the trace's closing line, as a full disk would a file's.
+        refuse = """(() => { const log = console.log;
+                     console.log = function (...a) {
+                       if (String(a[0]).startsWith('{"end":true')) throw new Error('refused');
+                       return log.apply(console, a); }; })();"""
+
+        async def go():
+            async with Browser(self.profile.name) as b:
+                await b.send("Page.addScriptToEvaluateOnNewDocument", source=refuse)
+                await b.open(self.url("headless&frames=120&trace=console"))
+                await b.wait_for("document.body.dataset.ended !== undefined", 60, poll=0.2)
+                return await b.evaluate("document.body.dataset.ended"), [t for _, t in b.console]
+        ended, console = run(go())
+        self.assertEqual(ended, "1")
+        self.assertIn("reefrun: cannot write the trace file -: I/O error", console)
+
     def assert_same_headless_trace(self, options):
         """A headless run of seed 7 with autoplay and `options` (name: value) traces in the page
         exactly what it traces in the desktop program."""
