@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the page into build/web/ (index.html, index.js, index.wasm, index.data): the same game
-# compiled to WebAssembly with Debian's emscripten, on libraries built from Debian's sources once
-# into a cache (scripts/web-deps.sh). `scripts/web.sh --serve [PORT]` then serves it on localhost
+# Builds the page into build/web/ (index.html, index.js, index.wasm, index.data, and the game's own
+# privacy.html beside them): the same game compiled to WebAssembly with Debian's emscripten, on
+# libraries built from Debian's sources once into a cache (scripts/web-deps.sh). `scripts/web.sh --serve [PORT]` then serves it on localhost
 # (default port 8080) and prints the address.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -26,7 +26,7 @@ emcmake cmake -S "$root" -B "$dir/cmake" -DCMAKE_BUILD_TYPE=Release "${launcher[
   -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
   -DREEF_BUILD_TESTS=OFF -DREEF_BUILD_BENCH=OFF ${REEF_CMAKE_ARGS:-} >&2
 cmake --build "$dir/cmake" -j "$jobs" >&2
-for f in index.html index.js index.wasm index.data; do cp "$dir/cmake/$f" "$dir/$f"; done
+for f in index.html index.js index.wasm index.data privacy.html; do cp "$dir/cmake/$f" "$dir/$f"; done
 echo "$dir"
 if [ $serve -eq 1 ]; then
   echo "Reef Run is served at http://localhost:$port/ (Ctrl+C stops)"

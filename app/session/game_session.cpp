@@ -159,7 +159,8 @@ void GameSession::openPlatform(const std::filesystem::path& assetRoot) {
     // The interface is laid out for portrait 9:16 at most: taller phones are filled with it, and a
     // wider window shows more of the reef's width, the interface scaled as on a 9:16 screen.
     screen().setViewShape({.maximumAspect = 9.0f / 16.0f, .fillWiderWindow = true});
-    // The game's own pages (the privacy page) are shipped with its assets, installed or not.
+    // The game's own pages (the privacy page) are shipped with its assets, installed or not (the
+    // browser's page serves them beside itself instead: app/web).
     if (auto* urls = runtime_->service<engine::UrlOpener>()) urls->setPagesFolder(assetRoot);
 }
 

@@ -1,5 +1,5 @@
-# The page: index.html with its .js, .wasm and .data (the assets and the font), nothing loaded
-# from anywhere else. Sound and pictures through SDL2 on WebGL; settings in the browser's
+# The page: index.html with its .js, .wasm and .data (the assets and the font), and the game's own
+# pages (privacy.html) beside it for the browser to open; nothing loaded from anywhere else. Sound and pictures through SDL2 on WebGL; settings in the browser's
 # IndexedDB (engine/backend/web/page_storage.js).
 add_executable(reefrun ${CMAKE_CURRENT_LIST_DIR}/page_main.cpp)
 target_link_libraries(reefrun PRIVATE app)
@@ -18,7 +18,10 @@ target_link_options(reefrun PRIVATE
   "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/engine/backend/web/page_storage.js"
   "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/assets@/assets"
   "SHELL:--exclude-file *.md"
+  "SHELL:--exclude-file */privacy.html"
   "SHELL:--preload-file ${REEF_PAGE_FONTS}/DejaVuSans.ttf@${REEF_PAGE_FONTS}/DejaVuSans.ttf"
   "SHELL:--preload-file ${REEF_PAGE_FONTS}/DejaVuSans-Bold.ttf@${REEF_PAGE_FONTS}/DejaVuSans-Bold.ttf")
 set_property(TARGET reefrun APPEND PROPERTY LINK_DEPENDS
   ${CMAKE_CURRENT_LIST_DIR}/shell.html ${PROJECT_SOURCE_DIR}/engine/backend/web/page_storage.js)
+add_custom_command(TARGET reefrun POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${PROJECT_SOURCE_DIR}/assets/privacy.html ${CMAKE_CURRENT_BINARY_DIR}/privacy.html)

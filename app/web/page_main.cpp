@@ -14,6 +14,7 @@
 #include "app/session/session_end.hpp"
 #include "app/web/page_options.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/backend/url_opener.hpp"
 #include "engine/backend/web/frame_ticker.hpp"
 #include "engine/backend/web/page_lifecycle.hpp"
 #include "engine/core/runtime.hpp"
@@ -89,6 +90,8 @@ int main() {
     auto* run = new PageRun;  // lives as long as the page, or until the run ends
     try {
         run->session = std::make_unique<reefrun::GameSession>(parsed.options, "/assets");
+        // The game's own pages (privacy.html) are served beside index.html, not packed in its data.
+        if (auto* urls = run->session->runtime().service<engine::UrlOpener>()) urls->setPagesBesideThePage();
         run->headless = parsed.options.headless;
         if (engine::SdlPlatform* window = run->session->window()) {
             run->lifecycle = std::make_unique<engine::PageLifecycle>(

@@ -61,7 +61,9 @@ std::string fileAddress(const std::filesystem::path& file) {
 
 UrlOpening UrlOpener::open(std::string_view url) {
     std::string address(url);
-    if (isPageName(url)) {
+    // Beside the page the name is the address: plain and relative, it can only reach a page of the
+    // page's own site.
+    if (isPageName(url) && !besideThePage_) {
         const std::filesystem::path file = pages_ / std::string(url);
         std::error_code error;
         if (pages_.empty() || !std::filesystem::is_regular_file(file, error)) {
@@ -69,7 +71,7 @@ UrlOpening UrlOpener::open(std::string_view url) {
             return {"the page is not installed with the game"};
         }
         address = fileAddress(file);
-    } else if (!isWebAddress(url)) {
+    } else if (!isPageName(url) && !isWebAddress(url)) {
         log_.warning("Refused to open \"" + address + "\": only http and https addresses and the game's own pages are opened");
         return {"its address is not one the game opens"};
     }

@@ -1,10 +1,11 @@
 #pragma once
 // Opens web addresses in the player's browser, and the pages shipped with the game. Only http and
 // https addresses are passed on as given; a bare page name ("privacy.html": letters, digits, '.',
-// '-', '_' and '/' between names, no "..") is one of the game's own pages, opened as the file://
-// address of that file in the pages folder the program sets, when it is there. Anything else is
-// refused with a log line, so scene data cannot launch other files or programs. Offered as the
-// runtime's UrlOpener service by the platform.
+// '-', '_' and '/' between names, no "..") is one of the game's own pages: opened as the file://
+// address of that file in the pages folder the program sets, when it is there, or, for a game in a
+// browser's page, by that name alone, which the browser resolves against the page's own address.
+// Anything else is refused with a log line, so scene data cannot launch other files or programs.
+// Offered as the runtime's UrlOpener service by the platform.
 
 #include <filesystem>
 #include <string>
@@ -32,8 +33,17 @@ public:
     explicit UrlOpener(Log& log) : log_(log) {}
     virtual ~UrlOpener() = default;
 
-    // Where the game's own pages are; none until set.
-    void setPagesFolder(std::filesystem::path folder) { pages_ = std::move(folder); }
+    // Where the game's own pages are; none until one of these is called, and the later one holds.
+    // Files in a folder:
+    void setPagesFolder(std::filesystem::path folder) {
+        pages_ = std::move(folder);
+        besideThePage_ = false;
+    }
+    // Served beside the browser's page the game runs in:
+    void setPagesBesideThePage() {
+        pages_.clear();
+        besideThePage_ = true;
+    }
 
     UrlOpening open(std::string_view url);
 
@@ -43,6 +53,7 @@ protected:
 private:
     Log& log_;
     std::filesystem::path pages_;
+    bool besideThePage_ = false;
 };
 
 }  // namespace engine

@@ -61,9 +61,8 @@ class Browser:
             await asyncio.sleep(0.05)
         else:
             raise RuntimeError("chromium did not open its DevTools port")
-        port = int(lines[0])
-        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json"))
-        page = next(t for t in targets if t["type"] == "page")
+        self.port = int(lines[0])
+        page = next(t for t in self.targets() if t["type"] == "page")
         self.socket = await websockets.connect(page["webSocketDebuggerUrl"], max_size=None)
         self._reader = asyncio.ensure_future(self._read())
         await self.send("Runtime.enable")
@@ -72,6 +71,10 @@ class Browser:
                         deviceScaleFactor=1, mobile=True)
         await self.send("Emulation.setTouchEmulationEnabled", enabled=True, maxTouchPoints=5)
         return self
+
+    def targets(self):
+        """What the browser has open (tabs among them), as its DevTools list says: type, url, title."""
+        return json.load(urllib.request.urlopen(f"http://127.0.0.1:{self.port}/json"))
 
     async def __aexit__(self, *exc):
         # Closed as a user closes it, so that its helper processes are gone with it.

@@ -219,6 +219,31 @@ class PageTest(unittest.TestCase):
         later = [fish[n] for n in sorted(fish) if n > counted + 30]
         self.assertTrue(later and later[-1] != paused[-1], "the fish did not fly on after the count")
 
+    PRIVACY_TITLE = "Reef Run — Privacy"
+
+    def test_the_privacy_option_opens_the_pages_own_privacy_page_in_a_new_tab(self):
+        async def go():
+            async with Browser(self.profile.name) as b:
+                await b.open(self.url("trace=console"))
+                await b.wait_for("window.reefFirstFrameMs !== undefined")
+                await b.tap(62, 62)  # the gear, at the top left
+                await b.wait_for_console(lambda t: '"object":"Title/Fan/Options/Privacy"' in t)
+                await asyncio.sleep(0.5)
+                await b.tap(288, 62)  # the shield, fourth of the row it fans out
+                await b.wait_for_console(lambda t: "The privacy page is open in your browser." in t, 10)
+                # Every tab but the game's, once the new one has its title (it has loaded) or time is up.
+                deadline = time.monotonic() + 30
+                while True:
+                    tabs = [t for t in b.targets() if t["type"] == "page" and not t["url"].startswith(self.server.url)]
+                    if time.monotonic() > deadline or any(t["title"] == self.PRIVACY_TITLE for t in tabs):
+                        break
+                    await asyncio.sleep(0.1)
+                self.assertEqual(b.errors, [])
+                return tabs
+        tabs = run(go())
+        self.assertEqual([t["url"] for t in tabs], [self.url().replace("index.html", "privacy.html")])
+        self.assertEqual(tabs[0]["title"], self.PRIVACY_TITLE, "the page opened did not load")
+
     def test_a_trace_line_the_page_cannot_write_ends_the_run_with_status_1_and_says_why(self):
         # The page's console refuses the trace's closing line, as a full disk would a file's.
         refuse = """(() => { const log = console.log;

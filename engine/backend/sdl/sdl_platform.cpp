@@ -11,6 +11,9 @@
 #include "engine/backend/release_service.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/core/runtime.hpp"
+#ifdef __EMSCRIPTEN__
+#include "engine/backend/web/page_new_tab.hpp"
+#endif
 
 namespace engine {
 
@@ -97,7 +100,14 @@ public:
     using UrlOpener::UrlOpener;
 
 protected:
-    bool launch(const std::string& url) override { return SDL_OpenURL(url.c_str()) == 0; }
+    bool launch(const std::string& url) override {
+#ifdef __EMSCRIPTEN__
+        return openInNewTab(url);
+#else
+        // xdg-open gets the address as its one argument, through no shell.
+        return SDL_OpenURL(url.c_str()) == 0;
+#endif
+    }
 };
 
 SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)

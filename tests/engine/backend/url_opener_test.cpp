@@ -1,4 +1,6 @@
 #include <fstream>
+#include <string>
+#include <string_view>
 
 #include "engine/backend/headless/headless_platform.hpp"
 #include "engine/core/runtime.hpp"
@@ -91,6 +93,38 @@ TEST_F(UrlOpenerTest, TheGamesOwnPagesOpenFromTheirFolderAsFileAddresses) {
         }
     }
     EXPECT_EQ(platform.urls().opened().size(), 2u);
+}
+
+// In a browser the game's own pages are served beside its page: a page name is opened as it is, a
+// relative address the browser resolves against the page's; the folder set later holds again.
+TEST_F(UrlOpenerTest, BesideThePageTheGamesOwnPagesOpenByTheirNameAlone) {
+    TestFolder made("reef-pages");
+    std::ofstream(made.path() / "privacy.html") << "<p>hello</p>";
+    struct Case {
+        const char* name;
+        const char* opened;  // the address, or what failed
+    };
+    const Case cases[] = {
+        {"privacy.html", "privacy.html"},
+        {"help/keys.html", "help/keys.html"},
+        {"../secret.html", "its address is not one the game opens"},
+        {"/etc/passwd", "its address is not one the game opens"},
+        {"//example.com/privacy.html", "its address is not one the game opens"},
+        {"javascript:alert(1)", "its address is not one the game opens"},
+        {"https://example.com/privacy", "https://example.com/privacy"},
+    };
+    opener().setPagesFolder(made.path());
+    opener().setPagesBesideThePage();
+    for (const Case& c : cases) {
+        const engine::UrlOpening result = opener().open(c.name);
+        const bool opens = std::string_view(c.opened).find(' ') == std::string_view::npos;
+        ASSERT_EQ(bool(result), opens) << c.name << ": " << result.failure;
+        EXPECT_EQ(opens ? platform.urls().opened().back() : result.failure, c.opened) << c.name;
+    }
+    opener().setPagesFolder(made.path());
+    ASSERT_TRUE(opener().open("privacy.html"));
+    EXPECT_EQ(platform.urls().opened().back(), engine::fileAddress(made.path() / "privacy.html"));
+    EXPECT_FALSE(opener().open("help/keys.html"));
 }
 
 }  // namespace
