@@ -83,7 +83,11 @@ class Browser:
         except (RuntimeError, asyncio.TimeoutError, websockets.ConnectionClosed):
             pass
         self._reader.cancel()
-        await self.socket.close()
+        # A browser that has gone may not answer the closing handshake.
+        try:
+            await self.socket.close()
+        except websockets.ConnectionClosed:
+            pass
         try:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
