@@ -29,14 +29,9 @@ constexpr int kWarmUpFrames = 3600;
 // Whether a run is in flight, told by the game's own events.
 class Flight {
 public:
-    explicit Flight(engine::Runtime& runtime) : runtime_(runtime) {
-        CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&Flight::began>(this));
-        ObstacleInteraction::OnCollision(runtime_).add(engine::Delegate<>::bind<&Flight::ended>(this));
-    }
-    ~Flight() {
-        CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&Flight::began>(this));
-        ObstacleInteraction::OnCollision(runtime_).remove(engine::Delegate<>::bind<&Flight::ended>(this));
-    }
+    explicit Flight(engine::Runtime& runtime)
+        : began_(CharacterController::OnCharacterInPlace(runtime).connect<&Flight::began>(this)),
+          ended_(ObstacleInteraction::OnCollision(runtime).connect<&Flight::ended>(this)) {}
     Flight(const Flight&) = delete;
     Flight& operator=(const Flight&) = delete;
     bool flying() const { return flying_; }
@@ -44,8 +39,9 @@ public:
 private:
     void began() { flying_ = true; }
     void ended() { flying_ = false; }
-    engine::Runtime& runtime_;
     bool flying_ = false;
+    engine::ScopedHandle began_;
+    engine::ScopedHandle ended_;
 };
 
 // The demo pilot's game, not yet warmed up.

@@ -40,7 +40,7 @@ public:
             list_.replay();
             list_.finish();
         });
-        runtime_.setService<engine::Screen>(&screen_);
+        screenService_ = runtime_.provide<engine::Screen>(&screen_);
         pointerHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "bench pointer",
                                           [this] { movePointer(); });
         ui_ = std::make_unique<engine::UiSystem>(runtime_);
@@ -76,8 +76,6 @@ public:
     }
     ~MenuScene() {
         ui_.reset();
-        runtime_.removeHook(pointerHook_);
-        for (int hook : drawHooks_) runtime_.removeHook(hook);
     }
 
     engine::Runtime& runtime() { return runtime_; }
@@ -113,11 +111,12 @@ private:
     engine::Runtime runtime_;
     engine::OffscreenTarget target_;
     engine::DrawList list_{target_.renderer()};
-    int drawHooks_[2] = {};
+    engine::ScopedHandle drawHooks_[2];
     engine::Screen screen_{540, 960};
+    engine::ScopedHandle screenService_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::vector<engine::Text*> texts_;
-    int pointerHook_ = 0;
+    engine::ScopedHandle pointerHook_;
     int step_ = 0;
 };
 

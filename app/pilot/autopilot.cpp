@@ -42,7 +42,8 @@ Autopilot::Autopilot(engine::Runtime& runtime, bool plans) : runtime_(runtime) {
     hook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides, "autopilot", [this] { steer(); });
 }
 
-Autopilot::~Autopilot() { runtime_.removeHook(hook_); }
+// Out of line: what the unique pointers hold is complete only here.
+Autopilot::~Autopilot() = default;
 
 void Autopilot::steer() {
     engine::Input& input = runtime_.input();

@@ -11,6 +11,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 class CharacterController;
 class ObstacleGenerator;
@@ -51,7 +52,7 @@ private:
     T* found(engine::Ref<T>& kept);
 
     engine::Runtime& runtime_;
-    int hook_ = 0;
+    engine::ScopedHandle hook_;
     bool startTapped_ = false;
     bool holding_ = false;
     int framesSinceTap_ = 0;

@@ -13,13 +13,9 @@ namespace {
 constexpr float kMargins[] = {0.3f, 0.2f, 0.12f, 0.06f, 0.02f, 0.0f};
 }  // namespace
 
-PerfectPilot::PerfectPilot(engine::Runtime& runtime) : runtime_(runtime) {
-    CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&PerfectPilot::onRunStarted>(this));
-}
-
-PerfectPilot::~PerfectPilot() {
-    CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&PerfectPilot::onRunStarted>(this));
-}
+PerfectPilot::PerfectPilot(engine::Runtime& runtime)
+    : runtime_(runtime),
+      runStarted_(CharacterController::OnCharacterInPlace(runtime_).connect<&PerfectPilot::onRunStarted>(this)) {}
 
 // The tilt-back's own clock is not visible from outside: it restarts at every thrust and when a run
 // begins, and runs one step a frame.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/pilot/flight_planner.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 class Runtime;
@@ -17,7 +18,6 @@ namespace reefrun {
 class PerfectPilot {
 public:
     explicit PerfectPilot(engine::Runtime& runtime);
-    ~PerfectPilot();
     PerfectPilot(const PerfectPilot&) = delete;
     PerfectPilot& operator=(const PerfectPilot&) = delete;
 
@@ -41,6 +41,7 @@ private:
     float clearance_ = 0;
     std::vector<int> plan_;  // taps, in frames from when it was found
     int framesSincePlan_ = 0;
+    engine::ScopedHandle runStarted_;
 };
 
 }  // namespace reefrun

@@ -1,5 +1,6 @@
 #include "app/replay/ghost_run.hpp"
 
+#include <array>
 #include <exception>
 #include <string>
 #include <utility>
@@ -27,15 +28,9 @@ class RunFollower {
 public:
     RunFollower(engine::Runtime& runtime, std::vector<GhostPose>& flight) : runtime_(runtime), flight_(flight) {
         hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "ghost", [this] { take(); });
-        CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&RunFollower::begin>(this));
-        ObstacleInteraction::OnCollision(runtime_).add(engine::Delegate<>::bind<&RunFollower::died>(this));
-        ScoreManager::OnScoreChange(runtime_).add(engine::Delegate<int>::bind<&RunFollower::onScore>(this));
-    }
-    ~RunFollower() {
-        ScoreManager::OnScoreChange(runtime_).remove(engine::Delegate<int>::bind<&RunFollower::onScore>(this));
-        ObstacleInteraction::OnCollision(runtime_).remove(engine::Delegate<>::bind<&RunFollower::died>(this));
-        CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&RunFollower::begin>(this));
-        runtime_.removeHook(hook_);
+        connections_ = {CharacterController::OnCharacterInPlace(runtime_).connect<&RunFollower::begin>(this),
+                        ObstacleInteraction::OnCollision(runtime_).connect<&RunFollower::died>(this),
+                        ScoreManager::OnScoreChange(runtime_).connect<&RunFollower::onScore>(this)};
     }
     RunFollower(const RunFollower&) = delete;
     RunFollower& operator=(const RunFollower&) = delete;
@@ -57,7 +52,8 @@ private:
     void onScore(int score) { score_ = score > score_ ? score : score_; }
 
     engine::Runtime& runtime_;
-    int hook_ = 0;
+    engine::ScopedHandle hook_;
+    std::array<engine::ScopedHandle, 3> connections_;
     bool started_ = false;
     engine::Ref<CharacterController> fish_;  // empty but from the run's start to its first death
     std::vector<GhostPose>& flight_;
@@ -89,9 +85,8 @@ GhostRun::GhostRun(engine::Runtime& live, const std::filesystem::path& replayFil
     hook_ = live_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kSpreadWork, "ghost", [this] { step(); });
 }
 
-GhostRun::~GhostRun() {
-    if (hook_) live_.removeHook(hook_);
-}
+// Out of line: what the unique pointers hold is complete only here.
+GhostRun::~GhostRun() = default;
 
 void GhostRun::step() {
     if (path_->complete) return;

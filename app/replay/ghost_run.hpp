@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/command_line.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "game/gameplay/ghost_path.hpp"
 
 namespace engine {
@@ -44,7 +45,7 @@ private:
     std::unique_ptr<RunFollower> follower_;
     int recordedScore_ = 0;
     long framesLeft_ = 0;
-    int hook_ = 0;
+    engine::ScopedHandle hook_;
 };
 
 }  // namespace reefrun

@@ -25,16 +25,8 @@ ReplayPlayer::ReplayPlayer(engine::Runtime& runtime, engine::SimulatedAdNetwork&
         // Before anything of the frame is looked at or drawn.
         startHook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kStateOverrides, "replay start",
                                       [this] { endOfFrame(); });
-        CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&ReplayPlayer::onInPlace>(this));
+        comesInPlace_ = CharacterController::OnCharacterInPlace(runtime_).connect<&ReplayPlayer::onInPlace>(this);
     }
-}
-
-ReplayPlayer::~ReplayPlayer() {
-    if (replay_.runStart) {
-        CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&ReplayPlayer::onInPlace>(this));
-        runtime_.removeHook(startHook_);
-    }
-    runtime_.removeHook(hook_);
 }
 
 bool ReplayPlayer::done() const {

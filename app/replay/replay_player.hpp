@@ -10,6 +10,7 @@
 
 #include "app/replay/replay.hpp"
 #include "engine/core/math.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 class Runtime;
@@ -21,7 +22,6 @@ namespace reefrun {
 class ReplayPlayer {
 public:
     ReplayPlayer(engine::Runtime& runtime, engine::SimulatedAdNetwork& ads, const Replay& replay, engine::Vec2 viewSize);
-    ~ReplayPlayer();
     ReplayPlayer(const ReplayPlayer&) = delete;
     ReplayPlayer& operator=(const ReplayPlayer&) = delete;
 
@@ -49,8 +49,9 @@ private:
     bool inPlace_ = false;
     bool giving_ = false;
     std::string error_;
-    int hook_ = 0;
-    int startHook_ = 0;
+    engine::ScopedHandle hook_;
+    engine::ScopedHandle startHook_;
+    engine::ScopedHandle comesInPlace_;
 };
 
 }  // namespace reefrun

@@ -25,27 +25,14 @@ ReplayRecorder::ReplayRecorder(engine::Runtime& runtime, const engine::Simulated
     pressHook_ = runtime_.addHook(engine::Phase::PlatformEvents, engine::hook_order::kInputOverrides + 50, "replay recorder",
                                   [this] { record(); });
     startHook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "run start", [this] { takeStart(); });
-    ScoreManager::OnScoreChange(runtime_).add(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
-    CharacterController::OnCharacterInPlace(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::onInPlace>(this));
-    ObstacleInteraction::OnCollision(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::cut>(this));
-    DailyCourse::OnDealt(runtime_).add(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
-    DailyCourse::OnLeft(runtime_).add(engine::Delegate<>::bind<&ReplayRecorder::onLeft>(this));
+    connections_ = {ScoreManager::OnScoreChange(runtime_).connect<&ReplayRecorder::onScore>(this),
+                    CharacterController::OnCharacterInPlace(runtime_).connect<&ReplayRecorder::onInPlace>(this),
+                    ObstacleInteraction::OnCollision(runtime_).connect<&ReplayRecorder::cut>(this),
+                    DailyCourse::OnDealt(runtime_).connect<&ReplayRecorder::onDealt>(this),
+                    DailyCourse::OnLeft(runtime_).connect<&ReplayRecorder::onLeft>(this)};
     if (auto* lifecycle = runtime_.service<engine::AppLifecycle>()) {
-        lifecycle->changed.add(engine::Delegate<engine::AppState>::bind<&ReplayRecorder::onAppState>(this));
+        appState_ = lifecycle->changed().connect<&ReplayRecorder::onAppState>(this);
     }
-}
-
-ReplayRecorder::~ReplayRecorder() {
-    if (auto* lifecycle = runtime_.service<engine::AppLifecycle>()) {
-        lifecycle->changed.remove(engine::Delegate<engine::AppState>::bind<&ReplayRecorder::onAppState>(this));
-    }
-    DailyCourse::OnLeft(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::onLeft>(this));
-    DailyCourse::OnDealt(runtime_).remove(engine::Delegate<std::chrono::year_month_day>::bind<&ReplayRecorder::onDealt>(this));
-    ObstacleInteraction::OnCollision(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::cut>(this));
-    CharacterController::OnCharacterInPlace(runtime_).remove(engine::Delegate<>::bind<&ReplayRecorder::onInPlace>(this));
-    ScoreManager::OnScoreChange(runtime_).remove(engine::Delegate<int>::bind<&ReplayRecorder::onScore>(this));
-    runtime_.removeHook(startHook_);
-    runtime_.removeHook(pressHook_);
 }
 
 void ReplayRecorder::record() {

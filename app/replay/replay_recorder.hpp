@@ -5,6 +5,7 @@
 // (a run starts at score 0; a revive goes on with it), where it started and its presses. The whole
 // sitting is kept too when asked for (--record), its presses in a temporary file.
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 #include "app/replay/press_journal.hpp"
 #include "app/replay/replay.hpp"
 #include "engine/backend/app_state.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 class Runtime;
@@ -24,7 +26,6 @@ class ReplayRecorder {
 public:
     // `start` says what the sitting began with; presses, frames and score are filled in as it goes.
     ReplayRecorder(engine::Runtime& runtime, const engine::SimulatedAdNetwork& ads, Replay start, bool wholeSitting);
-    ~ReplayRecorder();
     ReplayRecorder(const ReplayRecorder&) = delete;
     ReplayRecorder& operator=(const ReplayRecorder&) = delete;
 
@@ -67,8 +68,10 @@ private:
     std::vector<std::pair<std::string, int>> runSettings_;
     std::vector<ReplayPress> runPresses_;
     bool runHeld_ = false;
-    int pressHook_ = 0;
-    int startHook_ = 0;
+    engine::ScopedHandle pressHook_;
+    engine::ScopedHandle startHook_;
+    std::array<engine::ScopedHandle, 5> connections_;
+    engine::ScopedHandle appState_;
 };
 
 }  // namespace reefrun

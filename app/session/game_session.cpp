@@ -218,7 +218,7 @@ void GameSession::addTrace() {
     adsEvents_ = std::make_unique<AdsTrace>(*runtime_, *trace_, services_->ads());
     if (auto* audio = runtime_->service<engine::AudioBackend>()) {
         tracedAudio_ = std::make_unique<TracedAudio>(*audio, *trace_);
-        runtime_->setService<engine::AudioBackend>(tracedAudio_.get());
+        tracedAudioService_ = runtime_->provide<engine::AudioBackend>(tracedAudio_.get());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/command_line.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 class Runtime;
@@ -106,6 +107,7 @@ private:
     std::unique_ptr<engine::SceneLoading> scenes_;
     std::unique_ptr<TraceWriter> trace_;
     std::unique_ptr<TracedAudio> tracedAudio_;
+    engine::ScopedHandle tracedAudioService_;
     std::unique_ptr<GameEventTrace> gameEvents_;
     std::unique_ptr<AdsTrace> adsEvents_;
     long scenarioEnd_ = 0;

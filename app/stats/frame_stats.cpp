@@ -23,8 +23,6 @@ FrameStats::FrameStats(engine::Runtime& runtime, const engine::Screen& screen, s
 FrameStats::~FrameStats() {
     // A short run (or a headless one, which takes far less than a second) still gets its line.
     if (frames_ > 0) report(Clock::now());
-    runtime_.removeHook(beginHook_);
-    runtime_.removeHook(endHook_);
 }
 
 void FrameStats::beginFrame() { frameStart_ = Clock::now(); }

@@ -12,6 +12,8 @@
 #include <chrono>
 #include <cstdio>
 
+#include "engine/core/scoped_handle.hpp"
+
 namespace engine {
 class Runtime;
 class Screen;
@@ -37,8 +39,8 @@ private:
     engine::Runtime& runtime_;
     const engine::Screen& screen_;
     std::FILE* out_;
-    int beginHook_ = 0;
-    int endHook_ = 0;
+    engine::ScopedHandle beginHook_;
+    engine::ScopedHandle endHook_;
     Clock::time_point frameStart_{};
     Clock::time_point windowStart_{};
     long long heapAtWindowStart_ = 0;

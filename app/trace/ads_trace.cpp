@@ -34,8 +34,6 @@ AdsTrace::AdsTrace(engine::Runtime& runtime, TraceWriter& trace, const engine::S
     hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders - 1, "ads trace", [this] { look(); });
 }
 
-AdsTrace::~AdsTrace() { runtime_.removeHook(hook_); }
-
 void AdsTrace::look() {
     if (const auto* handler = Notifications::NotificationHandler::Instance(runtime_)) {
         std::string now = describe(handler->CurrentData());

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/scoped_handle.hpp"
+
 namespace engine {
 class Runtime;
 class SimulatedAdNetwork;
@@ -18,7 +20,6 @@ class TraceWriter;
 class AdsTrace {
 public:
     AdsTrace(engine::Runtime& runtime, TraceWriter& trace, const engine::SimulatedAdNetwork& ads);
-    ~AdsTrace();
     AdsTrace(const AdsTrace&) = delete;
     AdsTrace& operator=(const AdsTrace&) = delete;
 
@@ -30,7 +31,7 @@ private:
     const engine::SimulatedAdNetwork& ads_;
     std::string notification_;
     bool cardUp_ = false;
-    int hook_ = 0;
+    engine::ScopedHandle hook_;
 };
 
 }  // namespace reefrun

@@ -13,36 +13,15 @@
 
 namespace reefrun {
 
-namespace {
-template <auto Method>
-engine::Delegate<> bound(GameEventTrace* self) {
-    return engine::Delegate<>::bind<Method>(self);
-}
-}  // namespace
-
 GameEventTrace::GameEventTrace(engine::Runtime& runtime, TraceWriter& trace) : runtime_(runtime), trace_(trace) {
-    CharacterController::OnCharacterInPlace(runtime_) += bound<&GameEventTrace::onCharacterInPlace>(this);
-    ObstacleInteraction::OnCollision(runtime_) += bound<&GameEventTrace::onCollision>(this);
-    ObstacleInteraction::OnTriggerExit(runtime_) += bound<&GameEventTrace::onTriggerExit>(this);
-    UI::MusicToggle::OnMusicToggled(runtime_) += engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
-    ScoreManager::OnScoreChange(runtime_) += engine::Delegate<int>::bind<&GameEventTrace::onScoreChange>(this);
-    ScoreManager::OnHighScoreChange(runtime_) += engine::Delegate<int>::bind<&GameEventTrace::onHighScoreChange>(this);
+    connections_ = {CharacterController::OnCharacterInPlace(runtime_).connect<&GameEventTrace::onCharacterInPlace>(this),
+                    ObstacleInteraction::OnCollision(runtime_).connect<&GameEventTrace::onCollision>(this),
+                    ObstacleInteraction::OnTriggerExit(runtime_).connect<&GameEventTrace::onTriggerExit>(this),
+                    UI::MusicToggle::OnMusicToggled(runtime_).connect<&GameEventTrace::onMusicToggled>(this),
+                    ScoreManager::OnScoreChange(runtime_).connect<&GameEventTrace::onScoreChange>(this),
+                    ScoreManager::OnHighScoreChange(runtime_).connect<&GameEventTrace::onHighScoreChange>(this)};
     hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 2, "game event trace",
                              [this] { followNewObstacles(); });
-}
-
-GameEventTrace::~GameEventTrace() {
-    runtime_.removeHook(hook_);
-    CharacterController::OnCharacterInPlace(runtime_) -= bound<&GameEventTrace::onCharacterInPlace>(this);
-    ObstacleInteraction::OnCollision(runtime_) -= bound<&GameEventTrace::onCollision>(this);
-    ObstacleInteraction::OnTriggerExit(runtime_) -= bound<&GameEventTrace::onTriggerExit>(this);
-    UI::MusicToggle::OnMusicToggled(runtime_) -= engine::Delegate<bool>::bind<&GameEventTrace::onMusicToggled>(this);
-    ScoreManager::OnScoreChange(runtime_) -= engine::Delegate<int>::bind<&GameEventTrace::onScoreChange>(this);
-    ScoreManager::OnHighScoreChange(runtime_) -= engine::Delegate<int>::bind<&GameEventTrace::onHighScoreChange>(this);
-    const auto listener = engine::Delegate<Obstacle&>::bind<&GameEventTrace::onResetMarkPassed>(this);
-    for (const auto& obstacle : followed_) {
-        if (obstacle) obstacle->OnResetMarkPassed() -= listener;
-    }
 }
 
 void GameEventTrace::onCharacterInPlace() { trace_.event("OnCharacterInPlace"); }
@@ -65,11 +44,10 @@ void GameEventTrace::followNewObstacles() {
     found_.clear();
     runtime_.findObjectsOfType(found_);
     for (Obstacle* o : found_) {
-        const bool known = std::any_of(followed_.begin(), followed_.end(),
-                                       [o](const engine::Ref<Obstacle>& r) { return r.get() == o; });
+        const bool known =
+            std::any_of(followed_.begin(), followed_.end(), [o](const Followed& f) { return f.obstacle.get() == o; });
         if (known) continue;
-        o->OnResetMarkPassed() += engine::Delegate<Obstacle&>::bind<&GameEventTrace::onResetMarkPassed>(this);
-        followed_.emplace_back(o);
+        followed_.push_back({engine::Ref<Obstacle>(o), o->OnResetMarkPassed().connect<&GameEventTrace::onResetMarkPassed>(this)});
     }
 }
 

@@ -3,10 +3,12 @@
 // passed obstacle, the score and the best, the sound switch) and each obstacle reaching its reset
 // mark.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 class Obstacle;
 
@@ -21,7 +23,6 @@ class TraceWriter;
 class GameEventTrace {
 public:
     GameEventTrace(engine::Runtime& runtime, TraceWriter& trace);
-    ~GameEventTrace();
     GameEventTrace(const GameEventTrace&) = delete;
     GameEventTrace& operator=(const GameEventTrace&) = delete;
 
@@ -38,9 +39,14 @@ private:
 
     engine::Runtime& runtime_;
     TraceWriter& trace_;
-    std::vector<engine::Ref<Obstacle>> followed_;
+    struct Followed {
+        engine::Ref<Obstacle> obstacle;
+        engine::ScopedHandle resetMarkPassed;
+    };
+    std::vector<Followed> followed_;
     std::vector<Obstacle*> found_;
-    int hook_ = 0;
+    engine::ScopedHandle hook_;
+    std::array<engine::ScopedHandle, 6> connections_;
 };
 
 }  // namespace reefrun

@@ -49,12 +49,12 @@ TraceWriter::TraceWriter(engine::Runtime& runtime, const std::string& file, std:
     : runtime_(runtime), name_(file), out_(file == "-" ? stdout : openTraceFile(file)), ownsFile_(file != "-"),
       state_(std::make_unique<State>()) {
     state_->objects = std::move(objects);
-    logListenerId_ = runtime_.log().addListener(
+    logListener_ = runtime_.log().addListener(
         [this](engine::LogLevel, std::string_view line) { state_->log.push_back(std::string(line)); });
     runtime_.settings().setWriteObserver([this](std::string_view key, int value) {
         state_->settings.push_back({{"key", std::string(key)}, {"value", value}});
     });
-    hookId_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 1, "trace", [this] { endFrame(); });
+    hook_ = runtime_.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders + 1, "trace", [this] { endFrame(); });
 }
 
 TraceWriter::~TraceWriter() { close(); }
@@ -62,8 +62,8 @@ TraceWriter::~TraceWriter() { close(); }
 std::string TraceWriter::close() {
     if (!closed_) {
         closed_ = true;
-        runtime_.removeHook(hookId_);
-        runtime_.log().removeListener(logListenerId_);
+        hook_.reset();
+        logListener_.reset();
         runtime_.settings().setWriteObserver(nullptr);
         // What came after the last frame (objects going away, their sounds and lines) closes the trace.
         json line = pending();

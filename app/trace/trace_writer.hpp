@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/scoped_handle.hpp"
+
 namespace engine {
 class Runtime;
 }
@@ -49,8 +51,8 @@ private:
     bool closed_ = false;
     std::string problem_;  // why the first line that failed did
     std::unique_ptr<State> state_;
-    int hookId_ = 0;
-    int logListenerId_ = 0;
+    engine::ScopedHandle hook_;
+    engine::ScopedHandle logListener_;
 };
 
 }  // namespace reefrun

@@ -9,7 +9,7 @@ const char* appStateName(AppState state) { return state == AppState::Background 
 void AppLifecycle::set(AppState state) {
     if (state == state_) return;
     state_ = state;
-    changed.raise(state);
+    changed_.raise(state);
     if (state == AppState::Background && settings_) settings_->requestFlush();
 }
 

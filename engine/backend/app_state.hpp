@@ -20,18 +20,19 @@ const char* appStateName(AppState state);
 class AppLifecycle {
 public:
     // `settings` (may be null) are flushed at every move to the background, once the listeners of
-    // `changed` have stored what they keep.
+    // changed() have stored what they keep.
     explicit AppLifecycle(SettingsStore* settings = nullptr) : settings_(settings) {}
 
     AppState state() const { return state_; }
     // Raised with the new state, only when it changes.
-    Event<AppState> changed;
+    EventSink<AppState> changed() { return changed_; }
 
     // Platform side.
     void set(AppState state);
 
 private:
     SettingsStore* settings_;
+    Event<AppState> changed_;
     AppState state_ = AppState::Foreground;
 };
 

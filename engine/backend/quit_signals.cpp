@@ -30,7 +30,6 @@ QuitSignals::QuitSignals(Runtime& runtime)
 QuitSignals::~QuitSignals() {
     sigaction(SIGINT, &previousInterrupt_, nullptr);
     sigaction(SIGTERM, &previousTerminate_, nullptr);
-    runtime_.removeHook(hook_);
 }
 
 }  // namespace engine

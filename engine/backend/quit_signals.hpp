@@ -5,6 +5,8 @@
 
 #include <csignal>
 
+#include "engine/core/scoped_handle.hpp"
+
 namespace engine {
 
 class Runtime;
@@ -18,7 +20,7 @@ public:
 
 private:
     Runtime& runtime_;
-    int hook_;
+    ScopedHandle hook_;
     struct sigaction previousInterrupt_ {};
     struct sigaction previousTerminate_ {};
 };

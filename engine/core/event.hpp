@@ -6,9 +6,14 @@
 // walks the list as it was when it began. Adding appends one callback, or another event's whole
 // list as one run; removing takes out the last occurrence of exactly that callback or run, or
 // nothing. Raising an empty event does nothing. Raising allocates nothing.
+//
+// Listeners connect through the event's sink and hold the ScopedHandle they get: it takes out
+// exactly the callback it put in, whatever else was added or removed meanwhile, and may outlive the
+// event (it then does nothing).
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -19,11 +24,14 @@
 
 #include "engine/core/exception_text.hpp"
 #include "engine/core/portable.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 
-// A callback that compares equal to another made from the same object and member function, so a
-// component can remove what it added.
+// A callback that compares equal to another made from the same object and member function, so an
+// event's owner can remove what it added. One bound to an object keeps a plain pointer to it: a
+// listener connects it through a sink and keeps the handle as its own member, so that its death
+// disconnects it.
 template <class... Args>
 class Delegate {
 public:
@@ -68,22 +76,40 @@ template <class... Args>
 class Event {
 public:
     using Callback = Delegate<Args...>;
-    using List = std::vector<Callback>;
+    struct Entry {
+        Callback callback;
+        std::uint64_t connection = 0;  // the handle's, for a connected one
+        // Removing by callback or run does not look at who connected it.
+        bool operator==(const Entry& o) const { return callback == o.callback; }
+    };
+    using List = std::vector<Entry>;
 
     Event() = default;
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
-    void add(const Callback& callback) { addRun(&callback, 1); }
+    void add(const Callback& callback) {
+        const Entry entry{callback};
+        addRun(&entry, 1, false);
+    }
     // Appends `other`'s callbacks, as they are now, as one run.
     void add(const Event& other) {
         const auto run = other.snapshot();
-        if (run) addRun(run->data(), run->size());
+        if (run) addRun(run->data(), run->size(), true);
     }
-    void remove(const Callback& callback) { removeRun(&callback, 1); }
+    void remove(const Callback& callback) {
+        const Entry entry{callback};
+        removeRun(&entry, 1);
+    }
     void remove(const Event& other) {
         const auto run = other.snapshot();
         if (run) removeRun(run->data(), run->size());
+    }
+    // Appends `callback` until the handle is destroyed or reset, which takes out this one entry.
+    ScopedHandle connect(const Callback& callback) {
+        const Entry entry{callback, nextConnection_.fetch_add(1, std::memory_order_relaxed)};
+        addRun(&entry, 1, false);
+        return ScopedHandle(self_, &disconnect, entry.connection);
     }
     Event& operator+=(const Callback& c) { add(c); return *this; }
     Event& operator-=(const Callback& c) { remove(c); return *this; }
@@ -96,9 +122,9 @@ public:
         if (!list) return;
         std::exception_ptr first;
         std::size_t failed = 0;
-        for (const Callback& c : *list) {
+        for (const Entry& e : *list) {
             try {
-                c(args...);
+                e.callback(args...);
             } catch (...) {
                 if (failed++ == 0) first = std::current_exception();
             }
@@ -122,7 +148,12 @@ private:
         throw std::runtime_error(std::to_string(failed) + " listeners failed; the first: " + describeException(first));
     }
 
-    void addRun(const Callback* run, std::size_t n) {
+    static void disconnect(void* event, std::uint64_t connection) {
+        static_cast<Event*>(event)->removeConnection(connection);
+    }
+
+    // A run copied from another event keeps none of its connections: those are the other's.
+    void addRun(const Entry* run, std::size_t n, bool copied) {
         if (n == 0) return;
         auto current = list_.load(std::memory_order_acquire);
         std::shared_ptr<const List> next;
@@ -130,10 +161,13 @@ private:
             auto grown = std::make_shared<List>();
             if (current) *grown = *current;
             grown->insert(grown->end(), run, run + n);
+            if (copied) {
+                for (auto e = grown->end() - std::ptrdiff_t(n); e != grown->end(); ++e) e->connection = 0;
+            }
             next = std::move(grown);
         } while (!list_.compare_exchange_weak(current, next, std::memory_order_acq_rel));
     }
-    void removeRun(const Callback* run, std::size_t n) {
+    void removeRun(const Entry* run, std::size_t n) {
         if (n == 0) return;
         auto current = list_.load(std::memory_order_acquire);
         std::shared_ptr<const List> next;
@@ -155,12 +189,30 @@ private:
             next = shrunk->empty() ? nullptr : std::shared_ptr<const List>(std::move(shrunk));
         } while (!list_.compare_exchange_weak(current, next, std::memory_order_acq_rel));
     }
+    void removeConnection(std::uint64_t connection) {
+        auto current = list_.load(std::memory_order_acquire);
+        std::shared_ptr<const List> next;
+        do {
+            if (!current) return;
+            const auto at = std::find_if(current->begin(), current->end(),
+                                         [connection](const Entry& e) { return e.connection == connection; });
+            if (at == current->end()) return;
+            auto shrunk = std::make_shared<List>();
+            shrunk->reserve(current->size() - 1);
+            shrunk->insert(shrunk->end(), current->begin(), at);
+            shrunk->insert(shrunk->end(), at + 1, current->end());
+            next = shrunk->empty() ? nullptr : std::shared_ptr<const List>(std::move(shrunk));
+        } while (!list_.compare_exchange_weak(current, next, std::memory_order_acq_rel));
+    }
 
     AtomicSharedPtr<const List> list_;
+    std::atomic<std::uint64_t> nextConnection_{1};
+    // What connection handles point to; it goes first, so a handle that outlives the event does nothing.
+    const std::shared_ptr<Event> self_{this, [](Event*) {}};
 };
 
-// The connect-only side of an event, which its owner hands out: listeners add and remove, only the
-// owner (who holds the Event itself) raises.
+// The connect-only side of an event, which its owner hands out: listeners connect and hold the
+// handle (dropping it disconnects), only the owner (who holds the Event itself) raises or clears.
 template <class... Args>
 class EventSink {
 public:
@@ -168,12 +220,12 @@ public:
 
     EventSink(Event<Args...>& event) : event_(&event) {}
 
-    void add(const Callback& callback) const { event_->add(callback); }
-    void add(const EventSink& other) const { event_->add(*other.event_); }
-    void remove(const Callback& callback) const { event_->remove(callback); }
-    void remove(const EventSink& other) const { event_->remove(*other.event_); }
-    const EventSink& operator+=(const Callback& c) const { add(c); return *this; }
-    const EventSink& operator-=(const Callback& c) const { remove(c); return *this; }
+    ScopedHandle connect(const Callback& callback) const { return event_->connect(callback); }
+    // `Method` of `object`, which keeps the handle.
+    template <auto Method, class C>
+    ScopedHandle connect(C* object) const {
+        return connect(Callback::template bind<Method>(object));
+    }
 
     bool empty() const { return event_->empty(); }
     std::size_t size() const { return event_->size(); }

@@ -6,11 +6,13 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/listener_list.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 
@@ -19,6 +21,10 @@ enum class LogLevel { Info, Warning, Error };
 class Log {
 public:
     using Listener = std::function<void(LogLevel, std::string_view)>;
+
+    Log() = default;
+    Log(const Log&) = delete;
+    Log& operator=(const Log&) = delete;
 
     void info(std::string_view line) { write(LogLevel::Info, line); }
     void warning(std::string_view line) { write(LogLevel::Warning, line); }
@@ -33,15 +39,22 @@ public:
     void clearLines() { lines_.clear(); }
     void setHistoryLimit(std::size_t lines) { historyLimit_ = lines; }
     static constexpr std::size_t kDefaultHistoryLimit = 1000;
-    int addListener(Listener listener) { return listeners_.add(std::move(listener)); }
-    void removeListener(int id) { listeners_.remove(id); }
+    // `listener` hears every line from now on, until the handle goes.
+    ScopedHandle addListener(Listener listener) {
+        const int id = listeners_.add(std::move(listener));
+        return ScopedHandle(self_, &removeListener, std::uint64_t(id));
+    }
 
 private:
+    static void removeListener(void* log, std::uint64_t id) { static_cast<Log*>(log)->listeners_.remove(int(id)); }
+
     bool echo_ = true;
     bool recording_ = true;
     std::size_t historyLimit_ = kDefaultHistoryLimit;
     std::vector<std::string> lines_;
     ListenerList<Listener> listeners_;
+    // What listener handles point to; it goes first.
+    const std::shared_ptr<Log> self_{this, [](Log*) {}};
 };
 
 }  // namespace engine

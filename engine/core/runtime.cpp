@@ -32,6 +32,7 @@ Runtime::~Runtime() {
     destroyAllObjects();
     freeDestroyed();
     scenes_.clear();
+    self_.reset();
     // Newest first: a later local may refer to an earlier one.
     while (!locals_.empty()) locals_.pop_back();
 }
@@ -432,14 +433,16 @@ void Runtime::freeDestroyed() {
     deadScenes_.clear();
 }
 
-int Runtime::addHook(Phase phase, int order, std::string name, Hook hook) {
+ScopedHandle Runtime::addHook(Phase phase, int order, std::string name, Hook hook) {
     HookEntry entry{nextHookId_++, phase, order, std::move(name), std::move(hook)};
     const int id = entry.id;
     // Inserting now would move the hook being called and shift the pass.
     if (hookPasses_ > 0) addedHooks_.push_back(std::move(entry));
     else insertHook(std::move(entry));
-    return id;
+    return ScopedHandle(self_, &unhook, std::uint64_t(id));
 }
+
+void Runtime::unhook(void* runtime, std::uint64_t id) { static_cast<Runtime*>(runtime)->removeHook(int(id)); }
 
 void Runtime::insertHook(HookEntry entry) {
     const auto after = std::upper_bound(hooks_.begin(), hooks_.end(), entry, [](const HookEntry& a, const HookEntry& b) {

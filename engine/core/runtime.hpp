@@ -25,6 +25,7 @@
 #include "engine/core/random.hpp"
 #include "engine/core/routine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/core/settings_store.hpp"
 #include "engine/core/tick_list.hpp"
 #include "engine/core/time.hpp"
@@ -138,10 +139,9 @@ public:
     std::size_t tickedComponentCount() const { return ticking_.size(); }
     using Hook = std::function<void()>;
     // `hook` runs in `phase` of every frame at `order` within it (lower first, equal orders in the
-    // order added); `name` is for log lines. A hook added while its phase runs first runs the next
-    // time. The id is for removeHook.
-    int addHook(Phase phase, int order, std::string name, Hook hook);
-    void removeHook(int id);
+    // order added) until the handle goes; `name` is for log lines. A hook added while its phase
+    // runs first runs the next time; one let go while its phase runs is skipped from then on.
+    ScopedHandle addHook(Phase phase, int order, std::string name, Hook hook);
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
 
@@ -188,10 +188,13 @@ public:
     }
 
     // ---- Services of the platform (physics world, audio, ads, ...), looked up by type ----
-    // One T* per T; null takes it away.
+    // Makes `service` the one T until the handle goes, unless another is provided in the meantime.
     template <class T>
-    void setService(T* service) {
-        local<ServiceSlot<T>>().service = service;
+    ScopedHandle provide(T* service) {
+        ServiceSlot<T>& slot = local<ServiceSlot<T>>();
+        slot.service = service;
+        slot.serial = ++nextServiceSerial_;
+        return ScopedHandle(self_, &withdrawService<T>, slot.serial);
     }
     template <class T>
     T* service() const {
@@ -242,6 +245,13 @@ private:
     void runInvokes();
     void freeDestroyed();
     void runHooks(Phase phase);
+    void removeHook(int id);
+    static void unhook(void* runtime, std::uint64_t id);
+    template <class T>
+    static void withdrawService(void* runtime, std::uint64_t serial) {
+        auto* slot = static_cast<Runtime*>(runtime)->findLocal<ServiceSlot<T>>();
+        if (slot && slot->serial == serial) slot->service = nullptr;
+    }
     std::uint64_t nextPoseStamp() { return ++poseClock_; }
 
     // First, so that it goes last: every object gives its id back on the way out.
@@ -307,9 +317,14 @@ private:
     template <class T>
     struct ServiceSlot {
         T* service = nullptr;
+        std::uint64_t serial = 0;  // of the provide that put it there
     };
+    std::uint64_t nextServiceSerial_ = 0;
     int lifecycleHolds_ = 0;
     bool quitRequested_ = false;
+    // What the handles of hooks and services point to; gone before the hooks and the services, so
+    // a handle that outlives them undoes nothing.
+    std::shared_ptr<Runtime> self_{this, [](Runtime*) {}};
 };
 
 template <class F>

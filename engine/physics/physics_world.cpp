@@ -76,12 +76,13 @@ PhysicsWorld::PhysicsWorld(Runtime& runtime)
     dispatching_.reserve(64);
     listeners_.reserve(16);
     hook_ = runtime_.addHook(Phase::Physics, hook_order::kPhysics, "physics", [this] { advance(runtime_.time().deltaTime()); });
-    runtime_.setService<PhysicsWorld>(this);
+    service_ = runtime_.provide<PhysicsWorld>(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    runtime_.removeHook(hook_);
-    if (runtime_.service<PhysicsWorld>() == this) runtime_.setService<PhysicsWorld>(nullptr);
+    // Withdrawn first: a collider told of its exits below may look for a world.
+    service_.reset();
+    hook_.reset();
     // Components that outlive the world must not reach into freed Box2D memory.
     const auto colliders = colliders_;
     for (Collider2D* c : colliders) c->detach();

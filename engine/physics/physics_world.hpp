@@ -17,6 +17,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 class b2World;
 class b2Body;
@@ -115,7 +116,8 @@ private:
     float teleportSpeed_ = 100;
     int stepsLastAdvance_ = 0;
     bool stepping_ = false;
-    int hook_ = 0;
+    ScopedHandle hook_;
+    ScopedHandle service_;
 };
 
 }  // namespace engine

@@ -38,7 +38,7 @@ public:
     virtual void showAppOpen() = 0;
 
     // Raised on the main thread with each change of the application's state.
-    Event<AppState>& appStateChanged() { return appStateChanged_; }
+    EventSink<AppState> appStateChanged() { return appStateChanged_; }
     AppState appState() const { return appState_; }
     // The platform's app state is fed in here (SimulatedServices forwards the AppLifecycle service);
     // repeats of the current state are not changes. Values outside AppState are std::out_of_range

@@ -14,14 +14,10 @@ bool isPlainName(std::string_view name) {
 }  // namespace
 
 SceneLoading::SceneLoading(Runtime& runtime, SceneLoadingOptions options) : runtime_(runtime), options_(std::move(options)) {
-    runtime_.setService<SceneLoading>(this);
+    service_ = runtime_.provide<SceneLoading>(this);
     hook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kSceneLoading, "scene loading", [this] { pump(); });
 }
 
-SceneLoading::~SceneLoading() {
-    runtime_.removeHook(hook_);
-    if (runtime_.service<SceneLoading>() == this) runtime_.setService<SceneLoading>(nullptr);
-}
 
 std::filesystem::path SceneLoading::scenePath(std::string_view name) const {
     return options_.assetRoot / "scenes" / (std::string(name) + ".json");

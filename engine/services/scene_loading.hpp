@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/scoped_handle.hpp"
 #include "engine/scene/scene_loader.hpp"
 
 namespace engine {
@@ -58,7 +59,6 @@ class SceneLoading {
 public:
     // Registers itself as `runtime`'s SceneLoading service; must not outlive the runtime.
     explicit SceneLoading(Runtime& runtime, SceneLoadingOptions options = {});
-    ~SceneLoading();
     SceneLoading(const SceneLoading&) = delete;
     SceneLoading& operator=(const SceneLoading&) = delete;
 
@@ -97,7 +97,8 @@ private:
 
     Runtime& runtime_;
     SceneLoadingOptions options_;
-    int hook_ = 0;
+    ScopedHandle hook_;
+    ScopedHandle service_;
     std::vector<std::unique_ptr<Pending>> pending_;
 };
 

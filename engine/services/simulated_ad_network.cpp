@@ -33,7 +33,6 @@ SimulatedAdNetwork::SimulatedAdNetwork(Runtime& runtime, SimulatedOverlay& overl
       hook_(runtime.addHook(Phase::PlatformEvents, hook_order::kAdNetwork + 1, "simulated ad network", [this] { tick(); })) {}
 
 SimulatedAdNetwork::~SimulatedAdNetwork() {
-    runtime_.removeHook(hook_);
     overlay_.close(*this);
 }
 

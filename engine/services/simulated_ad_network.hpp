@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/services/ads_options.hpp"
 #include "engine/services/ads_package.hpp"
 #include "engine/services/simulated_callback_queue.hpp"
@@ -106,7 +107,7 @@ private:
     bool initialised_ = false;
     Loadings loading_{};
     std::optional<Showing> showing_;
-    int hook_;
+    ScopedHandle hook_;
 };
 
 }  // namespace engine

@@ -10,8 +10,6 @@ SimulatedCallbackQueue::SimulatedCallbackQueue(Runtime& runtime, int order, std:
       where_(std::move(where)),
       hook_(runtime.addHook(Phase::PlatformEvents, order, "callbacks of " + where_, [this] { deliverDue(); })) {}
 
-SimulatedCallbackQueue::~SimulatedCallbackQueue() { runtime_.removeHook(hook_); }
-
 void SimulatedCallbackQueue::post(int extraFrames, std::function<void()> callback) {
     if (!callback) return;
     const std::uint64_t due = runtime_.time().frameCount() + 1 + std::uint64_t(std::max(extraFrames, 0));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 
@@ -16,7 +17,6 @@ public:
     // Delivers at `order` of the platform-events phase; `where` names the callbacks in the log line
     // of an exception that escapes one.
     SimulatedCallbackQueue(Runtime& runtime, int order, std::string where);
-    ~SimulatedCallbackQueue();
     SimulatedCallbackQueue(const SimulatedCallbackQueue&) = delete;
     SimulatedCallbackQueue& operator=(const SimulatedCallbackQueue&) = delete;
 
@@ -35,7 +35,7 @@ private:
     std::string where_;
     std::vector<Entry> entries_;
     std::vector<Entry> due_;
-    int hook_;
+    ScopedHandle hook_;
 };
 
 }  // namespace engine

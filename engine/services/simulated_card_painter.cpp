@@ -39,7 +39,8 @@ SimulatedCardPainter::SimulatedCardPainter(Runtime& runtime, SimulatedOverlay& o
       look_(std::move(look)),
       hook_(runtime.addHook(Phase::Draw, hook_order::kDrawCards, "simulated cards", [this] { draw(); })) {}
 
-SimulatedCardPainter::~SimulatedCardPainter() { runtime_.removeHook(hook_); }
+// Out of line: what the unique pointers hold is complete only here.
+SimulatedCardPainter::~SimulatedCardPainter() = default;
 
 void SimulatedCardPainter::setDrawList(DrawList* list, const std::filesystem::path& spriteFolder) {
     canvas_.reset();

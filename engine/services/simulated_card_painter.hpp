@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/services/simulated_card_look.hpp"
 
 namespace engine {
@@ -63,7 +64,7 @@ private:
     StoreNoteTexts storeNotes_;
     SimulatedCardLook look_;
     std::unique_ptr<SimulatedCardCanvas> canvas_;
-    int hook_;
+    ScopedHandle hook_;
 };
 
 }  // namespace engine

@@ -10,7 +10,6 @@ SimulatedOverlay::SimulatedOverlay(Runtime& runtime)
     : runtime_(runtime), hook_(runtime.addHook(Phase::PlatformEvents, hook_order::kAdOverlay, "ad overlay", [this] { takeInput(); })) {}
 
 SimulatedOverlay::~SimulatedOverlay() {
-    runtime_.removeHook(hook_);
     if (showing()) runtime_.time().thaw();
 }
 

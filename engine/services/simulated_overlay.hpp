@@ -10,6 +10,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/runtime.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 
@@ -64,7 +65,7 @@ private:
     Runtime& runtime_;
     std::vector<Card*> cards_;
     Vec2 screen_ = referenceSize;
-    int hook_;
+    ScopedHandle hook_;
 };
 
 }  // namespace engine

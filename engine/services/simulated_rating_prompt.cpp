@@ -15,14 +15,12 @@ RatingOptions checked(RatingOptions o) {
 }  // namespace
 
 SimulatedRatingPrompt::SimulatedRatingPrompt(Runtime& runtime, SimulatedOverlay& overlay, RatingOptions options)
-    : runtime_(runtime),
-      overlay_(overlay),
+    : overlay_(overlay),
       options_(checked(std::move(options))),
       callbacks_(runtime, hook_order::kRatingPrompt, "the rating popup's callback"),
       hook_(runtime.addHook(Phase::PlatformEvents, hook_order::kRatingPrompt + 1, "simulated rating prompt", [this] { tick(); })) {}
 
 SimulatedRatingPrompt::~SimulatedRatingPrompt() {
-    runtime_.removeHook(hook_);
     overlay_.close(*this);
 }
 

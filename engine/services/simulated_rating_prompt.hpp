@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/services/rating_options.hpp"
 #include "engine/services/rating_prompt.hpp"
 #include "engine/services/simulated_callback_queue.hpp"
@@ -46,14 +47,13 @@ private:
     void tick();
     void pointerPressed(Vec2 at) override;
 
-    Runtime& runtime_;
     SimulatedOverlay& overlay_;
     RatingOptions options_;
     SimulatedCallbackQueue callbacks_;
     RatingCardLayout layout_;
     std::optional<Closed> onClosed_;  // set while the popup shows; the callback itself may be empty
     int framesShown_ = 0;
-    int hook_;
+    ScopedHandle hook_;
 };
 
 }  // namespace engine

@@ -22,7 +22,6 @@ namespace engine {
 class SimulatedServices {
 public:
     SimulatedServices(Runtime& runtime, AdsOptions ads = {}, RatingOptions rating = {});
-    ~SimulatedServices();
     SimulatedServices(const SimulatedServices&) = delete;
     SimulatedServices& operator=(const SimulatedServices&) = delete;
 
@@ -31,12 +30,12 @@ public:
     SimulatedRatingPrompt& rating() { return rating_; }
 
 private:
-    Runtime& runtime_;
     SimulatedOverlay overlay_;
     SimulatedAdNetwork ads_;
     SimulatedRatingPrompt rating_;
-    AppLifecycle* lifecycle_;
-    Delegate<AppState> forwardAppState_;
+    ScopedHandle forwardAppState_;
+    ScopedHandle adsService_;
+    ScopedHandle ratingService_;
 };
 
 }  // namespace engine

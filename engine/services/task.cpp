@@ -7,13 +7,14 @@
 namespace engine {
 
 TaskScheduler::TaskScheduler(Runtime& runtime) : runtime_(runtime) {
-    runtime_.setService<TaskScheduler>(this);
+    service_ = runtime_.provide<TaskScheduler>(this);
     hook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kTasks, "tasks", [this] { runDue(); });
 }
 
 TaskScheduler::~TaskScheduler() {
-    runtime_.removeHook(hook_);
-    if (runtime_.service<TaskScheduler>() == this) runtime_.setService<TaskScheduler>(nullptr);
+    // Withdrawn first: the tasks destroyed below must find no scheduler that is going.
+    service_.reset();
+    hook_.reset();
     // Destroying a waiting frame destroys the tasks that await it in turn (see ~promise_type).
     for (Entry& e : queue_) e.continuation.destroy();
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/routine.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 
@@ -45,7 +46,8 @@ private:
     void runDue();
 
     Runtime& runtime_;
-    int hook_ = 0;
+    ScopedHandle hook_;
+    ScopedHandle service_;
     std::vector<Entry> queue_;
     std::vector<Entry> running_;
 };

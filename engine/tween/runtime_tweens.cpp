@@ -9,14 +9,8 @@ RuntimeTweens::RuntimeTweens(Runtime& runtime)
       manager_(shakes_, runtime.log()),
       hook_(runtime.addHook(Phase::Tweens, hook_order::kTweens, "tweens", [this] {
           manager_.update(runtime_.time().deltaTime(), runtime_.time().unscaledDeltaTime());
-      })) {
-    runtime.setService<TweenManager>(&manager_);
-}
-
-RuntimeTweens::~RuntimeTweens() {
-    runtime_.removeHook(hook_);
-    if (runtime_.service<TweenManager>() == &manager_) runtime_.setService<TweenManager>(nullptr);
-}
+      })),
+      service_(runtime.provide<TweenManager>(&manager_)) {}
 
 TweenManager& tweenManagerOf(Runtime& runtime) {
     TweenManager* manager = runtime.service<TweenManager>();

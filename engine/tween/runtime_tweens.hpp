@@ -7,6 +7,7 @@
 // shook never changes what the game draws next (a seeded run plays the same obstacles).
 
 #include "engine/core/runtime.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/tween/tween_manager.hpp"
 
 namespace engine {
@@ -14,7 +15,6 @@ namespace engine {
 class RuntimeTweens {
 public:
     explicit RuntimeTweens(Runtime& runtime);
-    ~RuntimeTweens();
     RuntimeTweens(const RuntimeTweens&) = delete;
     RuntimeTweens& operator=(const RuntimeTweens&) = delete;
 
@@ -24,7 +24,8 @@ private:
     Runtime& runtime_;
     Random shakes_;
     TweenManager manager_;
-    int hook_;
+    ScopedHandle hook_;
+    ScopedHandle service_;
 };
 
 // The tween manager serving `runtime`; throws std::logic_error when none does, so a component

@@ -17,7 +17,7 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), events_(runtime) {
     canvases_.reserve(16);
     ordered_.reserve(16);
     hits_.reserve(64);
-    runtime_.setService<UiSystem>(this);
+    service_ = runtime_.provide<UiSystem>(this);
     // Canvases enabled before the system existed.
     std::vector<Canvas*> existing;
     runtime_.findObjectsOfType(existing);
@@ -29,12 +29,6 @@ UiSystem::UiSystem(Runtime& runtime) : runtime_(runtime), events_(runtime) {
         layoutIfChanged();
         draw();
     });
-}
-
-UiSystem::~UiSystem() {
-    runtime_.removeHook(pointerHook_);
-    runtime_.removeHook(drawHook_);
-    if (runtime_.service<UiSystem>() == this) runtime_.setService<UiSystem>(nullptr);
 }
 
 void UiSystem::addCanvas(Canvas& canvas) {

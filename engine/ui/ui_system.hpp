@@ -17,6 +17,7 @@
 
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/ui/event_system.hpp"
 #include "engine/ui/graphic_raycaster.hpp"
 #include "engine/ui/ui_layout.hpp"
@@ -33,7 +34,6 @@ class Runtime;
 class UiSystem {
 public:
     explicit UiSystem(Runtime& runtime);
-    ~UiSystem();
     UiSystem(const UiSystem&) = delete;
     UiSystem& operator=(const UiSystem&) = delete;
 
@@ -72,8 +72,9 @@ private:
     std::uint64_t laidOutAtChange_ = 0;  // Runtime::watchedChanges() at the last pass
     UiViewport laidOutViewport_;
     std::uint64_t layoutPasses_ = 0;
-    int pointerHook_ = 0;
-    int drawHook_ = 0;
+    ScopedHandle pointerHook_;
+    ScopedHandle drawHook_;
+    ScopedHandle service_;
 };
 
 }  // namespace engine

@@ -34,14 +34,10 @@ void AdsAPIManager::Awake() {
     }
     _adsInitialized = package->isInitialised();
     package->initialise();
-    package->appStateChanged().add(engine::Delegate<engine::AppState>::bind<&AdsAPIManager::OnAppStateChanged>(this));
+    _appState = package->appStateChanged().connect<&AdsAPIManager::OnAppStateChanged>(this);
 }
 
-void AdsAPIManager::OnDestroy() {
-    if (engine::AdsPackage* package = runtime().service<engine::AdsPackage>()) {
-        package->appStateChanged().remove(engine::Delegate<engine::AppState>::bind<&AdsAPIManager::OnAppStateChanged>(this));
-    }
-}
+void AdsAPIManager::OnDestroy() { _appState.reset(); }
 
 void AdsAPIManager::ShowInterstitialAd(std::function<void()> onInterstitialClosed) {
     engine::AdsPackage* package = runtime().service<engine::AdsPackage>();

@@ -12,6 +12,7 @@
 #include "engine/backend/app_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "game/notifications/i_notifier.hpp"
 #include "game/notifications/notification_data.hpp"
 
@@ -64,6 +65,7 @@ private:
     engine::RoutineHandle _rewardedVideoCo;
     bool _showingInterstitial = false;
     bool _showingRewardedAd = false;
+    engine::ScopedHandle _appState;
 };
 
 }  // namespace AdsHandler

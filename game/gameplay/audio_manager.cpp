@@ -30,14 +30,11 @@ void AudioManager::Awake() {
 
 // One switch value sets both volumes: sound on means effects and music on.
 void AudioManager::OnEnable() {
-    UI::MusicToggle::OnMusicToggled(runtime()).add(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
-    UI::MusicToggle::OnMusicToggled(runtime()).add(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
+    _whileEnabled = {UI::MusicToggle::OnMusicToggled(runtime()).connect<&AudioManager::Sound>(this),
+                     UI::MusicToggle::OnMusicToggled(runtime()).connect<&AudioManager::Music>(this)};
 }
 
-void AudioManager::OnDisable() {
-    UI::MusicToggle::OnMusicToggled(runtime()).remove(engine::Delegate<bool>::bind<&AudioManager::Sound>(this));
-    UI::MusicToggle::OnMusicToggled(runtime()).remove(engine::Delegate<bool>::bind<&AudioManager::Music>(this));
-}
+void AudioManager::OnDisable() { _whileEnabled = {}; }
 
 void AudioManager::Sound(bool toggle) {
     if (_effects) _effects->setVolume(toggle ? 1.0f : 0.0f);

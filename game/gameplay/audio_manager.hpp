@@ -3,10 +3,12 @@
 // looping source for the music. Reached through Instance; follows the sound switch, which mutes
 // or unmutes both sources together. Volumes are exactly 0 or 1.
 
+#include <array>
 #include <memory>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 template <class T>
@@ -40,4 +42,5 @@ protected:
 private:
     engine::Ref<engine::AudioSource> _effects;
     engine::Ref<engine::AudioSource> _loopSound;
+    std::array<engine::ScopedHandle, 2> _whileEnabled;
 };

@@ -36,12 +36,10 @@ void CharacterController::Awake() {
     _rb2D = getComponent<engine::Rigidbody2D>();
     // Without a skin changer the fish flies on with the sprite it has.
     checkReference(_skinCustomizer, "_skinCustomizer");
-    OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
+    _inPlace = OnCharacterInPlace(runtime()).connect<&CharacterController::StartRotation>(this);
 }
 
-void CharacterController::OnDestroy() {
-    OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&CharacterController::StartRotation>(this));
-}
+void CharacterController::OnDestroy() { _inPlace.reset(); }
 
 // The fish hangs where the scene placed it until a run begins.
 void CharacterController::Start() { _rb2D->setGravityScale(0); }

@@ -11,6 +11,7 @@
 #include "engine/core/event.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "game/gameplay/i_character_controller.hpp"
 #include "game/gameplay/i_skin_customizer.hpp"
@@ -87,4 +88,5 @@ private:
     engine::Transform* _transform = nullptr;
     engine::RoutineHandle _moveCo;
     engine::RoutineHandle _resetCo;
+    engine::ScopedHandle _inPlace;
 };

@@ -31,17 +31,14 @@ void GhostFish::Awake() {
 }
 
 void GhostFish::OnEnable() {
-    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&GhostFish::StartFlying>(this));
-    ObstacleInteraction::OnCollision(runtime()).add(engine::Delegate<>::bind<&GhostFish::StopFlying>(this));
-    DailyCourse::OnDealt(runtime()).add(engine::Delegate<std::chrono::year_month_day>::bind<&GhostFish::DailyDealt>(this));
-    DailyCourse::OnLeft(runtime()).add(engine::Delegate<>::bind<&GhostFish::DailyLeft>(this));
+    _whileEnabled = {CharacterController::OnCharacterInPlace(runtime()).connect<&GhostFish::StartFlying>(this),
+                     ObstacleInteraction::OnCollision(runtime()).connect<&GhostFish::StopFlying>(this),
+                     DailyCourse::OnDealt(runtime()).connect<&GhostFish::DailyDealt>(this),
+                     DailyCourse::OnLeft(runtime()).connect<&GhostFish::DailyLeft>(this)};
 }
 
 void GhostFish::OnDisable() {
-    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&GhostFish::StartFlying>(this));
-    ObstacleInteraction::OnCollision(runtime()).remove(engine::Delegate<>::bind<&GhostFish::StopFlying>(this));
-    DailyCourse::OnDealt(runtime()).remove(engine::Delegate<std::chrono::year_month_day>::bind<&GhostFish::DailyDealt>(this));
-    DailyCourse::OnLeft(runtime()).remove(engine::Delegate<>::bind<&GhostFish::DailyLeft>(this));
+    _whileEnabled = {};
     StopFlying();
 }
 

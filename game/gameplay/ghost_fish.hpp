@@ -4,6 +4,7 @@
 // run first died or the player's fish dies; a revived run goes on without it. It never flies a
 // daily course (the best run is a normal one), until the course is left.
 
+#include <array>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "game/gameplay/ghost_path.hpp"
 
@@ -65,4 +67,5 @@ private:
     bool _daily = false;
     std::shared_ptr<const GhostPath> _path;
     engine::RoutineHandle _flyCo;
+    std::array<engine::ScopedHandle, 4> _whileEnabled;
 };

@@ -19,14 +19,11 @@ void InputManager::Awake() {
 }
 
 void InputManager::OnEnable() {
-    ObstacleInteraction::OnCollision(runtime()).add(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
-    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
+    _whileEnabled = {ObstacleInteraction::OnCollision(runtime()).connect<&InputManager::DisableInput>(this),
+                     CharacterController::OnCharacterInPlace(runtime()).connect<&InputManager::EnableInput>(this)};
 }
 
-void InputManager::OnDisable() {
-    ObstacleInteraction::OnCollision(runtime()).remove(engine::Delegate<>::bind<&InputManager::DisableInput>(this));
-    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&InputManager::EnableInput>(this));
-}
+void InputManager::OnDisable() { _whileEnabled = {}; }
 
 void InputManager::Update() {
     if (!_shouldAcceptInput) return;

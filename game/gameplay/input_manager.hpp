@@ -4,10 +4,12 @@
 // OnCollision (a fatal contact), or until a run left for the title turns it off. The press is
 // taken from the whole screen. Also fixes the target frame rate at 60.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "game/gameplay/i_character_controller.hpp"
 
 namespace engine {
@@ -36,4 +38,5 @@ private:
     // Collected once at creation: a character made later is not driven.
     std::vector<engine::Ref<ICharacterController>> _characterController;
     bool _shouldAcceptInput = false;
+    std::array<engine::ScopedHandle, 2> _whileEnabled;
 };

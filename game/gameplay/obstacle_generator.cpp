@@ -8,7 +8,6 @@
 #include "game/gameplay/obstacle.hpp"
 
 namespace {
-using ResetMarkHandler = engine::Delegate<Obstacle&>;
 // Every obstacle is a few objects with shapes; far more than a screen shows is a typing slip.
 constexpr int kMostObstacles = 1000;
 }  // namespace
@@ -39,22 +38,17 @@ void ObstacleGenerator::Awake() {
 
 // Generation is added first, so on the first run the obstacles exist before they are set moving.
 void ObstacleGenerator::OnEnable() {
-    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
-    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
+    _whileEnabled = {CharacterController::OnCharacterInPlace(runtime()).connect<&ObstacleGenerator::GenerateObstacles>(this),
+                     CharacterController::OnCharacterInPlace(runtime()).connect<&ObstacleGenerator::MoveAllObstacles>(this)};
 }
 
 void ObstacleGenerator::OnDisable() {
-    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&ObstacleGenerator::GenerateObstacles>(this));
-    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&ObstacleGenerator::MoveAllObstacles>(this));
+    _whileEnabled = {};
     stopSpeedRamp();
 }
 
 // Obstacles may outlive the generator; they must not call back into it then.
-void ObstacleGenerator::OnDestroy() {
-    for (const auto& obstacle : _obstacles) {
-        if (obstacle) obstacle->OnResetMarkPassed().remove(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
-    }
-}
+void ObstacleGenerator::OnDestroy() { _resetMarks.clear(); }
 
 void ObstacleGenerator::SetCurrentSpeed(float speed) {
     _currentSpeed = speed;
@@ -80,7 +74,7 @@ void ObstacleGenerator::SetupObstacle(engine::Vec3 position) {
     obstacle.Target = _targetToReach;
     obstacle.Speed = _currentSpeed;
     obstacle.StartPosition = position.xy();
-    obstacle.OnResetMarkPassed().add(ResetMarkHandler::bind<&ObstacleGenerator::AssignNewPositionTo>(this));
+    _resetMarks.push_back(obstacle.OnResetMarkPassed().connect<&ObstacleGenerator::AssignNewPositionTo>(this));
     _lastObstacle = &copy;
     _obstacles.emplace_back(&obstacle);
 }

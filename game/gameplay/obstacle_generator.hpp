@@ -3,11 +3,13 @@
 // at a common speed that grows step by step up to a maximum, and recycled to the right end of the
 // row when they reach the reset mark, so no obstacle is ever made or destroyed after the first run.
 
+#include <array>
 #include <vector>
 
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "game/gameplay/random_var.hpp"
 
 namespace engine {
@@ -82,7 +84,9 @@ private:
     engine::Ref<engine::SceneObject> _lastObstacle;
     // Before the first generation it is empty, so every operation simply finds no obstacles.
     std::vector<engine::Ref<Obstacle>> _obstacles;
+    std::vector<engine::ScopedHandle> _resetMarks;  // of each obstacle
     float _currentSpeed = 0;
     float _seconds = 0;
     engine::RoutineHandle _speedChangeCo;
+    std::array<engine::ScopedHandle, 2> _whileEnabled;
 };

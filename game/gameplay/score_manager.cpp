@@ -16,18 +16,13 @@ engine::EventSink<int> ScoreManager::OnHighScoreChange(engine::Runtime& runtime)
 void ScoreManager::Reflect(engine::TypeBuilder<ScoreManager>& t) { t.op<&ScoreManager::ResetScore>("ResetScore"); }
 
 void ScoreManager::OnEnable() {
-    ObstacleInteraction::OnTriggerExit(runtime()).add(engine::Delegate<>::bind<&ScoreManager::AddScore>(this));
+    _whileEnabled[0] = ObstacleInteraction::OnTriggerExit(runtime()).connect<&ScoreManager::AddScore>(this);
     if (auto* lifecycle = runtime().service<engine::AppLifecycle>()) {
-        lifecycle->changed.add(engine::Delegate<engine::AppState>::bind<&ScoreManager::OnAppStateChanged>(this));
+        _whileEnabled[1] = lifecycle->changed().connect<&ScoreManager::OnAppStateChanged>(this);
     }
 }
 
-void ScoreManager::OnDisable() {
-    ObstacleInteraction::OnTriggerExit(runtime()).remove(engine::Delegate<>::bind<&ScoreManager::AddScore>(this));
-    if (auto* lifecycle = runtime().service<engine::AppLifecycle>()) {
-        lifecycle->changed.remove(engine::Delegate<engine::AppState>::bind<&ScoreManager::OnAppStateChanged>(this));
-    }
-}
+void ScoreManager::OnDisable() { _whileEnabled = {}; }
 
 // Listeners enabled with the scene hear the loaded best; the starting score of 0 is not announced.
 void ScoreManager::Start() { SetHighScore(StoredHighScore()); }

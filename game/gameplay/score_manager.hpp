@@ -4,11 +4,13 @@
 // run is reset. A best beaten in a run that is never reset (the player leaves on the game-over
 // screen) is stored anyway when the game goes to the background or quits.
 
+#include <array>
 #include <string>
 
 #include "engine/backend/app_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 template <class T>
@@ -62,4 +64,5 @@ private:
     int _score = 0;
     int _highScore = 0;
     std::string _highScoreKey = kHighScoreKey;
+    std::array<engine::ScopedHandle, 2> _whileEnabled;
 };

@@ -20,14 +20,11 @@ std::string DailyLabel::textOf(std::chrono::year_month_day date) {
 void DailyLabel::Awake() { checkReference(_label, "_label"); }
 
 void DailyLabel::OnEnable() {
-    DailyCourse::OnDealt(runtime()).add(engine::Delegate<std::chrono::year_month_day>::bind<&DailyLabel::Dealt>(this));
-    DailyCourse::OnLeft(runtime()).add(engine::Delegate<>::bind<&DailyLabel::Left>(this));
+    _whileEnabled = {DailyCourse::OnDealt(runtime()).connect<&DailyLabel::Dealt>(this),
+                     DailyCourse::OnLeft(runtime()).connect<&DailyLabel::Left>(this)};
 }
 
-void DailyLabel::OnDisable() {
-    DailyCourse::OnDealt(runtime()).remove(engine::Delegate<std::chrono::year_month_day>::bind<&DailyLabel::Dealt>(this));
-    DailyCourse::OnLeft(runtime()).remove(engine::Delegate<>::bind<&DailyLabel::Left>(this));
-}
+void DailyLabel::OnDisable() { _whileEnabled = {}; }
 
 void DailyLabel::Dealt(std::chrono::year_month_day date) {
     if (!_label) return;

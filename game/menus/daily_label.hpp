@@ -3,11 +3,13 @@
 // "Daily · 4 Jan 2027" (the UTC date dealt); it goes when the course is left. The label starts
 // hidden in the scene; this component lives on an object that stays active, so it hears the deal.
 
+#include <array>
 #include <chrono>
 #include <string>
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/ui/text.hpp"
 
 namespace engine {
@@ -33,6 +35,7 @@ private:
     void Left();
 
     engine::Ref<engine::Text> _label;
+    std::array<engine::ScopedHandle, 2> _whileEnabled;
 };
 
 }  // namespace UI

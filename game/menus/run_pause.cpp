@@ -46,19 +46,15 @@ void RunPause::Awake() {
 }
 
 void RunPause::OnEnable() {
-    CharacterController::OnCharacterInPlace(runtime()).add(engine::Delegate<>::bind<&RunPause::RunStarted>(this));
-    ObstacleInteraction::OnCollision(runtime()).add(engine::Delegate<>::bind<&RunPause::RunEnded>(this));
+    _whileEnabled[0] = CharacterController::OnCharacterInPlace(runtime()).connect<&RunPause::RunStarted>(this);
+    _whileEnabled[1] = ObstacleInteraction::OnCollision(runtime()).connect<&RunPause::RunEnded>(this);
     if (auto* lifecycle = runtime().service<engine::AppLifecycle>()) {
-        lifecycle->changed.add(engine::Delegate<engine::AppState>::bind<&RunPause::OnAppStateChanged>(this));
+        _whileEnabled[2] = lifecycle->changed().connect<&RunPause::OnAppStateChanged>(this);
     }
 }
 
 void RunPause::OnDisable() {
-    CharacterController::OnCharacterInPlace(runtime()).remove(engine::Delegate<>::bind<&RunPause::RunStarted>(this));
-    ObstacleInteraction::OnCollision(runtime()).remove(engine::Delegate<>::bind<&RunPause::RunEnded>(this));
-    if (auto* lifecycle = runtime().service<engine::AppLifecycle>()) {
-        lifecycle->changed.remove(engine::Delegate<engine::AppState>::bind<&RunPause::OnAppStateChanged>(this));
-    }
+    _whileEnabled = {};
     // Time held by a pause that can no longer end would stay frozen for good.
     if (_paused) runtime().time().thaw();
     _paused = false;

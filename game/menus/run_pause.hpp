@@ -9,10 +9,13 @@
 // presses and Escape answers. On the game-over card Escape goes back to the title. An
 // advertisement coming up takes the quit question away: it would stay up through the ad break.
 
+#include <array>
+
 #include "engine/backend/app_state.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/core/routine.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 class Button;
@@ -82,6 +85,7 @@ private:
     bool _counting = false;
     engine::RoutineHandle _countCo;
     engine::RoutineHandle _returnCo;
+    std::array<engine::ScopedHandle, 3> _whileEnabled;
 };
 
 }  // namespace UI

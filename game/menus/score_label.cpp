@@ -4,10 +4,8 @@ namespace UI {
 
 void ScoreLabel::Awake() { checkReference(_text, "_text"); }
 
-void ScoreLabel::OnEnable() { _source(runtime()).add(engine::Delegate<int>::bind<&ScoreLabel::UpdateScoreField>(this)); }
+void ScoreLabel::OnEnable() { _whileEnabled = _source(runtime()).connect<&ScoreLabel::UpdateScoreField>(this); }
 
-void ScoreLabel::OnDisable() {
-    _source(runtime()).remove(engine::Delegate<int>::bind<&ScoreLabel::UpdateScoreField>(this));
-}
+void ScoreLabel::OnDisable() { _whileEnabled.reset(); }
 
 }  // namespace UI

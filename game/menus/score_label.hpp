@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/event.hpp"
 #include "engine/core/ref.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/ui/text.hpp"
 
 namespace UI {
@@ -23,6 +24,7 @@ protected:
 
 private:
     Source _source;
+    engine::ScopedHandle _whileEnabled;
 };
 
 }  // namespace UI

@@ -89,16 +89,10 @@ class Listening {
 public:
     template <class F>
     Listening(engine::EventSink<Args...> event, F&& f)
-        : event_(event), callback_(engine::Delegate<Args...>::lambda(std::forward<F>(f))) {
-        event_.add(callback_);
-    }
-    ~Listening() { event_.remove(callback_); }
-    Listening(const Listening&) = delete;
-    Listening& operator=(const Listening&) = delete;
+        : connection_(event.connect(engine::Delegate<Args...>::lambda(std::forward<F>(f)))) {}
 
 private:
-    engine::EventSink<Args...> event_;
-    engine::Delegate<Args...> callback_;
+    engine::ScopedHandle connection_;
 };
 
 }  // namespace reeftest

@@ -1,6 +1,5 @@
 #include "engine/backend/headless/headless_platform.hpp"
 
-#include "engine/backend/release_service.hpp"
 #include "engine/core/runtime.hpp"
 
 namespace engine {
@@ -22,13 +21,7 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
     }
     if (target_) drawList_ = std::make_unique<DrawList>(target_->renderer());
     screen_.setRenderer(target_ ? target_->renderer() : nullptr, drawList_.get());
-    muteInBackground_ = Delegate<AppState>::lambda([this](AppState s) { audio_.setMuted(s == AppState::Background); });
-    lifecycle_.changed.add(muteInBackground_);
-
-    runtime_.setService<Screen>(&screen_);
-    runtime_.setService<AppLifecycle>(&lifecycle_);
-    runtime_.setService<AudioBackend>(&audio_);
-    runtime_.setService<UrlOpener>(&urls_);
+    services_ = PlatformServices(runtime_, screen_, lifecycle_, urls_, &audio_);
     eventsHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kPlatformInput, "headless input script",
                                    [this] { script_.apply(runtime_.time().frameCount(), runtime_.input(), lifecycle_); });
     drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] {
@@ -44,17 +37,6 @@ HeadlessPlatform::HeadlessPlatform(Runtime& runtime, HeadlessOptions options)
         }
         if (capture_.pending()) capture_.captureIfRequested(target_ ? target_->renderer() : nullptr, runtime_.log());
     });
-}
-
-HeadlessPlatform::~HeadlessPlatform() {
-    runtime_.removeHook(eventsHook_);
-    runtime_.removeHook(drawHook_);
-    runtime_.removeHook(endHook_);
-    lifecycle_.changed.remove(muteInBackground_);
-    releaseService<Screen>(runtime_, &screen_);
-    releaseService<AppLifecycle>(runtime_, &lifecycle_);
-    releaseService<AudioBackend>(runtime_, &audio_);
-    releaseService<UrlOpener>(runtime_, &urls_);
 }
 
 }  // namespace engine

@@ -12,6 +12,8 @@
 #include "engine/backend/headless/input_script.hpp"
 #include "engine/backend/headless/recording_audio.hpp"
 #include "engine/backend/headless/recording_url_opener.hpp"
+#include "engine/backend/platform_services.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/frame_capture.hpp"
 #include "engine/render/offscreen_target.hpp"
@@ -32,7 +34,6 @@ struct HeadlessOptions {
 class HeadlessPlatform {
 public:
     explicit HeadlessPlatform(Runtime& runtime, HeadlessOptions options = {});
-    ~HeadlessPlatform();
     HeadlessPlatform(const HeadlessPlatform&) = delete;
     HeadlessPlatform& operator=(const HeadlessPlatform&) = delete;
 
@@ -61,10 +62,10 @@ private:
     FrameCapture capture_;
     std::unique_ptr<OffscreenTarget> target_;
     std::unique_ptr<DrawList> drawList_;
-    Delegate<AppState> muteInBackground_;
-    int eventsHook_ = 0;
-    int drawHook_ = 0;
-    int endHook_ = 0;
+    ScopedHandle eventsHook_;
+    ScopedHandle drawHook_;
+    ScopedHandle endHook_;
+    PlatformServices services_;
 };
 
 }  // namespace engine

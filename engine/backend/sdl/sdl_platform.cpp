@@ -8,7 +8,6 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "engine/backend/release_service.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/core/runtime.hpp"
 #ifdef __EMSCRIPTEN__
@@ -147,15 +146,7 @@ SdlPlatform::SdlPlatform(Runtime& runtime, SdlOptions options)
     SDL_StartTextInput();
 
     urls_ = std::make_unique<BrowserOpener>(runtime_.log());
-    muteInBackground_ = Delegate<AppState>::lambda([this](AppState s) {
-        if (audio_) audio_->setMuted(s == AppState::Background);
-    });
-    lifecycle_.changed.add(muteInBackground_);
-
-    runtime_.setService<Screen>(&screen_);
-    runtime_.setService<AppLifecycle>(&lifecycle_);
-    runtime_.setService<UrlOpener>(urls_.get());
-    if (audio_) runtime_.setService<AudioBackend>(audio_.get());
+    services_ = PlatformServices(runtime_, screen_, lifecycle_, *urls_, audio_.get());
     eventsHook_ = runtime_.addHook(Phase::PlatformEvents, hook_order::kPlatformInput, "SDL events", [this] { pumpEvents(); });
     drawHook_ = runtime_.addHook(Phase::Draw, hook_order::kDrawWorld, "world drawing", [this] {
         drawList_->begin();
@@ -279,14 +270,8 @@ void SdlPlatform::setIcon(const std::filesystem::path& file) {
 }
 
 SdlPlatform::~SdlPlatform() {
-    runtime_.removeHook(eventsHook_);
-    runtime_.removeHook(drawHook_);
-    runtime_.removeHook(endHook_);
-    lifecycle_.changed.remove(muteInBackground_);
-    releaseService<Screen>(runtime_, &screen_);
-    releaseService<AppLifecycle>(runtime_, &lifecycle_);
-    releaseService<UrlOpener>(runtime_, urls_.get());
-    if (audio_) releaseService<AudioBackend>(runtime_, audio_.get());
+    // The runtime lets go of what it was offered before it goes.
+    services_ = {};
     audio_.reset();
     SDL_StopTextInput();
     drawList_.reset();  // and with it the sprites' textures on the renderer

@@ -14,10 +14,12 @@
 #include <string>
 
 #include "engine/backend/app_state.hpp"
+#include "engine/backend/platform_services.hpp"
 #include "engine/backend/window_fit.hpp"
 #include "engine/backend/sdl/frame_pacer.hpp"
 #include "engine/backend/url_opener.hpp"
 #include "engine/core/input.hpp"
+#include "engine/core/scoped_handle.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/render/frame_capture.hpp"
 #include "engine/render/screen.hpp"
@@ -136,11 +138,11 @@ private:
     WindowBox asked_{};  // a size given on a real screen, fitted to it; 0 × 0 when none
     bool toldAskedShrunk_ = false;
     int refreshRate_ = 0;  // of the window's display; 0 when it does not say
-    Delegate<AppState> muteInBackground_;
     std::int64_t primaryFinger_ = -1;  // the touch that acts as the primary pointer
-    int eventsHook_ = 0;
-    int drawHook_ = 0;
-    int endHook_ = 0;
+    ScopedHandle eventsHook_;
+    ScopedHandle drawHook_;
+    ScopedHandle endHook_;
+    PlatformServices services_;
 };
 
 }  // namespace engine

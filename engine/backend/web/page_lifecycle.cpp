@@ -36,7 +36,6 @@ PageLifecycle::PageLifecycle(Runtime& runtime, AppLifecycle& lifecycle, std::fun
 PageLifecycle::~PageLifecycle() {
     EM_ASM({ window.removeEventListener('pagehide', Module.reefPageHide); });
     emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
-    runtime_.removeHook(hook_);
 }
 
 void PageLifecycle::shown(bool visible) {

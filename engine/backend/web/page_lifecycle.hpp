@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "engine/backend/app_state.hpp"
+#include "engine/core/scoped_handle.hpp"
 
 namespace engine {
 
@@ -33,7 +34,7 @@ private:
     std::function<void()> runFrame_;
     AppState pending_ = AppState::Foreground;
     bool hasPending_ = false;
-    int hook_ = 0;
+    ScopedHandle hook_;
 };
 
 }  // namespace engine

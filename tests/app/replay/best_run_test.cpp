@@ -65,15 +65,13 @@ protected:
     // Runs frames up to the end of the first death that scored: its score (0 when none came).
     static int playToTheFirstBest(engine::Runtime& runtime) {
         int deathScore = -1;
-        auto died = engine::Delegate<>::lambda([&] {
+        const auto died = ObstacleInteraction::OnCollision(runtime).connect(engine::Delegate<>::lambda([&] {
             if (deathScore < 0) deathScore = runtime.findObjectOfType<ScoreManager>()->Score();
-        });
-        ObstacleInteraction::OnCollision(runtime).add(died);
+        }));
         while (deathScore <= 0 && runtime.time().frameCount() < 30000) {
             deathScore = deathScore == 0 ? -1 : deathScore;  // a death at 0 is no best
             runtime.runFrames(1);
         }
-        ObstacleInteraction::OnCollision(runtime).remove(died);
         return std::max(deathScore, 0);
     }
 

@@ -127,7 +127,7 @@ TEST_F(GhostTest, TheGhostFliesTheBestRunsHeightAtEveryFrameOfTheRunAndLeavesWhe
     engine::Runtime& runtime = session.runtime();
     runtime.log().setEcho(false);
     long start = -1;
-    CharacterController::OnCharacterInPlace(runtime).add(
+    const auto inPlace = CharacterController::OnCharacterInPlace(runtime).connect(
         engine::Delegate<>::lambda([&] { start = long(runtime.time().frameCount()); }));
     const GhostFish& ghost = *runtime.findObjectOfType<GhostFish>();
     while (start < 0 && runtime.time().frameCount() < 600) {

@@ -34,7 +34,7 @@ TEST(NotificationScenario, TheTestPanelFiresEveryKindAndTheTraceHoldsEveryAnswer
     engine::Runtime& runtime = game->runtime();
     const std::vector<std::string> panels = {"Info", "Field", "Graphic", "Progress", "Loading", "SlidingText", "SlidingResponse"};
     std::set<std::string> seen;
-    runtime.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "panels seen", [&] {
+    const auto seeing = runtime.addHook(engine::Phase::EndOfFrame, engine::hook_order::kRecorders, "panels seen", [&] {
         for (const std::string& p : panels) {
             const engine::SceneObject* o = runtime.keptScene().find("Notifications/" + p);
             if (o && o->activeSelf()) seen.insert(p);

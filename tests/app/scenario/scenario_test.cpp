@@ -107,7 +107,7 @@ TEST_F(ScenarioTest, KeysAndTextReachTheInputInTheirFrame) {
                               "{\"frame\": 14, \"text\": \"abc\"}\n");
     engine::Runtime& runtime = game->runtime();
     std::map<long, std::string> seen;
-    runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "input probe", [&] {
+    const auto probe = runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "input probe", [&] {
         const engine::Input& input = runtime.input();
         if (input.keyPressed(engine::Key::F2)) seen[long(runtime.time().frameCount())] += "F2";
         if (!input.text().empty()) seen[long(runtime.time().frameCount())] += input.text();
@@ -299,7 +299,8 @@ TEST_F(ScenarioTest, OnceRatedThePromptNeverShowsAgainAfterARelaunch) {
     auto* prompt = dynamic_cast<engine::SimulatedRatingPrompt*>(runtime.service<engine::RatingPrompt>());
     ASSERT_NE(prompt, nullptr);
     int framesShown = 0;
-    runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "rating probe", [&] { framesShown += prompt->showing(); });
+    const auto probe = runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "rating probe",
+                                       [&] { framesShown += prompt->showing(); });
     EXPECT_EQ(again->run(), 0);
     EXPECT_EQ(framesShown, 0);
     const auto relaunched = run("");

@@ -59,9 +59,8 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     reefrun::GameSession session(options, kAssets);
     session.runtime().log().setEcho(false);
     RunBegins begins;
-    const auto listener = engine::Delegate<>::bind<&RunBegins::onInPlace>(&begins);
     engine::Runtime& runtime = session.runtime();
-    CharacterController::OnCharacterInPlace(runtime) += listener;
+    const auto listening = CharacterController::OnCharacterInPlace(runtime).connect<&RunBegins::onInPlace>(&begins);
 
     auto* fish = runtime.findObjectOfType<CharacterController>();
     ASSERT_NE(fish, nullptr);
@@ -80,7 +79,6 @@ TEST_F(GameSessionTest, TheStartTapGlidesTheFishInAndOnlyLaterTapsThrust) {
     runtime.runFrames(20);  // before the untapped fish reaches the sand
     EXPECT_LT(obstacles.front()->transform().position().x, firstX) << "the obstacles scroll left";
     EXPECT_EQ(thrusts(*session.headless()), 1);
-    CharacterController::OnCharacterInPlace(runtime) -= listener;
 }
 
 // Ten minutes of play as the pilot plays it: runs that die and start again (revived or restarted),
@@ -99,8 +97,8 @@ TEST_F(GameSessionTest, TenMinutesOfAutoplayDieRestartTakeAnAdBreakAndRampTheSpe
             void death() { ++deaths; }
             void run() { ++runs; }
         } counts;
-        ObstacleInteraction::OnCollision(runtime) += engine::Delegate<>::bind<&Counts::death>(&counts);
-        CharacterController::OnCharacterInPlace(runtime) += engine::Delegate<>::bind<&Counts::run>(&counts);
+        const auto deaths = ObstacleInteraction::OnCollision(runtime).connect<&Counts::death>(&counts);
+        const auto runs = CharacterController::OnCharacterInPlace(runtime).connect<&Counts::run>(&counts);
         runtime.runFrames(600);
         std::vector<Obstacle*> obstacles;
         runtime.findObjectsOfType(obstacles);
@@ -118,8 +116,6 @@ TEST_F(GameSessionTest, TenMinutesOfAutoplayDieRestartTakeAnAdBreakAndRampTheSpe
         EXPECT_GE(counts.runs, counts.deaths) << "every death but perhaps the last is followed by a new run";
         EXPECT_GT(counts.runs, 5) << "the pilot closed the ad break after the fifth death and flew on";
         EXPECT_GT(thrusts(*session.headless()), 100);
-        ObstacleInteraction::OnCollision(runtime) -= engine::Delegate<>::bind<&Counts::death>(&counts);
-        CharacterController::OnCharacterInPlace(runtime) -= engine::Delegate<>::bind<&Counts::run>(&counts);
     }  // the trace is complete once the session is gone
     std::ifstream in(options.trace);
     const std::string trace(std::istreambuf_iterator<char>(in), {});
@@ -161,10 +157,9 @@ TEST_F(GameSessionTest, TheDemoPilotDiesNowAndThenAndThePlanningPilotFliesOnAtTh
         reefrun::GameSession session(options, kAssets);
         session.runtime().log().setEcho(false);
         Deaths deaths;
-        const auto listener = engine::Delegate<>::bind<&Deaths::onCollision>(&deaths);
-        ObstacleInteraction::OnCollision(session.runtime()).add(listener);
+        engine::ScopedHandle listening = ObstacleInteraction::OnCollision(session.runtime()).connect<&Deaths::onCollision>(&deaths);
         EXPECT_EQ(session.run(), 0);
-        ObstacleInteraction::OnCollision(session.runtime()).remove(listener);
+        listening.reset();
         const auto* generator = session.runtime().findObjectOfType<ObstacleGenerator>();
         ASSERT_NE(generator, nullptr);
         if (plans) {
@@ -210,7 +205,7 @@ TEST_F(GameSessionTest, TheTraceMarksTheQuitAndClosesWithWhatCameAfterTheLastFra
         reefrun::GameSession session(options, kAssets);
         engine::Runtime& runtime = session.runtime();
         runtime.log().setEcho(false);
-        runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "quit probe", [&runtime] {
+        const auto probe = runtime.addHook(engine::Phase::Physics, engine::hook_order::kPhysics, "quit probe", [&runtime] {
             if (runtime.time().frameCount() == 40) runtime.requestQuit();
         });
         EXPECT_EQ(session.run(), 0);

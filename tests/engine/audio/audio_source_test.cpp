@@ -137,8 +137,8 @@ TEST_F(AudioSourceTest, PlayOnAwakeStartsWhenEnabledAndDisablingStops) {
 
 TEST_F(AudioSourceTest, BackgroundMutesEverythingAndForegroundUnmutes) {
     std::vector<engine::AppState> heard;
-    auto listener = engine::Delegate<engine::AppState>::lambda([&heard](engine::AppState s) { heard.push_back(s); });
-    platform.lifecycle().changed.add(listener);
+    const auto listening = platform.lifecycle().changed().connect(
+        engine::Delegate<engine::AppState>::lambda([&heard](engine::AppState s) { heard.push_back(s); }));
     platform.script().appState(2, engine::AppState::Background);
     platform.script().appState(4, engine::AppState::Foreground);
     frames(1);
@@ -150,12 +150,11 @@ TEST_F(AudioSourceTest, BackgroundMutesEverythingAndForegroundUnmutes) {
     frames(2);
     EXPECT_FALSE(platform.audio().muted());
     EXPECT_EQ(heard, (std::vector<engine::AppState>{engine::AppState::Background, engine::AppState::Foreground}));
-    platform.lifecycle().changed.remove(listener);
 }
 
 TEST_F(AudioSourceTest, WithoutAnAudioBackendSourcesPlaySilently) {
     engine::AudioSource& s = source("Effects", thrust);
-    runtime().setService<engine::AudioBackend>(nullptr);
+    const auto none = runtime().provide<engine::AudioBackend>(nullptr);
     s.play();
     s.playOneShot(thrust);
     EXPECT_FALSE(s.isPlaying());

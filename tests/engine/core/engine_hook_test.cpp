@@ -30,24 +30,23 @@ TEST_F(EngineHook, RemovingAHookDuringAPassSkipsNoOtherHook) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::array<int, 3> runs{};
-        std::array<int, 3> ids{};
+        std::array<engine::ScopedHandle, 3> hooks;
         for (int h = 0; h < 3; ++h) {
-            ids[h] = runtime().addHook(engine::Phase::PlatformEvents, 0, "hook " + std::to_string(h), [&, h] {
-                ++runs[h];
-                if (h == c.remover && runs[h] == 1) runtime().removeHook(ids[c.removed]);
+            hooks[std::size_t(h)] = runtime().addHook(engine::Phase::PlatformEvents, 0, "hook " + std::to_string(h), [&, h] {
+                ++runs[std::size_t(h)];
+                if (h == c.remover && runs[std::size_t(h)] == 1) hooks[std::size_t(c.removed)].reset();
             });
         }
         frames(3);
         EXPECT_EQ(runs, c.runs);
-        for (int id : ids) runtime().removeHook(id);
     }
 }
 
 TEST_F(EngineHook, AHookThatRemovesItselfStillHasWhatItCapturedUntilItReturns) {
     std::vector<std::string> seen;
-    int id = 0;
-    id = runtime().addHook(engine::Phase::Tweens, 0, "one-shot", [&, label = std::string(64, 'x')] {
-        runtime().removeHook(id);
+    engine::ScopedHandle hook;
+    hook = runtime().addHook(engine::Phase::Tweens, 0, "one-shot", [&, label = std::string(64, 'x')] {
+        hook.reset();
         seen.push_back(label);
     });
     frames(2);
@@ -56,28 +55,26 @@ TEST_F(EngineHook, AHookThatRemovesItselfStillHasWhatItCapturedUntilItReturns) {
 
 TEST_F(EngineHook, HooksRunByTheirOrderNotByWhenTheyWereAdded) {
     std::vector<std::string> ran;
-    std::vector<int> ids;
+    std::vector<engine::ScopedHandle> hooks;
     for (const auto& [order, name] : std::vector<std::pair<int, std::string>>{{30, "late"}, {10, "early"}, {20, "middle"}, {10, "early too"}}) {
-        ids.push_back(runtime().addHook(engine::Phase::Draw, order, name, [&ran, label = name] { ran.push_back(label); }));
+        hooks.push_back(runtime().addHook(engine::Phase::Draw, order, name, [&ran, label = name] { ran.push_back(label); }));
     }
     frames(1);
     EXPECT_EQ(ran, (std::vector<std::string>{"early", "early too", "middle", "late"}));
-    for (int id : ids) runtime().removeHook(id);
 }
 
 TEST_F(EngineHook, AFailingHookIsLoggedByItsNameAndAHookAddedInItsPhaseStartsNextTime) {
     int added = 0;
-    const int breaker = runtime().addHook(engine::Phase::Tweens, 0, "sparkle trail", [] { throw std::runtime_error("no sparkle"); });
-    int late = 0;
-    const int adder = runtime().addHook(engine::Phase::Tweens, 5, "adder", [&] {
-        if (late == 0) late = runtime().addHook(engine::Phase::Tweens, 1, "added", [&added] { ++added; });
+    const auto breaker = runtime().addHook(engine::Phase::Tweens, 0, "sparkle trail", [] { throw std::runtime_error("no sparkle"); });
+    engine::ScopedHandle late;
+    const auto adder = runtime().addHook(engine::Phase::Tweens, 5, "adder", [&] {
+        if (!late) late = runtime().addHook(engine::Phase::Tweens, 1, "added", [&added] { ++added; });
     });
     frames(1);
     EXPECT_TRUE(logged("Exception in the engine hook 'sparkle trail': no sparkle"));
     EXPECT_EQ(added, 0) << "not inside the pass that added it";
     frames(1);
     EXPECT_EQ(added, 1);
-    for (int id : {breaker, adder, late}) runtime().removeHook(id);
 }
 
 }  // namespace

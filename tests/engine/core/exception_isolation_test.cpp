@@ -64,9 +64,9 @@ TEST_F(ExceptionIsolation, AThrowingUpdateDoesNotStopLaterUpdatesOrTheNextFrames
 }
 
 TEST_F(ExceptionIsolation, AThrowingEngineHookIsLoggedAndTheFrameGoesOn) {
-    runtime().addHook(engine::Phase::Physics, 0, "breaker", [] { throw std::runtime_error("engine hook broke"); });
+    const auto breaker = runtime().addHook(engine::Phase::Physics, 0, "breaker", [] { throw std::runtime_error("engine hook broke"); });
     int tweens = 0;
-    runtime().addHook(engine::Phase::Tweens, 0, "counter", [&tweens] { ++tweens; });
+    const auto counter = runtime().addHook(engine::Phase::Tweens, 0, "counter", [&tweens] { ++tweens; });
     object("Witness").addComponent<Recorder>("W");
     frames(2);
     EXPECT_EQ(tweens, 2);

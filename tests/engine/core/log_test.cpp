@@ -27,18 +27,17 @@ TEST(Log, AListenerMayRemoveItselfOrAnotherWhileALineIsDelivered) {
     engine::Log log;
     log.setEcho(false);
     std::vector<std::string> heard;
-    int self = 0, other = 0;
+    engine::ScopedHandle self, other;
     self = log.addListener([&](engine::LogLevel, std::string_view line) {
         heard.push_back("self " + std::string(line));
-        log.removeListener(self);
-        log.removeListener(other);
+        self.reset();
+        other.reset();
     });
     other = log.addListener([&](engine::LogLevel, std::string_view line) { heard.push_back("other " + std::string(line)); });
-    const int stays = log.addListener([&](engine::LogLevel, std::string_view line) { heard.push_back("stays " + std::string(line)); });
+    const auto stays = log.addListener([&](engine::LogLevel, std::string_view line) { heard.push_back("stays " + std::string(line)); });
     log.info("one");
     log.info("two");
     EXPECT_EQ(heard, (std::vector<std::string>{"self one", "stays one", "stays two"}));
-    log.removeListener(stays);
 }
 
 }  // namespace

@@ -79,8 +79,8 @@ protected:
     }
     void TearDown() override {
         painter_.reset();
-        runtime().removeHook(gameHook_);
-        runtime().removeHook(drawnHook_);
+        gameHook_.reset();
+        drawnHook_.reset();
         list_.reset();
         if (background_) SDL_DestroyTexture(background_);
         if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -124,8 +124,8 @@ protected:
     std::unique_ptr<engine::SimulatedCardPainter> painter_;
     SDL_Color gameTint_{255, 255, 255, 255};
     bool changed_ = false;  // whether the last frame differed from the one before it
-    int gameHook_ = 0;
-    int drawnHook_ = 0;
+    engine::ScopedHandle gameHook_;
+    engine::ScopedHandle drawnHook_;
     engine::AdCardLayout ad;
     engine::RatingCardLayout popup;
 

@@ -32,7 +32,6 @@ protected:
     }
     ~AdsTest() override {
         services_.reset();
-        runtime().removeHook(pointerHook_);
     }
 
     engine::SimulatedServices& start(engine::AdsOptions ads = {}, engine::RatingOptions rating = {}) {
@@ -80,7 +79,7 @@ private:
     GameBelow* game_ = nullptr;
     std::optional<engine::Vec2> pressAt_;
     bool releaseNext_ = false;
-    int pointerHook_ = 0;
+    engine::ScopedHandle pointerHook_;
 };
 
 }  // namespace reeftest

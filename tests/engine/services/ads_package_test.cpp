@@ -66,8 +66,8 @@ TEST_F(AdsPackageTest, NothingIsAvailableBeforeInitialising) {
 TEST_F(AdsPackageTest, AppStateEventReportsEachChangeOnce) {
     start();
     std::vector<AppState> heard;
-    auto listener = engine::Delegate<AppState>::lambda([&](AppState s) { heard.push_back(s); });
-    package().appStateChanged().add(listener);
+    engine::ScopedHandle listening =
+        package().appStateChanged().connect(engine::Delegate<AppState>::lambda([&](AppState s) { heard.push_back(s); }));
     // Minimising loses focus too, so the platform reports background twice.
     for (AppState s : {AppState::Background, AppState::Background, AppState::Foreground, AppState::Foreground,
                        AppState::Background}) {
@@ -75,24 +75,24 @@ TEST_F(AdsPackageTest, AppStateEventReportsEachChangeOnce) {
     }
     EXPECT_EQ(heard, (std::vector<AppState>{AppState::Background, AppState::Foreground, AppState::Background}));
     EXPECT_EQ(package().appState(), AppState::Background);
-    package().appStateChanged().remove(listener);
+    listening.reset();
     package().onAppStateChanged(AppState::Foreground);
     EXPECT_EQ(heard.size(), 3u);
 }
 
 TEST_F(AdsPackageTest, ThePlatformsAppStateReachesThePackage) {
     engine::AppLifecycle lifecycle;
-    runtime().setService<engine::AppLifecycle>(&lifecycle);
+    const auto offered = runtime().provide<engine::AppLifecycle>(&lifecycle);
     start();
     std::vector<AppState> heard;
-    package().appStateChanged().add(engine::Delegate<AppState>::lambda([&](AppState s) { heard.push_back(s); }));
+    const auto listening =
+        package().appStateChanged().connect(engine::Delegate<AppState>::lambda([&](AppState s) { heard.push_back(s); }));
     lifecycle.set(AppState::Background);
     lifecycle.set(AppState::Foreground);
     EXPECT_EQ(heard, (std::vector<AppState>{AppState::Background, AppState::Foreground}));
     stop();
     lifecycle.set(AppState::Background);  // nothing may still listen on behalf of a gone package
-    EXPECT_TRUE(lifecycle.changed.empty());
-    runtime().setService<engine::AppLifecycle>(nullptr);
+    EXPECT_TRUE(lifecycle.changed().empty());
 }
 
 TEST_F(AdsPackageTest, AppStatesOutsideTheEnumerationAreRejected) {

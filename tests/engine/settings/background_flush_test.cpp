@@ -99,10 +99,9 @@ TEST(BackgroundFlush, APlatformsOwnWriterPersistsAtEveryMoveToTheBackgroundAfter
     auto runtime = runtimeFor(folder.path() / engine::SettingsStore::kFileName, std::make_unique<RecordingWriter>(shared));
     engine::HeadlessPlatform platform(*runtime);
     int backgrounds = 0;
-    auto storeOnLeaving = engine::Delegate<AppState>::lambda([&](AppState state) {
+    const auto storeOnLeaving = platform.lifecycle().changed().connect(engine::Delegate<AppState>::lambda([&](AppState state) {
         if (state == AppState::Background) runtime->settings().setInt("Leaving", ++backgrounds);
-    });
-    platform.lifecycle().changed.add(storeOnLeaving);
+    }));
     const auto calls = [&] {
         std::lock_guard lock(shared->mutex);
         return shared->calls;
@@ -128,7 +127,6 @@ TEST(BackgroundFlush, APlatformsOwnWriterPersistsAtEveryMoveToTheBackgroundAfter
         EXPECT_NE(seen[i - 1].find("\nLeaving=" + std::to_string(leaving) + "\n"), std::string::npos)
             << "persist " << leaving << " came before the value stored on leaving";
     }
-    platform.lifecycle().changed.remove(storeOnLeaving);
 }
 
 }  // namespace

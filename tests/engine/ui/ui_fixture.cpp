@@ -9,7 +9,7 @@ namespace reeftest {
 UiTest::UiTest() {
     engine::registerRenderTypes(runtime().types());
     engine::registerUiTypes(runtime().types());
-    runtime().setService<engine::Screen>(&screen_);
+    screenService_ = runtime().provide<engine::Screen>(&screen_);
     // Installed before the toolkit, as a backend is, so the input is filled when it looks.
     inputHook_ = runtime().addHook(engine::Phase::PlatformEvents, engine::hook_order::kPlatformInput, "test pointer", [this] {
         for (auto& action : pending_) action(runtime().input());
@@ -20,8 +20,6 @@ UiTest::UiTest() {
 
 UiTest::~UiTest() {
     ui_.reset();
-    runtime().removeHook(inputHook_);
-    runtime().setService<engine::Screen>(nullptr);
 }
 
 engine::Canvas& UiTest::canvas(const std::string& name, int sortingOrder) {

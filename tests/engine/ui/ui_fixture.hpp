@@ -46,8 +46,9 @@ private:
     void frameWith(std::function<void(engine::Input&)> action);
 
     engine::Screen screen_{1080, 1920};
+    engine::ScopedHandle screenService_;
     std::vector<std::function<void(engine::Input&)>> pending_;
-    int inputHook_ = 0;
+    engine::ScopedHandle inputHook_;
     std::unique_ptr<engine::UiSystem> ui_;
 };
 

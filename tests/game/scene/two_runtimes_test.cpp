@@ -33,10 +33,10 @@ TEST_P(TwoRuntimes, PlayTheSameSceneSideBySideAndGoInEitherOrder) {
     EXPECT_NE(firstAudio, secondAudio) << "each runtime has its own audio manager";
 
     int firstRuns = 0, secondRuns = 0;
-    const auto countFirst = engine::Delegate<>::lambda([&] { ++firstRuns; });
-    const auto countSecond = engine::Delegate<>::lambda([&] { ++secondRuns; });
-    CharacterController::OnCharacterInPlace(first->runtime).add(countFirst);
-    CharacterController::OnCharacterInPlace(second->runtime).add(countSecond);
+    engine::ScopedHandle countFirst =
+        CharacterController::OnCharacterInPlace(first->runtime).connect(engine::Delegate<>::lambda([&] { ++firstRuns; }));
+    engine::ScopedHandle countSecond =
+        CharacterController::OnCharacterInPlace(second->runtime).connect(engine::Delegate<>::lambda([&] { ++secondRuns; }));
 
     // Only the first one is tapped; frames of the two interleave.
     first->platform.script().tap(first->runtime.time().frameCount() + 2, {270, 480});
@@ -50,8 +50,8 @@ TEST_P(TwoRuntimes, PlayTheSameSceneSideBySideAndGoInEitherOrder) {
     EXPECT_EQ(second->obstacles(), 0u);
     EXPECT_NEAR(second->fish().transform().position().y, 0.35f, 1e-6f) << "the untapped fish still waits on the title";
 
-    CharacterController::OnCharacterInPlace(first->runtime).remove(countFirst);
-    CharacterController::OnCharacterInPlace(second->runtime).remove(countSecond);
+    countFirst.reset();
+    countSecond.reset();
     const bool firstGoesFirst = GetParam();
     std::unique_ptr<HeadlessGame>& gone = firstGoesFirst ? first : second;
     std::unique_ptr<HeadlessGame>& stays = firstGoesFirst ? second : first;
