@@ -16,7 +16,7 @@ namespace {
 constexpr std::size_t kLargestSoundFile = std::size_t(64) << 20;
 
 // A WAV file's length from its header, without an audio device.
-float wavLength(const std::vector<std::uint8_t>& bytes) {
+float wavLength(const std::string& bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!source) return 0;
     SDL_AudioSpec spec;
@@ -33,7 +33,7 @@ float wavLength(const std::vector<std::uint8_t>& bytes) {
 
 // The mixer's form of the bytes, made on first use; a failure is remembered and not tried again.
 template <class T>
-T* madeOnce(T*& made, bool& failed, const std::vector<std::uint8_t>& bytes, T* (*load)(SDL_RWops*, int)) {
+T* madeOnce(T*& made, bool& failed, const std::string& bytes, T* (*load)(SDL_RWops*, int)) {
     if (!made && !failed) {
         SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
         made = source ? load(source, 1) : nullptr;
@@ -45,15 +45,15 @@ T* madeOnce(T*& made, bool& failed, const std::vector<std::uint8_t>& bytes, T* (
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
-    const FileText read = readFileText(file, kLargestSoundFile);
+    FileText read = readFileText(file, kLargestSoundFile);
     if (read.outcome != FileText::Outcome::Read) {
         throw std::runtime_error("cannot open sound " + file.string() + ": " + read.problem);
     }
     if (read.text.empty()) throw std::runtime_error("sound " + file.string() + " is empty");
-    return fromBytes(file.stem().string(), std::vector<std::uint8_t>(read.text.begin(), read.text.end()));
+    return fromBytes(file.stem().string(), std::move(read.text));
 }
 
-std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string name, std::vector<std::uint8_t> bytes) {
+std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string name, std::string bytes) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
     clip->setName(std::move(name));
     clip->bytes_ = std::move(bytes);

@@ -3,10 +3,9 @@
 // time it plays on a real device, whole or as a stream. Shared between sources (and a sound waiting for the device to
 // open); main thread only.
 
-#include <cstdint>
 #include <filesystem>
 #include <memory>
-#include <vector>
+#include <string>
 
 #include "engine/core/asset.hpp"
 
@@ -21,8 +20,8 @@ class AudioClip final : public Asset, public std::enable_shared_from_this<AudioC
 public:
     // Throws std::runtime_error naming the file when it cannot be read.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file);
-    // Sound file contents held in memory, under `name`.
-    static std::shared_ptr<AudioClip> fromBytes(std::string name, std::vector<std::uint8_t> bytes);
+    // Sound file contents (the bytes of a WAV or OGG file) held in memory, under `name`.
+    static std::shared_ptr<AudioClip> fromBytes(std::string name, std::string bytes);
 
     ~AudioClip() override;
     AudioClip(const AudioClip&) = delete;
@@ -40,7 +39,7 @@ public:
 private:
     AudioClip() = default;
 
-    std::vector<std::uint8_t> bytes_;
+    std::string bytes_;
     mutable float length_ = 0;
     mutable bool lengthKnown_ = false;
     mutable const MixerLibrary* mixer_ = nullptr;  // what made the chunk or the stream
