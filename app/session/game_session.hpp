@@ -22,6 +22,7 @@ class RuntimeTweens;
 class PhysicsWorld;
 class TaskScheduler;
 class SceneLoading;
+class ParsedScene;
 class Screen;
 }  // namespace engine
 
@@ -77,7 +78,8 @@ private:
     void addReplays();
     void addToolkit(const std::filesystem::path& assetRoot);
     void addTrace();
-    void loadScene(const std::filesystem::path& assetRoot);
+    // `scene`: the scene's file as parsed, null when there is none.
+    void loadScene(const std::filesystem::path& assetRoot, const engine::ParsedScene* scene);
     engine::Screen& screen();  // the window's or the headless one
     // Frames to run: all of them when negative.
     long frameLimit() const;
