@@ -83,6 +83,15 @@ bool DrawList::hidesFrame(const Command& c) const {
            c.x + c.w >= float(frameWidth_) && c.y + c.h >= float(frameHeight_);
 }
 
+bool DrawList::missesFrame(float left, float top, float right, float bottom) const {
+    if (right <= left || bottom <= top) return true;
+    if (frameWidth_ > 0 && frameHeight_ > 0 &&
+        (right <= 0 || bottom <= 0 || left >= float(frameWidth_) || top >= float(frameHeight_))) {
+        return true;
+    }
+    return clipped_ && (right <= clip_.x || bottom <= clip_.y || left >= clip_.x + clip_.w || top >= clip_.y + clip_.h);
+}
+
 void DrawList::record(SDL_Texture* texture, Command c) {
     // The list marks what it has seen: a texture without the mark is new, wherever it sits.
     if (texture && SDL_GetTextureUserData(texture) != this) {
@@ -101,17 +110,19 @@ void DrawList::setClip(const SDL_Rect* clip) {
     Command c{.kind = Kind::Clip, .clipped = clip != nullptr};
     clipped_ = c.clipped;
     if (clip) c.x = float(clip->x), c.y = float(clip->y), c.w = float(clip->w), c.h = float(clip->h);
+    clip_ = {c.x, c.y, c.w, c.h};
     record(nullptr, c);
 }
 
 void DrawList::fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend) {
+    if (missesFrame(area.x, area.y, area.x + area.w, area.y + area.h)) return;
     record(nullptr, {.kind = Kind::Fill, .blend = blend, .r = color.r, .g = color.g, .b = color.b, .a = color.a,
                      .x = area.x, .y = area.y, .w = area.w, .h = area.h});
 }
 
 void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend,
                     SDL_RendererFlip flip) {
-    if (!texture) return;
+    if (!texture || missesFrame(area.x, area.y, area.x + area.w, area.y + area.h)) return;
     record(texture, {.kind = Kind::Copy, .blend = blend, .flip = flip, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a,
                      .x = area.x, .y = area.y, .w = area.w, .h = area.h});
 }
@@ -119,6 +130,12 @@ void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint,
 void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
                         int indexCount, SDL_BlendMode blend) {
     if (vertexCount <= 0) return;
+    SDL_FPoint low = vertices[0].position, high = low;
+    for (int i = 1; i < vertexCount; ++i) {
+        low = {std::min(low.x, vertices[i].position.x), std::min(low.y, vertices[i].position.y)};
+        high = {std::max(high.x, vertices[i].position.x), std::max(high.y, vertices[i].position.y)};
+    }
+    if (missesFrame(low.x, low.y, high.x, high.y)) return;
     Command c{.kind = Kind::Geometry, .blend = blend};
     c.firstVertex = int(recording_.vertices.size());
     c.vertexCount = vertexCount;

@@ -7,11 +7,12 @@
 // Textures are told apart by address, and a texture made since the list last saw it (which may
 // sit where a freed one did) counts as a change. A texture must live until the frame is over:
 // drop it through `retire`. A texture is sampled nearest where it is drawn at its own size and
-// upright, smoothed where it is scaled or turned. A clear, or an opaque fill or copy over the whole
-// frame with no clip, hides all that was recorded before it: that is left out of the frame (a
-// full-window card over the game costs only itself). What keeps textures made on its renderer
-// across frames tells the list (addKeeper), and drops them when the list goes: make the list after
-// its renderer and destroy it before. Main thread only; a steady frame allocates nothing.
+// upright, smoothed where it is scaled or turned. What draws no pixel (wholly outside the frame or
+// the clip: art waiting beyond an edge) is left out, and so is all that was recorded before a
+// clear, or before an opaque fill or copy over the whole frame with no clip (a full-window card over
+// the game costs only itself). What keeps textures made on its renderer across frames tells the list
+// (addKeeper), and drops them when the list goes: make the list after its renderer and destroy it
+// before. Main thread only; a steady frame allocates nothing.
 
 #include <SDL_render.h>
 
@@ -99,6 +100,8 @@ private:
     void record(SDL_Texture* texture, Command c);
     // Whether `c` paints every pixel of the frame opaquely.
     bool hidesFrame(const Command& c) const;
+    // Whether a draw within these bounds lands on no pixel of the frame and its clip.
+    bool missesFrame(float left, float top, float right, float bottom) const;
     // Nearest sampling for a texture shown pixel for pixel, smoothing otherwise.
     void sampleFor(SDL_Texture* texture, bool unscaled);
 
@@ -107,7 +110,8 @@ private:
     Frame recording_, shownFrame_;
     bool shown_ = false;     // shownFrame_ is what the screen shows
     bool newTexture_ = false;
-    bool clipped_ = false;  // what is being recorded is clipped
+    bool clipped_ = false;  // what is being recorded is clipped, to clip_
+    SDL_FRect clip_{};
     int frameWidth_ = 0, frameHeight_ = 0;
     int framesPerPicture_ = 1;
     int framesShown_ = 0;  // frames the picture on screen has stood

@@ -17,12 +17,14 @@ struct DrawStats {
         *this = {};
         framePixels = pixels;
     }
-    // One call covering `pixels` of the frame with `texture` (null for a plain fill).
+    // One call covering `pixels` of the frame with `texture` (null for a plain fill). One that covers
+    // none is left out of the frame by the draw list: it costs nothing.
     void count(const SDL_Texture* texture, double pixels) {
+        if (pixels <= 0) return;
         ++drawCalls;
         if (drawCalls > 1 && texture != lastTexture_) ++textureSwitches;
         lastTexture_ = texture;
-        coveredPixels += pixels > 0 ? pixels : 0;
+        coveredPixels += pixels;
     }
     double overdraw() const { return framePixels > 0 ? coveredPixels / framePixels : 0; }
 

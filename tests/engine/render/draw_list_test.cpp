@@ -136,5 +136,49 @@ TEST_F(RenderTest, WhatAnOpaqueCoverOfTheWholeFrameHidesIsLeftOut) {
     SDL_DestroyTexture(texture);
 }
 
+// A draw that lands on no pixel, wholly beyond an edge of the frame or of its clip, is no part of
+// the frame (one that differs from an empty frame only by it is the same); one that reaches a pixel is.
+TEST_F(RenderTest, ADrawThatLandsOnNoPixelIsLeftOut) {
+    engine::DrawList& list = *platform.screen().drawList();
+    SDL_Texture* texture = SDL_CreateTexture(list.renderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 4, 4);
+    ASSERT_NE(texture, nullptr) << SDL_GetError();
+    const SDL_Color white{255, 255, 255, 255};
+    const auto triangle = [&](float x, float y) {
+        const SDL_Vertex v[3] = {{{x, y}, white, {}}, {{x + 20, y}, white, {}}, {{x, y + 20}, white, {}}};
+        list.geometry(nullptr, v, 3, nullptr, 0);
+    };
+    const SDL_Rect clip{100, 100, 200, 200};
+    struct Case {
+        const char* what;
+        bool clipped;
+        std::function<void()> draw;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {"a copy beyond the right edge", false, [&] { list.copy(texture, {540, 10, 50, 50}, white, SDL_BLENDMODE_BLEND); }, false},
+        {"a copy above the top", false, [&] { list.copy(texture, {10, -60, 50, 60}, white, SDL_BLENDMODE_BLEND); }, false},
+        {"a copy reaching in by a pixel", false, [&] { list.copy(texture, {10, -59, 50, 60}, white, SDL_BLENDMODE_BLEND); }, true},
+        {"a fill below the bottom", false, [&] { list.fill({0, 960, 540, 40}, white, SDL_BLENDMODE_NONE); }, false},
+        {"a fill of no width", false, [&] { list.fill({10, 10, 0, 40}, white, SDL_BLENDMODE_NONE); }, false},
+        {"triangles left of the frame", false, [&] { triangle(-30, 100); }, false},
+        {"triangles across its left edge", false, [&] { triangle(-10, 100); }, true},
+        {"a fill beside the clip", true, [&] { list.fill({300, 100, 50, 50}, white, SDL_BLENDMODE_NONE); }, false},
+        {"triangles inside the clip", true, [&] { triangle(150, 150); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        list.begin();
+        if (c.clipped) list.setClip(&clip);
+        c.draw();
+        list.replay();
+        list.finish();
+        list.begin();
+        if (c.clipped) list.setClip(&clip);
+        EXPECT_EQ(list.changed(), c.drawn);
+        list.finish();
+    }
+    SDL_DestroyTexture(texture);
+}
+
 }  // namespace
 }  // namespace reeftest
