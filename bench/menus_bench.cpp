@@ -9,7 +9,7 @@
 #include "engine/core/type_registry.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/scene/scene_loader.hpp"
-#include "game/menus/menu_control_types.hpp"
+#include "game/menus/menu_types.hpp"
 #include "support/measured_frames.hpp"
 
 namespace {
@@ -27,7 +27,7 @@ void BM_RadialLoadingFrame(benchmark::State& state) {
     options.echoLog = false;
     options.types = std::make_shared<engine::TypeRegistry>();
     engine::registerRenderTypes(*options.types);
-    game::registerMenuControlTypes(*options.types);
+    game::registerMenuTypes(*options.types);
     engine::Runtime runtime(std::move(options));
     if (!engine::loadSceneText(runtime, "indicator.json", kIndicator, {})) {
         state.SkipWithError("the indicator scene did not load");

@@ -1,4 +1,5 @@
 #pragma once
+// The game's registration list: each folder's own list, in turn.
 
 namespace engine {
 class TypeRegistry;

@@ -1,6 +1,7 @@
 #include "app/trace/ads_trace.hpp"
 
 #include "app/trace/trace_writer.hpp"
+#include "engine/core/enum_names.hpp"
 #include "engine/core/hook_order.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/services/simulated_ad_network.hpp"
@@ -22,7 +23,7 @@ const char* kindName(engine::AdKind kind) {
 // notification Open "Loading Ad": This is Ad break.
 std::string describe(const Notifications::NotificationData& d) {
     if (!d.Notifier) return "";
-    return std::string("notification ") + (d.NotifyCallType == Notifications::NotifyCallType::Open ? "Open" : "Close") +
+    return "notification " + std::string(engine::enumName(Notifications::kNotifyCallTypeNames, d.NotifyCallType)) +
            " \"" + d.Context.value_or("") + "\": " + d.Text.value_or("");
 }
 

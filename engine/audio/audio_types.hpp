@@ -1,4 +1,5 @@
 #pragma once
+// The audio folder's one registration list.
 
 namespace engine {
 

@@ -1,4 +1,5 @@
 #pragma once
+// The engine's registration list for a platform's scenes: physics, drawing, sound and tweens.
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 // (RuntimeOptions::types); nothing of it is process-wide but the layout of each C++ type (its
 // field descriptors and a record's fields, which code fixes). Main thread only.
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/core/asset_type_info.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/enum_info.hpp"
+#include "engine/core/enum_names.hpp"
 #include "engine/core/record_builder.hpp"
 #include "engine/core/record_info.hpp"
 #include "engine/core/type_builder.hpp"
@@ -71,13 +73,15 @@ public:
         nameType(typeid(R), std::move(name));
         return info;
     }
-    template <class E>
-    const EnumInfo& enumeration(std::string name, std::vector<std::pair<std::string, E>> values) {
+    // `names`: the enumeration's table of names (enum_names.hpp), in the order messages list them.
+    template <class E, class Names = std::initializer_list<EnumName<E>>>
+    const EnumInfo& enumeration(std::string name, const Names& names) {
+        static_assert(std::is_enum_v<E>, "enumeration<E> needs an enumeration type");
         if (const EnumInfo* known = enumInfo(typeid(E))) return *known;
         nameType(typeid(E), name);
         EnumInfo& info = enums_[typeid(E)];
         info.name = std::move(name);
-        for (auto& [n, v] : values) info.values.emplace_back(n, static_cast<int>(v));
+        for (const auto& [n, v] : names) info.values.emplace_back(std::string(n), static_cast<int>(v));
         return info;
     }
     // A kind of asset. Data assets (made from scene data) have a default constructor and fields;

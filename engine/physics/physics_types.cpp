@@ -9,9 +9,7 @@
 namespace engine {
 
 void registerPhysicsTypes(TypeRegistry& registry) {
-    registry.enumeration<RigidbodyType2D>("RigidbodyType2D", {{"Dynamic", RigidbodyType2D::Dynamic},
-                                                              {"Kinematic", RigidbodyType2D::Kinematic},
-                                                              {"Static", RigidbodyType2D::Static}});
+    registry.enumeration<RigidbodyType2D>("RigidbodyType2D", kRigidbodyType2DNames);
     registry.component<Rigidbody2D>("Rigidbody2D");
     registry.component<BoxCollider2D>("BoxCollider2D");
     registry.component<CircleCollider2D>("CircleCollider2D");

@@ -1,4 +1,5 @@
 #pragma once
+// The physics folder's one registration list.
 
 namespace engine {
 

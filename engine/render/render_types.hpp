@@ -1,4 +1,5 @@
 #pragma once
+// The render folder's one registration list.
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "engine/core/enum_names.hpp"
+
 namespace engine {
 
 enum class RotateMode : std::uint8_t {
@@ -12,5 +14,9 @@ enum class RotateMode : std::uint8_t {
                     // (the world's, for a world rotation), on top of the start rotation
     LocalAxisAdd,   // turns by the given angles about the object's own (turning) axes
 };
+inline constexpr EnumName<RotateMode> kRotateModeNames[] = {{"Fast", RotateMode::Fast},
+                                                            {"FastBeyond360", RotateMode::FastBeyond360},
+                                                            {"WorldAxisAdd", RotateMode::WorldAxisAdd},
+                                                            {"LocalAxisAdd", RotateMode::LocalAxisAdd}};
 
 }  // namespace engine

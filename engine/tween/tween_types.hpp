@@ -1,4 +1,5 @@
 #pragma once
+// The tween folder's one registration list.
 
 namespace engine {
 

@@ -9,6 +9,7 @@
 
 #include <memory>
 
+#include "engine/core/enum_names.hpp"
 #include "engine/render/sprite.hpp"
 #include "engine/ui/graphic.hpp"
 #include "engine/ui/ui_painter.hpp"
@@ -16,6 +17,7 @@
 namespace engine {
 
 enum class ImageType { Simple, Sliced };
+inline constexpr EnumName<ImageType> kImageTypeNames[] = {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}};
 
 class Image final : public Graphic {
 public:

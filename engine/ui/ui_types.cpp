@@ -24,16 +24,8 @@ void registerEnumerations(TypeRegistry& r) {
     std::vector<std::pair<std::string, FontStyle>> styles;
     for (int s = 0; s <= kAllFontStyles; ++s) styles.emplace_back(fontStyleName(FontStyle(s)), FontStyle(s));
     r.enumeration<FontStyle>("FontStyle", styles);
-    r.enumeration<TextAnchor>("TextAnchor", {{"UpperLeft", TextAnchor::UpperLeft},
-                                             {"UpperCenter", TextAnchor::UpperCenter},
-                                             {"UpperRight", TextAnchor::UpperRight},
-                                             {"MiddleLeft", TextAnchor::MiddleLeft},
-                                             {"MiddleCenter", TextAnchor::MiddleCenter},
-                                             {"MiddleRight", TextAnchor::MiddleRight},
-                                             {"LowerLeft", TextAnchor::LowerLeft},
-                                             {"LowerCenter", TextAnchor::LowerCenter},
-                                             {"LowerRight", TextAnchor::LowerRight}});
-    r.enumeration<ImageType>("ImageType", {{"Simple", ImageType::Simple}, {"Sliced", ImageType::Sliced}});
+    r.enumeration<TextAnchor>("TextAnchor", kTextAnchorNames);
+    r.enumeration<ImageType>("ImageType", kImageTypeNames);
     r.record<SliceBorder>("SliceBorder");
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+// The ads folder's one registration list.
 
 namespace engine {
 class TypeRegistry;

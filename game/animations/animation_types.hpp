@@ -1,4 +1,5 @@
 #pragma once
+// The animations folder's one registration list.
 
 namespace engine {
 class TypeRegistry;

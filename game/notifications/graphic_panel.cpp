@@ -2,7 +2,9 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
+#include "engine/core/enum_names.hpp"
 #include "engine/core/scene_object.hpp"
 #include "engine/core/type_builder.hpp"
 #include "engine/ui/button.hpp"
@@ -64,7 +66,7 @@ void GraphicPanel::SetImage(const std::shared_ptr<engine::Sprite>& graphic) {
 }
 
 std::shared_ptr<engine::Sprite> GraphicPanel::GetSprite(GraphicPanelType graphicType) const {
-    const char* name = graphicType == GraphicPanelType::Warning ? "Warning" : "Critical";
+    const std::string_view name = engine::enumName(kGraphicPanelTypeNames, graphicType);
     for (const GraphicsForPanel& entry : _graphicsForPanel) {
         if (entry.Name == name) return entry.Sprite;
     }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/enum_names.hpp"
 #include "engine/core/ref.hpp"
 
 namespace engine {
@@ -28,10 +29,25 @@ enum class NotificationType : std::int32_t {
     SlidingResponse = 5,
     GraphicWindow = 6,
 };
+inline constexpr engine::EnumName<NotificationType> kNotificationTypeNames[] = {
+    {"Info", NotificationType::Info},
+    {"SingleRequiredField", NotificationType::SingleRequiredField},
+    {"Progress", NotificationType::Progress},
+    {"LoadingScreen", NotificationType::LoadingScreen},
+    {"SlidingText", NotificationType::SlidingText},
+    {"SlidingResponse", NotificationType::SlidingResponse},
+    {"GraphicWindow", NotificationType::GraphicWindow}};
 
 enum class NotifyCallType : std::int32_t { Open = 0, Close = 1 };
+inline constexpr engine::EnumName<NotifyCallType> kNotifyCallTypeNames[] = {{"Open", NotifyCallType::Open},
+                                                                           {"Close", NotifyCallType::Close}};
 
 enum class GraphicPanelType : std::int32_t { None = 0, Warning = 1, Critical = 2, Custom = 3 };
+inline constexpr engine::EnumName<GraphicPanelType> kGraphicPanelTypeNames[] = {
+    {"None", GraphicPanelType::None},
+    {"Warning", GraphicPanelType::Warning},
+    {"Critical", GraphicPanelType::Critical},
+    {"Custom", GraphicPanelType::Custom}};
 
 struct NotificationData {
     Notifications::NotificationType NotifyType = Notifications::NotificationType::Info;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core_fixture.hpp"
@@ -15,6 +16,7 @@ namespace {
 using Lines = std::vector<std::string>;
 
 enum class Mood { Calm, Angry };
+inline constexpr engine::EnumName<Mood> kMoodNames[] = {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}};
 
 class IProbe {
 public:
@@ -87,7 +89,7 @@ protected:
     const engine::TypeInfo& probeType = registerTypes();
 
     const engine::TypeInfo& registerTypes() {
-        registry.enumeration<Mood>("Mood", {{"Calm", Mood::Calm}, {"Angry", Mood::Angry}});
+        registry.enumeration<Mood>("Mood", kMoodNames);
         registry.record<Link>("Link");
         registry.asset<Skin>("Skin");
         registry.interface<IProbe>("IProbe");
@@ -124,6 +126,16 @@ TEST_F(Registry, ATypeListsItsFieldsAndOperationsUnderTheirNames) {
     EXPECT_EQ(probeType.operation("Follow")->argType, std::type_index(typeid(Probe)));
     EXPECT_FALSE(probeType.operation("Follow")->accepts(engine::BoundArgument{3}));
     EXPECT_EQ(probeType.operation("Missing"), nullptr);
+}
+
+TEST_F(Registry, AnEnumerationIsListedFromItsTableOfNamesWhichAlsoNamesItsValues) {
+    const engine::EnumInfo* mood = registry.enumInfo(typeid(Mood));
+    ASSERT_NE(mood, nullptr);
+    EXPECT_EQ(mood->name, "Mood");
+    const std::vector<std::pair<std::string, int>> listed = {{"Calm", int(Mood::Calm)}, {"Angry", int(Mood::Angry)}};
+    EXPECT_EQ(mood->values, listed);
+    EXPECT_EQ(engine::enumName(kMoodNames, Mood::Angry), "Angry");
+    EXPECT_EQ(engine::enumName(kMoodNames, Mood(7)), "") << "a value the table does not name";
 }
 
 TEST_F(Registry, AnOperationCalledThroughTheRegistryReachesTheComponent) {
