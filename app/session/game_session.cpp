@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <future>
-#include <optional>
 #include <stdexcept>
 
 #include "app/pilot/autopilot.hpp"
@@ -24,7 +22,6 @@
 #include "engine/backend/quit_signals.hpp"
 #include "engine/backend/url_opener.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
-#include "engine/core/portable.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/core/type_registry.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -97,18 +94,13 @@ void rememberWindow(engine::SettingsStore& settings, const engine::SdlPlatform& 
 // does, cards draw after the interface. The steps still run in this order, which settles the rest.
 GameSession::GameSession(const Options& given, std::filesystem::path assetRoot) : options_(given) {
     startRuntime();
-    // The scene's file is read and parsed on another thread while the window opens.
-    std::future<std::optional<engine::ParsedScene>> scene =
-        std::async(engine::kHasThreads ? std::launch::async : std::launch::deferred,
-                   [&assetRoot, name = options_.scene] { return engine::SceneLoading::parse(assetRoot, name); });
     openPlatform(assetRoot);
     if (options_.stats) stats_ = std::make_unique<FrameStats>(*runtime_, screen());
     addAdsAndPilots();
     addReplays();
     addToolkit(assetRoot);
     if (!options_.trace.empty()) addTrace();
-    const std::optional<engine::ParsedScene> parsed = scene.get();
-    loadScene(assetRoot, parsed ? &*parsed : nullptr);
+    loadScene(assetRoot);
 }
 
 engine::Screen& GameSession::screen() { return headless_ ? headless_->screen() : window_->screen(); }
@@ -230,13 +222,13 @@ void GameSession::addTrace() {
     }
 }
 
-void GameSession::loadScene(const std::filesystem::path& assetRoot, const engine::ParsedScene* scene) {
-    if (!scene) {
+void GameSession::loadScene(const std::filesystem::path& assetRoot) {
+    if (!scenes_->exists(options_.scene)) {
         throw std::runtime_error("no scene named '" + options_.scene + "' (looked for " +
                                  scenes_->scenePath(options_.scene).string() + ")");
     }
     if (options_.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
-    const engine::SceneLoadResult loaded = scenes_->load(*scene, options_.scene, engine::LoadSceneMode::Single);
+    const engine::SceneLoadResult loaded = scenes_->load(options_.scene, engine::LoadSceneMode::Single);
     if (!loaded) throw std::runtime_error(loaded.error);
     // The first frame's art is rasterised on other threads while the GPU driver starts: most of the
     // time to the first frame is those two.

@@ -22,7 +22,6 @@ class RuntimeTweens;
 class PhysicsWorld;
 class TaskScheduler;
 class SceneLoading;
-class ParsedScene;
 class Screen;
 }  // namespace engine
 
@@ -78,8 +77,7 @@ private:
     void addReplays();
     void addToolkit(const std::filesystem::path& assetRoot);
     void addTrace();
-    // `scene`: the scene's file as parsed, null when there is none.
-    void loadScene(const std::filesystem::path& assetRoot, const engine::ParsedScene* scene);
+    void loadScene(const std::filesystem::path& assetRoot);
     engine::Screen& screen();  // the window's or the headless one
     // Frames to run: all of them when negative.
     long frameLimit() const;

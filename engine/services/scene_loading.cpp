@@ -1,7 +1,6 @@
 #include "engine/services/scene_loading.hpp"
 
 #include <algorithm>
-#include <iterator>
 
 #include "engine/core/runtime.hpp"
 
@@ -12,15 +11,6 @@ namespace {
 bool isPlainName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos;
 }
-
-std::filesystem::path sceneFile(const std::filesystem::path& assetRoot, std::string_view name) {
-    return assetRoot / "scenes" / (std::string(name) + ".json");
-}
-
-bool sceneExists(const std::filesystem::path& assetRoot, std::string_view name) {
-    std::error_code ignored;
-    return isPlainName(name) && std::filesystem::is_regular_file(sceneFile(assetRoot, name), ignored);
-}
 }  // namespace
 
 SceneLoading::SceneLoading(Runtime& runtime, SceneLoadingOptions options) : runtime_(runtime), options_(std::move(options)) {
@@ -29,30 +19,26 @@ SceneLoading::SceneLoading(Runtime& runtime, SceneLoadingOptions options) : runt
 }
 
 
-std::filesystem::path SceneLoading::scenePath(std::string_view name) const { return sceneFile(options_.assetRoot, name); }
+std::filesystem::path SceneLoading::scenePath(std::string_view name) const {
+    return options_.assetRoot / "scenes" / (std::string(name) + ".json");
+}
 
-bool SceneLoading::exists(std::string_view name) const { return sceneExists(options_.assetRoot, name); }
-
-std::optional<ParsedScene> SceneLoading::parse(const std::filesystem::path& assetRoot, std::string_view name) {
-    if (!sceneExists(assetRoot, name)) return std::nullopt;
-    const std::filesystem::path file = sceneFile(assetRoot, name);
-    std::ifstream in(file, std::ios::binary);
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return ParsedScene::parse(file.string(), text, assetRoot);
+bool SceneLoading::exists(std::string_view name) const {
+    std::error_code ignored;
+    return isPlainName(name) && std::filesystem::is_regular_file(scenePath(name), ignored);
 }
 
 SceneLoadResult SceneLoading::load(std::string_view name, LoadSceneMode mode) {
-    const std::optional<ParsedScene> parsed = parse(options_.assetRoot, name);
-    if (!parsed) {
+    if (!exists(name)) {
         SceneLoadResult missing;
         missing.error = scenePath(name).string() + ": no such scene";
         return missing;
     }
-    return load(*parsed, name, mode);
-}
-
-SceneLoadResult SceneLoading::load(const ParsedScene& parsed, std::string_view name, LoadSceneMode mode) {
-    return activate(parsed, std::string(name), mode);
+    SceneLoadOptions options;
+    options.assetRoot = options_.assetRoot;
+    std::ifstream in(scenePath(name), std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return activate(ParsedScene::parse(scenePath(name).string(), text, options_.assetRoot), std::string(name), mode);
 }
 
 bool SceneLoading::unload(std::string_view name) {

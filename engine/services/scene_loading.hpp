@@ -8,7 +8,7 @@
 // it builds and starts the scene at the start of a frame (progress 1, done). A bad scene ends the
 // operation as done with its one error message, logged, and changes nothing. Background work runs
 // on the main thread in the PlatformEvents phase, so the game keeps running frames meanwhile.
-// Main thread only, but for parse().
+// Main thread only.
 
 #include <cstddef>
 #include <filesystem>
@@ -68,11 +68,6 @@ public:
 
     // Loads inside the call.
     SceneLoadResult load(std::string_view name, LoadSceneMode mode);
-    // The scene file of that name under `assetRoot`, read and parsed; empty when there is none.
-    // Touches no runtime, so another thread may read a scene while the program starts.
-    static std::optional<ParsedScene> parse(const std::filesystem::path& assetRoot, std::string_view name);
-    // Builds and starts a scene parsed beforehand, under `name`, as load() does.
-    SceneLoadResult load(const ParsedScene& parsed, std::string_view name, LoadSceneMode mode);
     // Unloads the loaded scene of that name and its templates; false when none is loaded.
     bool unload(std::string_view name);
 

@@ -1,7 +1,5 @@
 #include "engine/services/scene_loading.hpp"
 
-#include <future>
-
 #include "engine/core/type_registry.hpp"
 #include "engine/services/task.hpp"
 #include "support/headless.hpp"
@@ -94,26 +92,6 @@ TEST_F(SceneLoadingTest, UnknownNamesGiveNoOperation) {
     auto missing = loading().load("nowhere", engine::LoadSceneMode::Single);
     EXPECT_FALSE(missing);
     EXPECT_NE(missing.error.find("nowhere.json: no such scene"), std::string::npos) << missing.error;
-}
-
-// The program reads and parses its scene on another thread while its window opens.
-TEST_F(SceneLoadingTest, ASceneParsedOnAnotherThreadLoadsAsOneLoadedByName) {
-    const std::filesystem::path root = options().assetRoot;
-    auto parsed = std::async(std::launch::async, [&root] { return engine::SceneLoading::parse(root, "menu"); }).get();
-    ASSERT_TRUE(parsed.has_value());
-    auto menu = loading().load(*parsed, "menu", engine::LoadSceneMode::Single);
-    ASSERT_TRUE(menu) << menu.error;
-    EXPECT_EQ(loadedNames(), std::vector<std::string>{"menu"});
-    EXPECT_NE(menu.scene->find("Menu"), nullptr);
-    EXPECT_NE(menu.templates->find("Card"), nullptr);
-    EXPECT_EQ(lifecycle(), std::vector<std::string>{"menu.Awake"});
-    for (const char* name : {"nowhere", "../scenes/menu", ""}) {
-        EXPECT_FALSE(engine::SceneLoading::parse(root, name).has_value()) << name;
-    }
-    const auto broken = engine::SceneLoading::parse(root, "broken");
-    ASSERT_TRUE(broken.has_value()) << "a bad scene parses to its error";
-    EXPECT_FALSE(loading().load(*broken, "broken", engine::LoadSceneMode::Single));
-    EXPECT_EQ(loadedNames(), std::vector<std::string>{"menu"});
 }
 
 TEST_F(SceneLoadingTest, BadSceneEndsTheOperationWithItsMessageAndChangesNothing) {
