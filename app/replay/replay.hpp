@@ -51,7 +51,7 @@ struct ReplayRunStart {
     std::vector<engine::Vec2> course;  // the obstacles, in the order they were made
     engine::SimulatedAdNetwork::Loadings ads{};
     double physicsTime = 0;  // gathered toward the next fixed step
-    int score = 0;           // a restart may score before the run starts
+    int score = 0;           // 0 from play; a run kept by an earlier build may begin with a point
     bool operator==(const ReplayRunStart&) const = default;
 };
 

@@ -149,19 +149,22 @@ TEST_F(BestRunTest, AtEveryFrameRateTheKeptRunReplaysAloneToItsScore) {
     }
 }
 
-// In this sitting the fish dies inside a pass zone, and the restart that takes it out scores a point
-// before the best run begins.
+// Play no longer gives a run a point before it starts, but a best run kept by an earlier build of
+// this version may begin with one (its restart scored as it took the fish out of a gap): the replay
+// goes on from that point to the score it stored.
 TEST_F(BestRunTest, ARunThatBeganWithAPointReplaysAloneToItsScore) {
-    reefrun::Options o = options(40000);
-    o.seed = 656987875;
     {
-        reefrun::GameSession session(o, kAssets);
+        reefrun::GameSession session(options(), kAssets);
         session.runtime().log().setEcho(false);
         ASSERT_EQ(session.run(), 0);
     }
-    const reefrun::Replay run = reefrun::Replay::read(kept());
+    reefrun::Replay run = reefrun::Replay::read(kept());
     ASSERT_TRUE(run.runStart);
-    EXPECT_EQ(run.runStart->score, 1);
+    ASSERT_EQ(run.runStart->score, 0);
+    ASSERT_GT(run.score, 0);
+    run.runStart->score = 1;
+    run.score += 1;
+    run.write(kept());
     EXPECT_EQ(replayKept(), 0);
 }
 

@@ -192,45 +192,72 @@ TEST_F(ScenarioTest, TheRewardedAnswerOfTheScriptDecidesTheRevive) {
     }
 }
 
-// In this autoplay sitting the first death leaves the fish at rest inside a coral's gap, and the
-// pilot takes the revive: the fish put back leaves the gap without having passed it.
-TEST_F(ScenarioTest, ARevivedFishLeavingTheGapItDiedInScoresNothingAndKeepsItsPoints) {
+// In these autoplay sittings a death leaves the fish at rest inside a coral's gap, and the pilot
+// puts it back: the fish leaves the gap without having passed it. A revive keeps the run's points,
+// a restart begins at none.
+TEST_F(ScenarioTest, AFishPutBackOutOfTheGapItDiedInScoresNothingForIt) {
     struct GapsLeft : engine::Component, engine::ITriggerListener {
         void OnTriggerExit2D(const engine::Collider2D& other) override {
             if (other.gameObject().name() == "Gap") frames.push_back(long(runtime().time().frameCount()));
         }
         std::vector<long> frames;
     };
-    const auto game = session("", {"--seed", "135", "--autoplay", "--frames", "4400", "--trace",
-                                   (folder_ / "trace.jsonl").string()});
-    engine::SceneObject& fish = game->runtime().findObjectOfType<CharacterController>()->gameObject();
-    const GapsLeft& left = fish.addComponent<GapsLeft>();
-    EXPECT_EQ(game->run(), 0);
-    long death = 0, revived = 0, inPlace = 0;
-    int scoreAtDeath = -1;
-    std::vector<std::pair<long, std::string>> scored;  // after the death
-    std::ifstream trace(folder_ / "trace.jsonl");
-    for (std::string line; std::getline(trace, line);) {
-        const json frame = json::parse(line);
-        if (frame.contains("end")) continue;
-        const long n = frame["frame"].get<long>();
-        for (const json& e : frame.value("events", json::array())) {
-            const std::string event = e.get<std::string>();
-            if (event == "OnCollision" && !death) death = n;
-            if (event == "ad card rewarded video" && death && !revived) revived = n;
-            if (event == "OnCharacterInPlace" && revived && !inPlace) inPlace = n;
-            if (!event.starts_with("OnScoreChange(")) continue;
-            if (!death) scoreAtDeath = std::stoi(event.substr(14));
-            else scored.emplace_back(n, event);
+    const struct {
+        const char* name;
+        const char* seed;
+        const char* frames;
+        const char* putBack;  // the first event of the fish's way back
+        bool keepsPoints;
+    } cases[] = {
+        {"a revive", "135", "4400", "ad card rewarded video", true},
+        {"a restart", "405", "5500", "OnScoreChange(0)", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto game = session("", {"--seed", c.seed, "--autoplay", "--frames", c.frames, "--trace", (folder_ / "trace.jsonl").string()});
+        engine::SceneObject& fish = game->runtime().findObjectOfType<CharacterController>()->gameObject();
+        const GapsLeft& left = fish.addComponent<GapsLeft>();
+        EXPECT_EQ(game->run(), 0);
+        const auto leftAGap = [&](long from, long to) {
+            return std::any_of(left.frames.begin(), left.frames.end(), [&](long n) { return n >= from && n <= to; });
+        };
+        // Each way back, from the death to the next run's start, and the first point after it.
+        struct WayBack {
+            long death = 0, putBack = 0, inPlace = 0;
+            int scoreAtDeath = 0;
+            long scoredAt = 0;
+            std::string scored;
+        };
+        std::vector<WayBack> ways;
+        int score = 0;
+        std::ifstream trace(folder_ / "trace.jsonl");
+        for (std::string line; std::getline(trace, line);) {
+            const json frame = json::parse(line);
+            if (frame.contains("end")) continue;
+            const long n = frame["frame"].get<long>();
+            for (const json& e : frame.value("events", json::array())) {
+                const std::string event = e.get<std::string>();
+                WayBack* way = ways.empty() ? nullptr : &ways.back();
+                if (event == "OnCollision") ways.push_back({n, 0, 0, score, 0, ""});
+                else if (way && !way->putBack && event == c.putBack) way->putBack = n;
+                else if (way && way->putBack && !way->inPlace && event == "OnCharacterInPlace") way->inPlace = n;
+                if (!event.starts_with("OnScoreChange(")) continue;
+                score = std::stoi(event.substr(14));
+                if (way && way->putBack && !way->scoredAt && score > 0) {
+                    way->scoredAt = n;
+                    way->scored = event;
+                }
+            }
         }
+        // What makes the sitting worth playing: the fish was in a gap when it was put back.
+        const auto way = std::find_if(ways.begin(), ways.end(), [&](const WayBack& w) {
+            return w.putBack && w.inPlace && leftAGap(w.putBack, w.inPlace);
+        });
+        ASSERT_NE(way, ways.end()) << "the fish lay in no gap when it was put back, in " << ways.size() << " deaths";
+        ASSERT_TRUE(way->scoredAt) << "no point after the way back from the death at " << way->death;
+        EXPECT_GT(way->scoredAt, way->inPlace) << way->scored << " before the next run went on";
+        EXPECT_EQ(way->scored, "OnScoreChange(" + std::to_string((c.keepsPoints ? way->scoreAtDeath : 0) + 1) + ")");
     }
-    ASSERT_TRUE(death && revived && inPlace) << "died at " << death << ", video at " << revived << ", in place at " << inPlace;
-    // What makes the sitting worth playing: the fish was in a gap when it was put back.
-    const bool leftAGap = std::any_of(left.frames.begin(), left.frames.end(), [&](long n) { return n > revived && n <= inPlace; });
-    ASSERT_TRUE(leftAGap) << "the fish lay in no gap when it was revived";
-    ASSERT_FALSE(scored.empty());
-    EXPECT_GT(scored.front().first, inPlace) << scored.front().second << " before the revived run went on";
-    EXPECT_EQ(scored.front().second, "OnScoreChange(" + std::to_string(scoreAtDeath + 1) + ")");
 }
 
 TEST_F(ScenarioTest, AClickThatFailsEndsTheRunInItsFrame) {
