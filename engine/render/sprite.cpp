@@ -147,7 +147,9 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
     if (surface) SDL_FreeSurface(surface);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(made, SDL_ScaleModeLinear);
+    // Rasterised at the size it is drawn, so mostly shown pixel for pixel: starting sharp spares the
+    // draw list a queue flush to switch it at its first draw.
+    SDL_SetTextureScaleMode(made, SDL_ScaleModeNearest);
     Raster& slot = *std::min_element(rasters_.begin(), rasters_.end(),
                                      [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
     // It may be drawn earlier in this frame still.

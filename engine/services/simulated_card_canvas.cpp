@@ -209,10 +209,6 @@ void SimulatedCardCanvas::sprite(std::string_view file, const CardRect& box, Col
     place(*t, box, toSdlColor(tint));
 }
 
-}  // namespace engine
-
-namespace engine {
-
 bool SimulatedCardCanvas::beginStill(std::string_view key, Color top, Color bottom) {
     if (still_ && key == stillKey_ && window_ == stillSize_) return false;
     dropStill();
