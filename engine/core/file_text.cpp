@@ -4,7 +4,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -45,20 +44,25 @@ FileText readFileText(const std::filesystem::path& file, std::size_t largest) {
         read.text.resize(std::size_t(status.st_size));
         std::size_t have = 0;
         for (;;) {
-            // One byte more than allowed is room enough to see a file that grew past the limit.
-            if (have == read.text.size()) read.text.resize(std::min(largest + 1, have + 4096));
-            const auto count = ::read(fd, read.text.data() + have, read.text.size() - have);
+            // At the size the file had, a small read looks for its end: growing the text to look
+            // would double what a big file keeps for as long as it is held.
+            char beyond[4096];
+            const bool full = have == read.text.size();
+            const auto count = full ? ::read(fd, beyond, sizeof beyond)
+                                    : ::read(fd, read.text.data() + have, read.text.size() - have);
             if (count == 0) break;
             if (count < 0) {
                 if (errno == EINTR) continue;
                 read = failed(FileText::Outcome::Unreadable, errnoText(errno));
                 break;
             }
-            have += std::size_t(count);
-            if (have > largest) {
+            // So is a file that grew past the limit while it was read.
+            if (have + std::size_t(count) > largest) {
                 read = failed(FileText::Outcome::TooLarge, "larger than " + sizeText(largest));
                 break;
             }
+            if (full) read.text.append(beyond, std::size_t(count));
+            have += std::size_t(count);
         }
         if (read.outcome == FileText::Outcome::Read) read.text.resize(have);
     }

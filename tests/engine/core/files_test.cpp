@@ -51,6 +51,24 @@ TEST(FileText, OnlyARegularFileNoLargerThanAllowedIsRead) {
     }
 }
 
+// A sound file is held for as long as the game runs: read at its size, it is held once, and a file
+// whose size says nothing (the kernel's own, size 0) is still read to its end.
+TEST(FileText, AFileIsHeldAtItsOwnSizeAndOneOfUnknownSizeIsReadToItsEnd) {
+    const TestFolder folder("reef-file-size");
+    const fs::path big = folder.path() / "big.bin";
+    const std::string bytes(std::size_t(300) << 10, 'x');
+    std::ofstream(big, std::ios::binary) << bytes;
+    const engine::FileText read = engine::readFileText(big, std::size_t(1) << 20);
+    EXPECT_EQ(read.text, bytes);
+    EXPECT_LT(read.text.capacity(), bytes.size() + 4096);
+
+    const engine::FileText status = engine::readFileText("/proc/self/status", std::size_t(1) << 20);
+    ASSERT_EQ(status.outcome, Outcome::Read) << status.problem;
+    EXPECT_EQ(status.text.rfind("Name:", 0), 0u);
+    EXPECT_NE(status.text.find("VmRSS:"), std::string::npos);
+    EXPECT_EQ(engine::readFileText("/proc/self/status", 10).outcome, Outcome::TooLarge);
+}
+
 TEST(AtomicFile, ADeviceOrAFifoOfThatNameIsLeftAsItWas) {
     const TestFolder folder("reef-atomic-file");
     const fs::path fifo = folder.path() / "fifo";
