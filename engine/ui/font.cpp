@@ -36,7 +36,9 @@ Font::Font(std::filesystem::path regular, std::filesystem::path bold) : regular_
 }
 
 Font::~Font() {
-    for (const OpenFace& f : faces_) TTF_CloseFont(f.face);
+    for (const OpenFace& f : faces_) {
+        if (f.face) TTF_CloseFont(f.face);
+    }
     TTF_Quit();
 }
 
@@ -66,15 +68,20 @@ const std::shared_ptr<Font>& Font::defaultFont(Runtime& runtime) {
 TTF_Font* Font::face(int pixelSize, bool bold) {
     if (pixelSize < 1) pixelSize = 1;
     const bool useBold = bold && hasBoldFace();
-    for (const OpenFace& f : faces_) {
-        if (f.pixelSize == pixelSize && f.bold == useBold) return f.face;
+    // One face a file, set to each size as it is asked for: every face opened keeps its own copy of
+    // the font's tables and shaping caches, a few hundred kilobytes, and the interface uses a dozen
+    // sizes. Text is rasterised only when it changes, so the resizing costs little.
+    OpenFace& f = faces_[useBold ? 1 : 0];
+    if (!f.face) {
+        f.face = TTF_OpenFont((useBold ? bold_ : regular_).c_str(), pixelSize);
+        if (!f.face) return nullptr;
+        // Light hinting keeps small interface text crisp without the blocky look of full hinting.
+        TTF_SetFontHinting(f.face, TTF_HINTING_LIGHT);
+    } else if (f.pixelSize != pixelSize && TTF_SetFontSize(f.face, pixelSize) != 0) {
+        return nullptr;
     }
-    TTF_Font* face = TTF_OpenFont((useBold ? bold_ : regular_).c_str(), pixelSize);
-    if (!face) return nullptr;
-    // Light hinting keeps small interface text crisp without the blocky look of full hinting.
-    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
-    faces_.push_back({pixelSize, useBold, face});
-    return face;
+    f.pixelSize = pixelSize;
+    return f.face;
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 // A TrueType font asset: a regular face and, when there is one, a separate bold face (drawn bold
-// faces look cleaner than the emboldened regular one). Faces are opened per pixel size on first
-// use and kept until the font is released. Main thread only.
+// faces look cleaner than the emboldened regular one). Each file is opened once, on first use, and
+// kept until the font is released. Main thread only.
 
+#include <array>
 #include <filesystem>
 #include <memory>
-#include <vector>
 
 #include "engine/core/asset.hpp"
 
@@ -30,19 +30,19 @@ public:
 
     const std::filesystem::path& regularPath() const { return regular_; }
     bool hasBoldFace() const { return !bold_.empty(); }
-    // The face for `pixelSize` (at least 1), the bold file's when `bold` and there is one. Null
-    // when the file cannot be read. Owned by the font; style flags are left for the caller to set.
+    // The face set to `pixelSize` (at least 1), the bold file's when `bold` and there is one, until
+    // the next call asks for another size: use it at once. Null when the file cannot be read.
+    // Owned by the font; style flags are left for the caller to set.
     TTF_Font* face(int pixelSize, bool bold);
 
 private:
     struct OpenFace {
-        int pixelSize;
-        bool bold;
-        TTF_Font* face;
+        int pixelSize = 0;
+        TTF_Font* face = nullptr;
     };
     std::filesystem::path regular_;
     std::filesystem::path bold_;
-    std::vector<OpenFace> faces_;
+    std::array<OpenFace, 2> faces_;  // regular, bold
 };
 
 }  // namespace engine

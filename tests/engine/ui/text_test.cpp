@@ -2,8 +2,10 @@
 
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "engine/ui/font.hpp"
 #include "engine/ui/text.hpp"
@@ -104,6 +106,37 @@ TEST_F(TextTest, EachRuntimeHasItsOwnDefaultFontThatGoesWithIt) {
     label->setText("Still here");
     EXPECT_TRUE(label->rasterise(1));
     EXPECT_GT(label->blockSize().x, 0);
+}
+
+// The interface asks one face for many sizes in turn: set back to a size, it draws what a face
+// opened at that size draws, and measures the same.
+TEST(FontTest, AFaceSetToASizeDrawsAsOneOpenedAtThatSize) {
+    struct Picture {
+        int width = 0, height = 0, lineSkip = 0;
+        std::vector<std::uint32_t> pixels;
+        bool operator==(const Picture&) const = default;
+    };
+    const auto picture = [](TTF_Font* face) {
+        Picture p;
+        if (!face) return p;
+        TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
+        SDL_Surface* s = TTF_RenderUTF8_Blended(face, "Reef Run 0123", {255, 255, 255, 255});
+        if (!s) return p;
+        p = {s->w, s->h, TTF_FontLineSkip(face), {}};
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+            p.pixels.insert(p.pixels.end(), row, row + s->w);
+        }
+        SDL_FreeSurface(s);
+        return p;
+    };
+    const auto reused = engine::Font::openDefault();
+    for (int size : {32, 13, 57, 32, 13}) {
+        const auto fresh = engine::Font::openDefault();
+        const Picture expected = picture(fresh->face(size, false));
+        ASSERT_GT(expected.width, 0) << size;
+        EXPECT_TRUE(picture(reused->face(size, false)) == expected) << size;
+    }
 }
 
 class TextLinesTest : public ::testing::Test {
