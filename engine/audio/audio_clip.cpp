@@ -1,10 +1,13 @@
 #include "engine/audio/audio_clip.hpp"
 
 #include <SDL_audio.h>
+#include <SDL_hints.h>
 
+#include <algorithm>
+#include <cstring>
 #include <stdexcept>
+#include <utility>
 
-#include "engine/audio/mixer_library.hpp"
 #include "engine/core/file_text.hpp"
 
 namespace engine {
@@ -15,31 +18,26 @@ namespace {
 // 2 ms of the start.
 constexpr std::size_t kLargestSoundFile = std::size_t(64) << 20;
 
-// A WAV file's length from its header, without an audio device.
-float wavLength(const std::string& bytes) {
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-    if (!source) return 0;
-    SDL_AudioSpec spec;
-    Uint8* samples = nullptr;
-    Uint32 length = 0;
-    float seconds = 0;
-    if (SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) {
-        const int frameBytes = int(SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-        if (frameBytes > 0 && spec.freq > 0) seconds = float(length) / float(frameBytes) / float(spec.freq);
-        SDL_FreeWAV(samples);
-    }
-    return seconds;
-}
+using SdlBuffer = std::unique_ptr<std::uint8_t, void (*)(void*)>;
 
-// The mixer's form of the bytes, made on first use; a failure is remembered and not tried again.
-template <class T>
-T* madeOnce(T*& made, bool& failed, const std::string& bytes, T* (*load)(SDL_RWops*, int)) {
-    if (!made && !failed) {
-        SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
-        made = source ? load(source, 1) : nullptr;
-        failed = made == nullptr;
+// The samples as 16-bit, at most stereo, at their own rate; SDL_LoadWAV_RW gives 8, 16 or 32 bits.
+bool toSixteenBits(const SDL_AudioSpec& spec, SdlBuffer& buffer, Uint32& length) {
+    SDL_AudioCVT cvt;
+    const int made = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS,
+                                       std::min<Uint8>(spec.channels, 2), spec.freq);
+    if (made <= 0) return made == 0;
+    SdlBuffer converted(static_cast<std::uint8_t*>(SDL_malloc(std::size_t(length) * std::size_t(cvt.len_mult))), SDL_free);
+    if (!converted) {
+        SDL_OutOfMemory();
+        return false;
     }
-    return made;
+    std::memcpy(converted.get(), buffer.get(), length);
+    cvt.buf = converted.get();
+    cvt.len = int(length);
+    if (SDL_ConvertAudio(&cvt) != 0) return false;
+    buffer = std::move(converted);
+    length = Uint32(cvt.len_cvt);
+    return true;
 }
 
 }  // namespace
@@ -50,39 +48,57 @@ std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
         throw std::runtime_error("cannot open sound " + file.string() + ": " + read.problem);
     }
     if (read.text.empty()) throw std::runtime_error("sound " + file.string() + " is empty");
-    return fromBytes(file.stem().string(), std::move(read.text));
+    auto clip = fromBytes(file.stem().string(), std::move(read.text));
+    clip->file_ = file.string();
+    return clip;
 }
 
 std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string name, std::string bytes) {
     std::shared_ptr<AudioClip> clip(new AudioClip());
+    clip->file_ = name;
     clip->setName(std::move(name));
     clip->bytes_ = std::move(bytes);
     return clip;
 }
 
-// Reading the length decodes the whole file: it waits for the first play instead of the scene's load.
-float AudioClip::length() const {
-    if (!lengthKnown_) {
-        length_ = wavLength(bytes_);
-        lengthKnown_ = true;
+AudioClip::~AudioClip() = default;
+
+// Decoding waits for the first play instead of the scene's load: the first touch of the music's
+// samples costs 0.4 ms.
+void AudioClip::decode() const {
+    decoded_ = true;
+    const std::string bytes = std::exchange(bytes_, {});
+    // A file cut short is refused rather than played up to where it stops (SDL's default); an
+    // SDL_WAVE_TRUNCATION of the user's own still wins.
+    SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_AudioSpec spec;
+    Uint8* samples = nullptr;
+    Uint32 length = 0;
+    if (source && SDL_LoadWAV_RW(source, 1, &spec, &samples, &length)) {
+        SdlBuffer buffer(samples, SDL_free);
+        if (toSixteenBits(spec, buffer, length)) {
+            buffer_ = std::move(buffer);
+            pcm_.samples = reinterpret_cast<const std::int16_t*>(buffer_.get());
+            pcm_.channels = std::min<int>(spec.channels, 2);
+            pcm_.frames = length / Uint32(2 * pcm_.channels);
+            pcm_.rate = spec.freq;
+            return;
+        }
     }
-    return length_;
+    const std::string why = SDL_GetError();
+    problem_ = "cannot play sound " + file_ + ": " + (why.empty() ? "not a WAV file" : why);
+    SDL_ClearError();
 }
 
-AudioClip::~AudioClip() {
-    // Safe after the mixer closed too: it only halts channels that still exist.
-    if (chunk_) mixer_->FreeChunk(chunk_);
-    if (stream_) mixer_->FreeMusic(stream_);
+const Pcm* AudioClip::pcm() const {
+    if (!decoded_) decode();
+    return buffer_ ? &pcm_ : nullptr;
 }
 
-Mix_Chunk* AudioClip::chunk(const MixerLibrary& mixer) const {
-    mixer_ = &mixer;
-    return madeOnce(chunk_, decodeFailed_, bytes_, mixer.LoadWAV_RW);
-}
-
-_Mix_Music* AudioClip::stream(const MixerLibrary& mixer) const {
-    mixer_ = &mixer;
-    return madeOnce(stream_, streamFailed_, bytes_, mixer.LoadMUS_RW);
+float AudioClip::length() const {
+    const Pcm* decoded = pcm();
+    return decoded ? float(decoded->frames) / float(decoded->rate) : 0.0f;
 }
 
 }  // namespace engine

@@ -1,52 +1,55 @@
 #pragma once
-// A sound read from a WAV or OGG file. The file is kept as read; the mixer decodes it the first
-// time it plays on a real device, whole or as a stream. Shared between sources (and a sound waiting for the device to
-// open); main thread only.
+// A sound read from a WAV file. The file is kept as read until it is first played (or its length
+// asked): it is then decoded to 16-bit samples and its bytes are let go, so the sound is held once.
+// Shared between sources (and the voices playing it); main thread only. The samples, once decoded,
+// never change, so a mixing thread may read them while the clip lives.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "engine/core/asset.hpp"
 
-struct Mix_Chunk;
-struct _Mix_Music;
-
 namespace engine {
 
-struct MixerLibrary;
+// Interleaved 16-bit samples in the machine's byte order, one or two channels.
+struct Pcm {
+    const std::int16_t* samples = nullptr;
+    std::uint32_t frames = 0;
+    int channels = 1;
+    int rate = 44100;  // frames a second
+};
 
 class AudioClip final : public Asset, public std::enable_shared_from_this<AudioClip> {
 public:
     // Throws std::runtime_error naming the file when it cannot be read.
     static std::shared_ptr<AudioClip> load(const std::filesystem::path& file);
-    // Sound file contents (the bytes of a WAV or OGG file) held in memory, under `name`.
+    // Sound file contents (the bytes of a WAV file) held in memory, under `name`.
     static std::shared_ptr<AudioClip> fromBytes(std::string name, std::string bytes);
 
     ~AudioClip() override;
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
-    // Seconds; 0 when the length is not known without decoding (OGG).
+    // Seconds; 0 when the file cannot be decoded.
     float length() const;
-
-    // The decoded sound for an open mixer, made on first use; null when it cannot be decoded.
-    Mix_Chunk* chunk(const MixerLibrary& mixer) const;
-    // The sound as a stream over the file's bytes, decoded as it plays (for long clips); made on
-    // first use, null when it cannot be read.
-    _Mix_Music* stream(const MixerLibrary& mixer) const;
+    // The samples, decoded on first use; null when the file is no WAV that can be read (not one,
+    // cut short), with why in problem().
+    const Pcm* pcm() const;
+    // "cannot play sound FILE: why" once decoding failed, else empty.
+    const std::string& problem() const { return problem_; }
 
 private:
     AudioClip() = default;
+    void decode() const;
 
-    std::string bytes_;
-    mutable float length_ = 0;
-    mutable bool lengthKnown_ = false;
-    mutable const MixerLibrary* mixer_ = nullptr;  // what made the chunk or the stream
-    mutable Mix_Chunk* chunk_ = nullptr;
-    mutable bool decodeFailed_ = false;
-    mutable _Mix_Music* stream_ = nullptr;
-    mutable bool streamFailed_ = false;
+    std::string file_;  // the path, or the name of bytes held in memory
+    mutable std::string bytes_;
+    mutable bool decoded_ = false;
+    mutable std::unique_ptr<std::uint8_t, void (*)(void*)> buffer_{nullptr, nullptr};
+    mutable Pcm pcm_;
+    mutable std::string problem_;
 };
 
 }  // namespace engine

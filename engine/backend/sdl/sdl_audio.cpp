@@ -3,11 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
 #include <mutex>
 
 #include "engine/audio/audio_clip.hpp"
-#include "engine/audio/mixer_library.hpp"
 #include "engine/backend/sdl/alsa_errors.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/portable.hpp"
@@ -16,16 +14,31 @@ namespace engine {
 
 namespace {
 
-int mixerVolume(float volume) { return int(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
-
-// The mixer is one per process: a device opening on one audio's thread must not meet another
-// audio closing it.
-std::mutex& mixerOpening() {
+// SDL's audio subsystem counts its users without a lock: a device opening on one audio's thread
+// must not meet another audio closing its own.
+std::mutex& audioSubsystem() {
     static std::mutex m;
     return m;
 }
 
 }  // namespace
+
+// Keeps the device's callback out while the main thread changes the mixer; nothing to keep out
+// before the device is taken up, for it starts paused.
+class SdlAudio::DeviceLock {
+public:
+    explicit DeviceLock(std::uint32_t id) : id_(id) {
+        if (id_) SDL_LockAudioDevice(id_);
+    }
+    ~DeviceLock() {
+        if (id_) SDL_UnlockAudioDevice(id_);
+    }
+    DeviceLock(const DeviceLock&) = delete;
+    DeviceLock& operator=(const DeviceLock&) = delete;
+
+private:
+    std::uint32_t id_;
+};
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {
     if constexpr (kHasThreads) {
@@ -37,39 +50,45 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
 
 SdlAudio::~SdlAudio() {
     if (opener_.joinable()) opener_.join();
-    if (opened_ && openError_.empty()) {
-        const std::lock_guard lock(mixerOpening());
-        mixer_->HaltChannel(-1);
-        mixer_->HaltMusic();
-        mixer_->CloseAudio();
-        mixer_->Quit();
+    if (openedId_) {
+        const std::lock_guard lock(audioSubsystem());
+        SDL_CloseAudioDevice(openedId_);
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 }
 
-// On the opener's thread: nothing here touches what the frames use.
+// On the opener's thread: nothing here touches what the frames use. The device starts paused, so
+// the mixer is not read before takeUpDevice().
 void SdlAudio::openDevice() {
-    const std::lock_guard lock(mixerOpening());
-    std::string error;
-    const MixerLibrary* mixer = loadMixerLibrary(error);
-    if (!mixer) {
-        openError_ = "no sound mixer: " + error;
-    } else if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    const std::lock_guard lock(audioSubsystem());
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         openError_ = SDL_GetError();
     } else {
         silenceAlsaErrors();
-        mixer->Init(MIX_INIT_OGG);
-        if (mixer->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-            openError_ = Mix_GetError();
-            mixer->Quit();
+        SDL_AudioSpec wanted{};
+        wanted.freq = kRate;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = kFramesPerCallback;
+        wanted.callback = &SdlAudio::mixInto;
+        wanted.userdata = &mixer_;
+        SDL_AudioSpec obtained;
+        const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &wanted, &obtained, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (id == 0) {
+            openError_ = SDL_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         } else {
-            mixer_ = mixer;
+            openedId_ = id;
+            openedRate_ = obtained.freq;
         }
     }
     // SDL frees its per-thread storage (the error text) only for threads it made itself.
     SDL_TLSCleanup();
     opened_.store(true, std::memory_order_release);
+}
+
+void SdlAudio::mixInto(void* mixer, std::uint8_t* stream, int bytes) {
+    static_cast<VoiceMixer*>(mixer)->mix(reinterpret_cast<std::int16_t*>(stream), bytes / int(2 * sizeof(std::int16_t)));
 }
 
 void SdlAudio::update() {
@@ -86,132 +105,97 @@ void SdlAudio::takeUpDevice() {
     if (!openError_.empty()) {
         log_.warning("Sound is off: " + openError_);
         device_ = Device::Off;
-        waiting_.clear();
+        for (int i = 0; i < VoiceMixer::kVoices; ++i) {
+            mixer_.stop(i);
+            slots_[std::size_t(i)].clip = nullptr;
+        }
         return;
     }
     device_ = Device::Open;
-    mixer_->AllocateChannels(kChannels);
-    setMuted(muted_);
-    for (Waiting& w : waiting_) startWaiting(w);
-}
-
-void SdlAudio::startWaiting(Waiting& w) {
-    if (!w.clip) return;
-    const std::shared_ptr<const AudioClip> clip = std::move(w.clip);
-    const double waited = double(SDL_GetTicks64() - w.askedAt) / 1000.0;
-    if (!w.loop && clip->length() > 0 && waited >= clip->length()) return;
-    w.sound = start(*clip, w.volume, w.loop, w.serial);
-    if (w.paused) pause({w.sound, w.serial});
-}
-
-int SdlAudio::start(const AudioClip& clip, float volume, bool loop, std::uint32_t serial) {
-    if (clip.length() > kStreamedSeconds) {
-        Mix_Music* music = clip.stream(*mixer_);
-        if (!music || mixer_->PlayMusic(music, loop ? -1 : 1) != 0) return -1;
-        streamSerial_ = serial;
-        streamVolume_ = volume;
-        setStreamVolume();
-        return kStream;
+    mixer_.setOutputRate(openedRate_);
+    const std::uint64_t now = SDL_GetTicks64();
+    for (int i = 0; i < VoiceMixer::kVoices; ++i) {
+        if (!mixer_.active(i)) continue;
+        const Slot& s = slots_[std::size_t(i)];
+        const Pcm* pcm = samplesOf(*s.clip);
+        const bool late = !s.loop && pcm && double(now - s.askedAt) / 1000.0 >= s.clip->length();
+        if (pcm && !late) mixer_.setSamples(i, *pcm);
+        else mixer_.stop(i);
     }
-    Mix_Chunk* chunk = clip.chunk(*mixer_);
-    if (!chunk) return -1;
-    const int channel = mixer_->PlayChannel(-1, chunk, loop ? -1 : 0);
-    if (channel < 0 || channel >= kChannels) return -1;
-    mixer_->Volume(channel, mixerVolume(volume));
-    serials_[std::size_t(channel)] = serial;
-    return channel;
+    deviceId_ = openedId_;
+    SDL_PauseAudioDevice(deviceId_, 0);
 }
 
-// The master volume reaches the channels only.
-void SdlAudio::setStreamVolume() { mixer_->VolumeMusic(muted_ ? 0 : mixerVolume(streamVolume_)); }
-
-SdlAudio::Waiting* SdlAudio::waiting(Voice voice) {
-    const int i = voice.index - kWaiting;
-    if (i < 0 || i >= int(waiting_.size()) || waiting_[std::size_t(i)].serial != voice.serial) return nullptr;
-    return &waiting_[std::size_t(i)];
+const Pcm* SdlAudio::samplesOf(const AudioClip& clip) {
+    const Pcm* pcm = clip.pcm();
+    if (!pcm) {
+        const auto same = [&clip](const std::shared_ptr<const AudioClip>& c) { return c.get() == &clip; };
+        if (std::none_of(refused_.begin(), refused_.end(), same)) {
+            log_.warning(clip.problem());
+            refused_.push_back(clip.shared_from_this());
+        }
+    }
+    return pcm;
 }
 
-const SdlAudio::Waiting* SdlAudio::waiting(Voice voice) const { return const_cast<SdlAudio*>(this)->waiting(voice); }
-
-int SdlAudio::soundOf(Voice voice) const {
-    if (device_ != Device::Open) return -1;
-    int c = voice.index;
-    if (const Waiting* w = waiting(voice)) c = w->sound;
-    if (c == kStream) return streamSerial_ == voice.serial ? kStream : -1;
-    if (c < 0 || c >= kChannels || serials_[std::size_t(c)] != voice.serial) return -1;
-    return c;
+int SdlAudio::indexOf(Voice voice) const {
+    if (voice.index < 0 || voice.index >= VoiceMixer::kVoices || voice.serial == 0) return -1;
+    return slots_[std::size_t(voice.index)].serial == voice.serial ? voice.index : -1;
 }
 
 Voice SdlAudio::play(const PlayRequest& request) {
-    const std::uint32_t serial = ++nextSerial_;
-    switch (device_) {
-        case Device::Off: return {};
-        case Device::Opening:
-            waiting_.push_back({request.clip.shared_from_this(), request.volume, request.loop, false, SDL_GetTicks64(), serial});
-            return {kWaiting + int(waiting_.size()) - 1, serial};
-        case Device::Open: break;
-    }
-    const int sound = start(request.clip, request.volume, request.loop, serial);
-    if (sound < 0) return {};
-    return {sound, serial};
+    if (device_ == Device::Off) return {};
+    // Decoded now once the device is open; a sound asked for before gets its samples when it opens.
+    const Pcm* pcm = device_ == Device::Open ? samplesOf(request.clip) : nullptr;
+    if (device_ == Device::Open && !pcm) return {};
+    const DeviceLock lock(deviceId_);
+    const int i = mixer_.freeVoice();
+    if (i < 0) return {};
+    Slot& s = slots_[std::size_t(i)];
+    s.clip = request.clip.shared_from_this();
+    s.serial = ++nextSerial_;
+    s.askedAt = SDL_GetTicks64();
+    s.loop = request.loop;
+    mixer_.start(i, pcm, request.volume, request.loop);
+    return {i, s.serial};
 }
 
 void SdlAudio::setVolume(Voice voice, float volume) {
-    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->volume = volume;
-    const int c = soundOf(voice);
-    if (c == kStream) {
-        streamVolume_ = volume;
-        setStreamVolume();
-    } else if (c >= 0) {
-        mixer_->Volume(c, mixerVolume(volume));
-    }
+    const DeviceLock lock(deviceId_);
+    if (const int i = indexOf(voice); i >= 0) mixer_.setVolume(i, volume);
 }
 
 void SdlAudio::pause(Voice voice) {
-    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = true;
-    const int c = soundOf(voice);
-    if (c == kStream) mixer_->PauseMusic();
-    else if (c >= 0) mixer_->Pause(c);
+    const DeviceLock lock(deviceId_);
+    if (const int i = indexOf(voice); i >= 0 && mixer_.active(i)) mixer_.setPaused(i, true);
 }
 
 void SdlAudio::resume(Voice voice) {
-    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->paused = false;
-    const int c = soundOf(voice);
-    if (c == kStream) mixer_->ResumeMusic();
-    else if (c >= 0) mixer_->Resume(c);
+    const DeviceLock lock(deviceId_);
+    if (const int i = indexOf(voice); i >= 0 && mixer_.active(i)) mixer_.setPaused(i, false);
 }
 
 void SdlAudio::stop(Voice voice) {
-    if (Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) w->clip = nullptr;
-    const int c = soundOf(voice);
-    if (c == kStream) {
-        mixer_->HaltMusic();
-        streamSerial_ = 0;
-    } else if (c >= 0) {
-        mixer_->HaltChannel(c);
-        serials_[std::size_t(c)] = 0;
-    }
+    const DeviceLock lock(deviceId_);
+    if (const int i = indexOf(voice); i >= 0) mixer_.stop(i);
 }
 
 bool SdlAudio::isPlaying(Voice voice) const {
-    if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && !w->paused;
-    const int c = soundOf(voice);
-    if (c == kStream) return mixer_->PlayingMusic() && !mixer_->PausedMusic();
-    return c >= 0 && mixer_->Playing(c) && !mixer_->Paused(c);
+    const DeviceLock lock(deviceId_);
+    const int i = indexOf(voice);
+    return i >= 0 && mixer_.active(i) && !mixer_.paused(i);
 }
 
 bool SdlAudio::isPaused(Voice voice) const {
-    if (const Waiting* w = device_ == Device::Opening ? waiting(voice) : nullptr) return w->clip && w->paused;
-    const int c = soundOf(voice);
-    if (c == kStream) return mixer_->PlayingMusic() && mixer_->PausedMusic();
-    return c >= 0 && mixer_->Playing(c) && mixer_->Paused(c);
+    const DeviceLock lock(deviceId_);
+    const int i = indexOf(voice);
+    return i >= 0 && mixer_.active(i) && mixer_.paused(i);
 }
 
 void SdlAudio::setMuted(bool muted) {
     muted_ = muted;
-    if (device_ != Device::Open) return;
-    mixer_->MasterVolume(muted ? 0 : MIX_MAX_VOLUME);
-    setStreamVolume();
+    const DeviceLock lock(deviceId_);
+    mixer_.setMuted(muted);
 }
 
 }  // namespace engine

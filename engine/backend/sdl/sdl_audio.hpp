@@ -1,10 +1,10 @@
 #pragma once
-// The audio backend on SDL2_mixer. The device opens on a thread of its own, which loads the mixer
-// too, so that a slow or missing one does not hold up the first frame. Sounds asked for meanwhile wait and start once it is
-// open, all but a one-shot that would have ended by then (a click heard late is worse than none).
-// Without a device it logs one line and the game plays on silently. A clip longer than
-// kStreamedSeconds (music, ambience) is streamed from its file's bytes instead of being decoded
-// whole; the mixer streams one at a time, so a second one takes the place of the first.
+// The audio backend on SDL's own sound device, mixed by the engine (VoiceMixer) in the device's
+// callback. The device opens on a thread of its own, so that a slow or missing one does not hold
+// up the first frame. Sounds asked for meanwhile wait and start once it is open, all but a sound
+// that would have ended by then (a click heard late is worse than none). Without a device it logs
+// one line and the game plays on silently; a clip that cannot be decoded is told once and not
+// played.
 
 #include <array>
 #include <atomic>
@@ -15,11 +15,11 @@
 #include <vector>
 
 #include "engine/audio/audio_backend.hpp"
+#include "engine/audio/voice_mixer.hpp"
 
 namespace engine {
 
 class Log;
-struct MixerLibrary;
 
 class SdlAudio final : public AudioBackend {
 public:
@@ -45,47 +45,43 @@ public:
     void setMuted(bool muted) override;
     bool muted() const override { return muted_; }
 
-    // Mixer channels, so that this many sounds overlap. Usually 32.
-    static constexpr int kChannels = 32;
-    static constexpr float kStreamedSeconds = 5;
+    // The device's format, asked for: SDL converts to the hardware's channels, and the mixer
+    // resamples to its rate.
+    static constexpr int kRate = 44100;
+    static constexpr int kFramesPerCallback = 1024;  // 23 ms at 44.1 kHz
 
 private:
-    // A voice's index: a mixer channel, the stream, or kWaiting + a place in waiting_.
-    static constexpr int kStream = kChannels;
-    static constexpr int kWaiting = kChannels + 1;
-    // A sound asked for before the device opened.
-    struct Waiting {
-        std::shared_ptr<const AudioClip> clip;  // null once stopped
-        float volume = 0;
-        bool loop = false;
-        bool paused = false;
-        std::uint64_t askedAt = 0;  // SDL ticks
+    // What the main thread keeps of a voice beside the mixer's state.
+    struct Slot {
+        std::shared_ptr<const AudioClip> clip;  // holds the samples the voice reads
         std::uint32_t serial = 0;
-        int sound = -1;  // once started: a channel or kStream
+        std::uint64_t askedAt = 0;  // SDL ticks
+        bool loop = false;
     };
+    class DeviceLock;
     void openDevice();
     void takeUpDevice();
-    void startWaiting(Waiting& w);
-    Waiting* waiting(Voice voice);
-    const Waiting* waiting(Voice voice) const;
-    // The channel of a voice that is still the one it started, kStream, or -1.
-    int soundOf(Voice voice) const;
-    // A channel or kStream; -1 when nothing could start.
-    int start(const AudioClip& clip, float volume, bool loop, std::uint32_t serial);
-    void setStreamVolume();
+    // The voice's index while it is the one started as `voice`, else -1.
+    int indexOf(Voice voice) const;
+    // Null, told once, when the clip cannot be decoded.
+    const Pcm* samplesOf(const AudioClip& clip);
+    static void mixInto(void* mixer, std::uint8_t* stream, int bytes);
 
     Log& log_;
-    const MixerLibrary* mixer_ = nullptr;  // set by the opener once the device is open
     Device device_ = Device::Opening;
+    std::uint32_t deviceId_ = 0;  // once taken up; 0 before
     std::thread opener_;
-    std::atomic<bool> opened_{false};  // the opener is done; its outcome is in openError_
+    // Written by the opener, read once it is done.
+    std::atomic<bool> opened_{false};
     std::string openError_;
-    std::vector<Waiting> waiting_;
-    std::array<std::uint32_t, kChannels> serials_{};
-    std::uint32_t streamSerial_ = 0;
-    float streamVolume_ = 1;
+    std::uint32_t openedId_ = 0;
+    int openedRate_ = kRate;
+
+    VoiceMixer mixer_;  // the device's thread mixes it; changed under the device's lock
+    std::array<Slot, VoiceMixer::kVoices> slots_;
     std::uint32_t nextSerial_ = 0;
     bool muted_ = false;
+    std::vector<std::shared_ptr<const AudioClip>> refused_;  // clips whose problem was told
 };
 
 }  // namespace engine

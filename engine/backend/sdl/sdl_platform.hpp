@@ -1,11 +1,11 @@
 #pragma once
 // The desktop (and phone) platform on SDL2: a resizable portrait window, high-density aware, placed
 // to fit the usable screen area, with the GPU renderer (the software one when there is none),
-// presenting with vsync when the display runs at the game's frame rate; sound through SDL2_mixer;
-// the player's mouse, touch and keys fed to the runtime's Input; window and app lifecycle events
-// turned into foreground and background; web addresses opened in the browser. Escape or closing the
-// window asks the runtime to quit; F11 toggles fullscreen. Installs its services on the runtime and
-// hooks into its frame; lives no longer than the runtime.
+// presenting with vsync when the display runs at the game's frame rate; sound mixed by the engine
+// on SDL's device; the player's mouse, touch and keys fed to the runtime's Input; window and app
+// lifecycle events turned into foreground and background; web addresses opened in the browser.
+// Escape or closing the window asks the runtime to quit; F11 toggles fullscreen. Installs its
+// services on the runtime and hooks into its frame; lives no longer than the runtime.
 
 #include <cstdint>
 #include <filesystem>

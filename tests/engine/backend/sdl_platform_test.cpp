@@ -1,23 +1,27 @@
 #include <SDL.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/audio/audio_clip.hpp"
 #include "engine/audio/audio_source.hpp"
-#include "engine/audio/mixer_library.hpp"
 #include "engine/backend/sdl/sdl_audio.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 #include "engine/core/runtime.hpp"
 #include "engine/render/camera.hpp"
 #include "support/headless.hpp"
 #include "support/test_folder.hpp"
+#include "support/wav_bytes.hpp"
 
 namespace reeftest {
 namespace {
@@ -228,37 +232,46 @@ TEST_F(SdlPlatformTest, ScreenshotOfTheWindow) {
     EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-// The device opens on its own thread; these play on SDL's dummy device, or on a driver that is not
-// there, with real clips.
+// The device opens on its own thread; these play on SDL's dummy device, on its disk device (which
+// writes what it plays to a file, so the test hears the mix), or on a driver that is not there.
 class SdlAudioTest : public ::testing::Test {
 protected:
     SdlAudioTest() { log.setEcho(false); }
-    engine::Voice play(engine::SdlAudio& audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop) {
-        return audio.play({*clip, source, 1.0f, loop, !loop});
+    engine::Voice play(engine::SdlAudio& audio, const std::shared_ptr<engine::AudioClip>& clip, bool loop, float volume = 1) {
+        return audio.play({*clip, source, volume, loop, !loop});
     }
-    // The mixer the device opened with, as this program loaded it.
-    static const engine::MixerLibrary& mixer() {
-        std::string error;
-        const engine::MixerLibrary* loaded = engine::loadMixerLibrary(error);
-        if (!loaded) throw std::runtime_error("no sound mixer: " + error);
-        return *loaded;
+    static std::shared_ptr<engine::AudioClip> steady(int rate, int frames, int value) {
+        return engine::AudioClip::fromBytes("steady", wavBytes(rate, 1, level(frames, value)));
     }
-    // The volume of the one sound the mixer plays (paused or not), on a channel or streamed; -1
-    // when it plays none, or more than one.
-    static int mixedVolume() {
-        const int channels = mixer().Playing(-1), streams = mixer().PlayingMusic();
-        if (channels + streams != 1) return -1;
-        if (streams) return mixer().VolumeMusic(-1);
-        for (int c = 0; c < engine::SdlAudio::kChannels; ++c) {
-            if (mixer().Playing(c)) return mixer().Volume(c, -1);
+    // Until the disk device has written `bytes` (a few of its buffers), or a few seconds passed.
+    void heardAtLeast(std::uintmax_t bytes) const {
+        for (int i = 0; i < 500; ++i) {
+            std::error_code e;
+            if (std::filesystem::file_size(heardFile, e) >= bytes && !e) return;
+            SDL_Delay(10);
         }
-        return -1;
+    }
+    // What the disk device wrote, once its audio is gone: stereo 16-bit frames.
+    std::vector<std::int16_t> heard() const {
+        std::ifstream in(heardFile, std::ios::binary);
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        std::vector<std::int16_t> samples(bytes.size() / 2);
+        std::memcpy(samples.data(), bytes.data(), samples.size() * 2);
+        return samples;
+    }
+    static int loudest(const std::vector<std::int16_t>& samples) {
+        int most = 0;
+        for (const std::int16_t s : samples) most = std::max(most, std::abs(int(s)));
+        return most;
     }
     engine::Log log;
     const std::filesystem::path sounds = std::filesystem::path(REEF_SOURCE_DIR) / "assets/sounds";
     std::shared_ptr<engine::AudioClip> music = engine::AudioClip::load(sounds / "music_loop.wav");
     std::shared_ptr<engine::AudioClip> click = engine::AudioClip::load(sounds / "click.wav");  // 0.05 s
     engine::AudioSource source;
+    const TestFolder folder{"reef-sdl-audio"};
+    const std::filesystem::path heardFile = folder.path() / "heard.raw";
+    const ScopedEnv diskFile{"SDL_DISKAUDIOFILE", heardFile.c_str()};
 };
 
 TEST_F(SdlAudioTest, NoDeviceMeansOneLogLineAndSilence) {
@@ -277,33 +290,37 @@ TEST_F(SdlAudioTest, NoDeviceMeansOneLogLineAndSilence) {
 // The title's music is asked for before the device is open: it starts when the device opens, with
 // what was done to it meanwhile; a sound stopped meanwhile never starts.
 TEST_F(SdlAudioTest, SoundsAskedForWhileTheDeviceOpensStartOnceItIs) {
-    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
     struct Case {
         const char* what;
         void (*meanwhile)(engine::SdlAudio&, engine::Voice);
         bool playing, paused;
-        int volume;  // the mixer's, of 128
+        int loudest;  // of what the device played
     };
     const Case cases[] = {
-        {"nothing", [](engine::SdlAudio&, engine::Voice) {}, true, false, 128},
-        {"quieter", [](engine::SdlAudio& a, engine::Voice v) { a.setVolume(v, 0.5f); }, true, false, 64},
-        {"paused", [](engine::SdlAudio& a, engine::Voice v) { a.pause(v); }, false, true, 128},
-        {"paused and resumed", [](engine::SdlAudio& a, engine::Voice v) { a.pause(v); a.resume(v); }, true, false, 128},
-        {"stopped", [](engine::SdlAudio& a, engine::Voice v) { a.stop(v); }, false, false, -1},
+        {"nothing", [](engine::SdlAudio&, engine::Voice) {}, true, false, 10000},
+        {"quieter", [](engine::SdlAudio& a, engine::Voice v) { a.setVolume(v, 0.5f); }, true, false, 5000},
+        {"paused", [](engine::SdlAudio& a, engine::Voice v) { a.pause(v); }, false, true, 0},
+        {"paused and resumed", [](engine::SdlAudio& a, engine::Voice v) { a.pause(v); a.resume(v); }, true, false, 10000},
+        {"stopped", [](engine::SdlAudio& a, engine::Voice v) { a.stop(v); }, false, false, 0},
     };
+    const auto loop = steady(44100, 4410, 10000);
     for (const Case& c : cases) {
-        engine::SdlAudio audio(log);
-        const engine::Voice voice = play(audio, music, true);
-        ASSERT_TRUE(voice) << c.what;
-        c.meanwhile(audio, voice);
-        EXPECT_EQ(audio.isPlaying(voice), c.playing) << c.what << ", while the device opens";
-        audio.waitForDevice();
-        ASSERT_EQ(audio.device(), engine::SdlAudio::Device::Open);
-        EXPECT_EQ(audio.isPlaying(voice), c.playing) << c.what;
-        EXPECT_EQ(audio.isPaused(voice), c.paused) << c.what;
-        EXPECT_EQ(mixedVolume(), c.volume) << c.what;
-        audio.stop(voice);
-        EXPECT_FALSE(audio.isPlaying(voice)) << c.what << ", stopped once open";
+        {
+            engine::SdlAudio audio(log);
+            const engine::Voice voice = play(audio, loop, true);
+            ASSERT_TRUE(voice) << c.what;
+            c.meanwhile(audio, voice);
+            EXPECT_EQ(audio.isPlaying(voice), c.playing) << c.what << ", while the device opens";
+            audio.waitForDevice();
+            ASSERT_EQ(audio.device(), engine::SdlAudio::Device::Open);
+            EXPECT_EQ(audio.isPlaying(voice), c.playing) << c.what;
+            EXPECT_EQ(audio.isPaused(voice), c.paused) << c.what;
+            heardAtLeast(4 * 4 * engine::SdlAudio::kFramesPerCallback);
+            audio.stop(voice);
+            EXPECT_FALSE(audio.isPlaying(voice)) << c.what << ", stopped once open";
+        }
+        EXPECT_EQ(loudest(heard()), c.loudest) << c.what;
     }
     EXPECT_TRUE(log.lines().empty());
 }
@@ -319,42 +336,77 @@ TEST_F(SdlAudioTest, AOneShotThatWouldHaveEndedByTheTimeTheDeviceOpensIsLeftOut)
     audio.waitForDevice();
     EXPECT_FALSE(audio.isPlaying(late));
     EXPECT_TRUE(audio.isPlaying(loop));
-    EXPECT_EQ(mixedVolume(), 128) << "the music alone";
 }
 
-// The music is not decoded whole (20 s of it would take 3.5 MB, and the mixer's conversion 14 MB at
-// its peak): it streams, muted with the rest; another long clip takes its place.
-TEST_F(SdlAudioTest, ALongClipStreamsAndAnotherLongOneTakesItsPlace) {
+// What the device plays is the sum of the voices, each as long as its clip: a 22.05 kHz clip
+// lasts twice its frames at the device's 44.1 kHz, beside another at the device's own rate.
+TEST_F(SdlAudioTest, TheDevicePlaysTheSumOfItsVoicesForAsLongAsEachClipLasts) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    const auto slow = steady(22050, 2205, 1000), fast = steady(44100, 1000, 20000);
+    {
+        engine::SdlAudio audio(log);
+        audio.waitForDevice();
+        const engine::Voice a = play(audio, slow, false), b = play(audio, fast, false);
+        for (int i = 0; i < 500 && (audio.isPlaying(a) || audio.isPlaying(b)); ++i) SDL_Delay(10);
+        EXPECT_FALSE(audio.isPlaying(a)) << "a voice that ended reads as not playing";
+        EXPECT_FALSE(audio.isPlaying(b));
+    }
+    const std::vector<std::int16_t> samples = heard();
+    const auto count = [&samples](int value) { return std::count(samples.begin(), samples.end(), std::int16_t(value)); };
+    EXPECT_EQ(count(21000), 2 * 1000) << "both, for the shorter one's 1000 frames on both sides";
+    EXPECT_EQ(count(1000), 2 * (4410 - 1000)) << "the slow one alone for the rest of its 4410 frames";
+    EXPECT_EQ(loudest(samples), 21000);
+}
+
+// The music is decoded once, at its own 22.05 kHz, and mixed from there: no copy of it at the
+// device's rate. It mutes with the rest, pauses and resumes, and plays beside short sounds and
+// beside another long clip.
+TEST_F(SdlAudioTest, TheMusicPlaysFromItsOwnSamplesBesideOtherSounds) {
     ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
     engine::SdlAudio audio(log);
     audio.waitForDevice();
-    ASSERT_GT(music->length(), engine::SdlAudio::kStreamedSeconds);
-    const engine::Voice streamed = audio.play({*music, source, 0.5f, true, false});
-    EXPECT_EQ(mixer().PlayingMusic(), 1);
-    EXPECT_EQ(mixer().Playing(-1), 0);
-    EXPECT_EQ(mixedVolume(), 64);
+    const engine::Voice streamed = play(audio, music, true, 0.5f);
+    EXPECT_TRUE(audio.isPlaying(streamed));
+    EXPECT_EQ(music->pcm()->rate, 22050);
     audio.setMuted(true);
-    EXPECT_EQ(mixer().VolumeMusic(-1), 0);
+    EXPECT_TRUE(audio.muted());
+    EXPECT_TRUE(audio.isPlaying(streamed)) << "muted, not stopped";
     audio.setMuted(false);
-    EXPECT_EQ(mixer().VolumeMusic(-1), 64);
     audio.pause(streamed);
     EXPECT_TRUE(audio.isPaused(streamed));
+    EXPECT_FALSE(audio.isPlaying(streamed));
     audio.resume(streamed);
     EXPECT_TRUE(audio.isPlaying(streamed));
 
     const engine::Voice click1 = play(audio, click, false);
-    EXPECT_TRUE(audio.isPlaying(click1)) << "short sounds still play on channels, beside the stream";
-    EXPECT_EQ(mixer().Playing(-1), 1);
+    EXPECT_TRUE(audio.isPlaying(click1)) << "short sounds play beside it";
 
     std::ifstream in(sounds / "music_loop.wav", std::ios::binary);
     auto other = engine::AudioClip::fromBytes("other", {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     const engine::Voice next = play(audio, other, true);
     EXPECT_TRUE(audio.isPlaying(next));
-    EXPECT_FALSE(audio.isPlaying(streamed));
+    EXPECT_TRUE(audio.isPlaying(streamed)) << "a second long clip plays beside the first";
     audio.stop(streamed);
-    EXPECT_TRUE(audio.isPlaying(next)) << "stopping the old voice leaves the new one";
+    EXPECT_FALSE(audio.isPlaying(streamed));
+    EXPECT_TRUE(audio.isPlaying(next)) << "stopping one voice leaves the other";
     audio.stop(next);
-    EXPECT_EQ(mixer().PlayingMusic(), 0);
+    EXPECT_FALSE(audio.isPlaying(next));
+}
+
+// A sound file that cannot be decoded is told once, naming it, whenever it is first played, and
+// never plays.
+TEST_F(SdlAudioTest, AClipThatCannotBeDecodedIsToldOnceAndNotPlayed) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy");
+    const auto noise = engine::AudioClip::fromBytes("noise", "not a sound at all");
+    engine::SdlAudio audio(log);
+    const engine::Voice asked = play(audio, noise, true);
+    audio.waitForDevice();
+    EXPECT_FALSE(audio.isPlaying(asked));
+    EXPECT_FALSE(play(audio, noise, false));
+    EXPECT_FALSE(play(audio, noise, true));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("cannot play sound noise: "), std::string::npos) << log.lines()[0];
+    EXPECT_TRUE(play(audio, click, false)) << "other sounds still play";
 }
 
 TEST_F(SdlAudioTest, WithoutASoundCardAlsaAddsNoLinesOfItsOwn) {
