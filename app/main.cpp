@@ -13,7 +13,16 @@
 #include "app/session/session_end.hpp"
 #include "engine/backend/sdl/sdl_platform.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // The scene loads, and art is rasterised, on threads of their own; each would keep a heap of
+    // its own, with what it freed still mapped. Sharing one heap, the game reuses that memory.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     const reefrun::ParseResult parsed = reefrun::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::fprintf(stderr, "reefrun: %s\n%s", parsed.error.c_str(), reefrun::usage().c_str());

@@ -29,6 +29,9 @@ public:
 
     // Draws the laid-out element. `alpha` is the product of the canvas groups above it.
     virtual void draw(UiPainter& painter, float alpha) = 0;
+    // Starts making what a draw at this scale will need (UiPainter's pixelsPerUnit and
+    // scaleFactor), before there is a renderer to make it with.
+    virtual void prepare(float /*pixelsPerUnit*/, float /*scaleFactor*/, float /*alpha*/) {}
 
 protected:
     void Awake() override;

@@ -25,6 +25,26 @@ Rect Image::drawnRect() const {
     return {c.x - size.x * 0.5f, c.y - size.y * 0.5f, size.x, size.y};
 }
 
+Image::RasterSize Image::rasterSize(float pixelsPerUnit, float scaleFactor) const {
+    if (type_ == ImageType::Sliced) {
+        const float k = pixelsPerUnitMultiplier_ * pixelsPerUnit;
+        const Vec2 art = sprite_->pixelSize();
+        return {std::max(1, int(std::lround(art.x * k))), std::max(1, int(std::lround(art.y * k)))};
+    }
+    // Rasterised at the size it covers on the frame (its scale included), so vector art stays sharp.
+    const Affine2& toCanvas = rectTransform().laidOutToCanvas();
+    const float density = pixelsPerUnit / scaleFactor;
+    const float sx = toCanvas.xAxis.length() * density, sy = toCanvas.yAxis.length() * density;
+    const Rect area = drawnRect();
+    return {std::max(1, int(std::lround(area.width * sx))), std::max(1, int(std::lround(area.height * sy)))};
+}
+
+void Image::prepare(float pixelsPerUnit, float scaleFactor, float alpha) {
+    if (!sprite_ || drawnColor(alpha).a <= 0) return;
+    const RasterSize size = rasterSize(pixelsPerUnit, scaleFactor);
+    sprite_->prepare(size.width, size.height);
+}
+
 void Image::draw(UiPainter& painter, float alpha) {
     const Color c = drawnColor(alpha);
     if (c.a <= 0) return;
@@ -33,24 +53,17 @@ void Image::draw(UiPainter& painter, float alpha) {
         painter.fill(r.laidOutToCanvas(), r.laidOutRect(), c);
         return;
     }
-    // Rasterised at the size it covers on the frame (its scale included), so vector art stays sharp.
-    const Affine2& toCanvas = r.laidOutToCanvas();
-    const float density = painter.pixelsPerUnit() / painter.scaleFactor();
-    const float sx = toCanvas.xAxis.length() * density, sy = toCanvas.yAxis.length() * density;
-    const Rect area = drawnRect();
+    const RasterSize size = rasterSize(painter.pixelsPerUnit(), painter.scaleFactor());
+    SDL_Texture* texture = sprite_->texture(painter.list(), size.width, size.height);
+    if (!texture) return;
     if (type_ == ImageType::Sliced) {
         const float k = pixelsPerUnitMultiplier_ * painter.pixelsPerUnit();
-        const Vec2 art = sprite_->pixelSize();
-        const int w = std::max(1, int(std::lround(art.x * k))), h = std::max(1, int(std::lround(art.y * k)));
-        SDL_Texture* texture = sprite_->texture(painter.list(), w, h);
-        if (!texture) return;
         const SliceBorder b = sliceBorder_;
-        painter.drawSliced(texture, {float(w), float(h)}, {b.left * k, b.bottom * k, b.right * k, b.top * k},
-                           1 / painter.pixelsPerUnit(), toCanvas, area, c);
+        painter.drawSliced(texture, {float(size.width), float(size.height)}, {b.left * k, b.bottom * k, b.right * k, b.top * k},
+                           1 / painter.pixelsPerUnit(), r.laidOutToCanvas(), drawnRect(), c);
         return;
     }
-    const int w = std::max(1, int(std::lround(area.width * sx))), h = std::max(1, int(std::lround(area.height * sy)));
-    if (SDL_Texture* texture = sprite_->texture(painter.list(), w, h)) painter.drawTexture(texture, toCanvas, area, c);
+    painter.drawTexture(texture, r.laidOutToCanvas(), drawnRect(), c);
 }
 
 }  // namespace engine

@@ -36,10 +36,18 @@ public:
     Rect drawnRect() const;
 
     void draw(UiPainter& painter, float alpha) override;
+    // Starts rasterising the art at the size it will be drawn (Sprite::prepare).
+    void prepare(float pixelsPerUnit, float scaleFactor, float alpha) override;
 
     static void Reflect(TypeBuilder<Image>& t);
 
 private:
+    struct RasterSize {
+        int width, height;
+    };
+    // The raster a draw at this scale asks of the sprite.
+    RasterSize rasterSize(float pixelsPerUnit, float scaleFactor) const;
+
     std::shared_ptr<Sprite> sprite_;
     bool preserveAspect_ = false;
     ImageType type_ = ImageType::Simple;

@@ -74,6 +74,8 @@ public:
     bool rasterise(float pixelsPerUnit);
 
     void draw(UiPainter& painter, float alpha) override;
+    // Rasterises into a surface that the next draw makes its texture from.
+    void prepare(float pixelsPerUnit, float /*scaleFactor*/, float /*alpha*/) override { rasterise(pixelsPerUnit); }
 
     static void Reflect(TypeBuilder<Text>& t);
 

@@ -104,4 +104,15 @@ void UiSystem::draw() {
     list->setClip(nullptr);
 }
 
+void UiSystem::prepare() {
+    layout();
+    const float density = UiViewport::of(runtime_).density;
+    for (const LaidOutCanvas& c : layout_.canvases()) {
+        const float scale = c.canvas->scaleFactor();
+        for (const UiElement& e : layout_.elementsOf(c)) {
+            runtime_.isolate("preparing", [&] { e.graphic->prepare(scale * density, scale, e.alpha); });
+        }
+    }
+}
+
 }  // namespace engine

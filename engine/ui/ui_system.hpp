@@ -49,6 +49,9 @@ public:
     void raycast(Vec2 windowPixel, std::vector<RaycastHit>& hits) const;
     // Draws the last layout with the screen's renderer (nothing without one).
     void draw();
+    // Lays out, and has every element start making what its next draw needs (Graphic::prepare),
+    // before the platform has a renderer.
+    void prepare();
 
     EventSystem& events() { return events_; }
     UiTextureStore& textures() { return textures_; }

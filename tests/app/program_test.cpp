@@ -134,6 +134,26 @@ TEST(Program, WhatARunCannotReadOrWriteIsOneErrorOfOursAndStatus1) {
     }
 }
 
+// A broken scene ends the start with its one line and status 1, headless or in a window (where
+// it loads on a thread of its own while the renderer is made).
+TEST(Program, ABrokenSceneIsOneErrorOfOursAndStatus1InAWindowToo) {
+    const reeftest::TestFolder folder("reefrun-broken-scene");
+    std::filesystem::create_directories(folder.path() / "scenes");
+    std::ofstream(folder.path() / "scenes" / "game.json") << R"({ "objects": [ { "name": "A", "components": [ { "type": "NoSuchThing" } ] } ] })";
+    std::string messages[2];
+    for (const bool inAWindow : {false, true}) {
+        const Outcome o = runShell("env REEFRUN_ASSETS='" + folder.path().string() +
+                                   "' SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" REEFRUN_EXECUTABLE "' --settings '" +
+                                   (folder.path() / "settings").string() + "' --frames 3" + (inAWindow ? "" : " --headless"));
+        EXPECT_EQ(o.status, 1) << o.output;
+        EXPECT_TRUE(o.output.starts_with("reefrun: ")) << o.output;
+        EXPECT_NE(o.output.find("NoSuchThing"), std::string::npos) << o.output;
+        EXPECT_EQ(std::count(o.output.begin(), o.output.end(), '\n'), 1) << o.output;
+        messages[inAWindow] = o.output;
+    }
+    EXPECT_EQ(messages[1], messages[0]);
+}
+
 // Where the program's window lands on a 1366x768 screen of its own X server, read by xwininfo while
 // the program runs with `arguments`, after `manager` (a command) has started a window manager, if
 // any; the title bar and borders it draws (_NET_FRAME_EXTENTS: left, right, top, bottom) are zero

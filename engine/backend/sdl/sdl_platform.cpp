@@ -6,9 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 
 #include "engine/backend/sdl/sdl_audio.hpp"
+#include "engine/core/portable.hpp"
 #include "engine/core/runtime.hpp"
 #ifdef __EMSCRIPTEN__
 #include "engine/backend/web/page_new_tab.hpp"
@@ -168,10 +172,42 @@ void SdlPlatform::present() {
     drawList_->finish();
 }
 
-void SdlPlatform::openRenderer() {
-    if (renderer_) return;
-    renderer_ = makeRenderer(window_, runsAt(refreshRate_, runtime_.time().targetFrameRate()));
+void SdlPlatform::openRenderer(const std::function<void()>& beside) {
+    if (renderer_) {
+        if (beside) beside();
+        return;
+    }
+    // Asked for with the frame rate as it stands; `beside` may set another one.
+    const bool vsync = runsAt(refreshRate_, runtime_.time().targetFrameRate());
+    std::exception_ptr failed;
+    const auto work = [&] {
+        try {
+            if (beside) beside();
+        } catch (...) {
+            failed = std::current_exception();
+        }
+    };
+    std::thread worker;
+    if (beside && kHasThreads) {
+        try {
+            worker = std::thread([&] {
+                work();
+                // SDL frees its per-thread storage (the error text) only for threads it made itself.
+                SDL_TLSCleanup();
+            });
+        } catch (const std::system_error&) {
+            work();  // no thread to be had: in turn, then
+        }
+    } else {
+        work();
+    }
+    renderer_ = makeRenderer(window_, vsync);
+    if (worker.joinable()) worker.join();
+    if (failed) std::rethrow_exception(failed);
     if (!renderer_) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
+    if (const bool wanted = runsAt(refreshRate_, runtime_.time().targetFrameRate()); wanted != vsync) {
+        SDL_RenderSetVSync(renderer_, wanted ? 1 : 0);
+    }
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     pacer_ = FramePacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -43,8 +44,8 @@ struct SdlOptions {
     bool fullscreen = false;
     // Open the audio device (off: no sound at all, as with a failed device).
     bool sound = true;
-    // Leave the renderer, and showing the window, to openRenderer(): the program prepares the first
-    // frame's art meanwhile (WorldRenderer::prepare).
+    // Leave the renderer, and showing the window, to openRenderer(): the program loads its scene
+    // and prepares the first frame's art meanwhile.
     bool rendererLater = false;
     // The window's icon (any image SDL2_image reads); none when empty.
     std::filesystem::path icon{};
@@ -70,7 +71,13 @@ public:
 
     // Makes the renderer and shows the window, if not done yet; run() does it first. Throws
     // std::runtime_error when no renderer can be made.
-    void openRenderer();
+    //
+    // `beside` runs meanwhile, on a thread of its own (before it, in this thread, where there are
+    // no threads): starting the GPU driver takes most of the time to the first frame and needs
+    // none of the work the program does before it. Until `beside` returns it has the runtime to
+    // itself; this thread touches nothing of it. What `beside` throws comes out of this call,
+    // before an error of the renderer's.
+    void openRenderer(const std::function<void()>& beside = {});
 
     // Runs frames, paced to the target frame rate, until the runtime is asked to quit or `frames`
     // frames have run (all of them when negative). Returns the number of frames run.

@@ -268,23 +268,31 @@ TEST_F(GameSessionTest, TheWindowRemembersItsSizeAndFullscreenBetweenLaunches) {
     EXPECT_EQ(session.window()->screen().windowSize(), (engine::Vec2{360, 640}));
 }
 
+// In a window the scene loads while the renderer is made, on a thread of its own: it fails as
+// it does headless.
 TEST_F(GameSessionTest, ABadSceneStopsTheStartWithOneClearMessage) {
     const std::filesystem::path root = settings_ / "assets";
     std::filesystem::create_directories(root / "scenes");
     std::ofstream(root / "scenes" / "broken.json") << R"({ "objects": [ { "name": "A", "components": [ { "type": "NoSuchThing" } ] } ] })";
-    reefrun::Options options = headless(10);
-    options.scene = "broken";
-    try {
-        reefrun::GameSession session(options, root);
-        FAIL() << "a bad scene must not start";
-    } catch (const std::runtime_error& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("broken.json"), std::string::npos) << message;
-        EXPECT_NE(message.find("/objects/0/components/0"), std::string::npos) << message;
-        EXPECT_NE(message.find("NoSuchThing"), std::string::npos) << message;
+    std::string headlessMessage;
+    for (const bool inAWindow : {false, true}) {
+        reefrun::Options options = headless(10);
+        options.headless = !inAWindow;
+        options.scene = "broken";
+        try {
+            reefrun::GameSession session(options, root);
+            ADD_FAILURE() << "a bad scene must not start";
+        } catch (const std::runtime_error& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("broken.json"), std::string::npos) << message;
+            EXPECT_NE(message.find("/objects/0/components/0"), std::string::npos) << message;
+            EXPECT_NE(message.find("NoSuchThing"), std::string::npos) << message;
+            if (inAWindow) EXPECT_EQ(message, headlessMessage);
+            else headlessMessage = message;
+        }
+        options.scene = "missing";
+        EXPECT_THROW(reefrun::GameSession(options, root), std::runtime_error);
     }
-    options.scene = "missing";
-    EXPECT_THROW(reefrun::GameSession(options, root), std::runtime_error);
 }
 
 }  // namespace

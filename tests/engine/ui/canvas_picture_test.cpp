@@ -6,10 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <thread>
+#include <vector>
 #include <unistd.h>
 
 #include "engine/backend/sdl/sdl_platform.hpp"
+#include "engine/core/portable.hpp"
 #include "engine/render/render_types.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/ui/text.hpp"
@@ -88,6 +92,58 @@ TEST_F(CanvasPictureTest, RewardPanelDrawsEveryElement) {
         << "the body text is written";
     EXPECT_GT(countPixels(picture.get(), {150, 1314, 780, 140}, white), 1500) << "the button's label is white on orange";
     EXPECT_EQ(countPixels(picture.get(), {150, 1314, 780, 140}, dark), 0) << "nothing dark on the button";
+}
+
+// The panel loaded before the window's renderer is made, or beside its making (on a thread of its
+// own, which makes its texts and art too): the first frame is the same picture, and no text is
+// rasterised again for it.
+TEST(CanvasFirstFrame, LoadedBesideTheRenderersMakingItDrawsWhatItDrawsLoadedBefore) {
+    const reeftest::TestFolder folder("reef-ui-first-frame");
+    std::vector<std::vector<Uint32>> pictures;
+    for (const bool beside : {false, true}) {
+        const std::unique_ptr<engine::Runtime> runtime = reeftest::quietRuntime();
+        engine::registerRenderTypes(runtime->types());
+        engine::registerUiTypes(runtime->types());
+        engine::SdlPlatform platform(*runtime, {.title = "First frame", .width = 540, .height = 960, .sound = false, .rendererLater = true});
+        engine::UiSystem ui(*runtime);
+        std::thread::id loadedOn;
+        const auto load = [&] {
+            loadedOn = std::this_thread::get_id();
+            engine::SceneLoadOptions options;
+            options.assetRoot = std::filesystem::path(REEF_SOURCE_DIR) / "assets";
+            const auto loaded = engine::loadSceneFile(*runtime, std::filesystem::path(REEF_TEST_DIR) / "scenes/reward_panel.json", options);
+            if (!loaded) throw std::runtime_error(loaded.error);
+            ui.prepare();
+        };
+        if (beside) {
+            platform.openRenderer(load);
+        } else {
+            load();
+            platform.openRenderer();
+        }
+        EXPECT_EQ(loadedOn != std::this_thread::get_id(), beside && engine::kHasThreads);
+        const std::filesystem::path file = folder.path() / (beside ? "beside.png" : "before.png");
+        platform.requestScreenshot(file);
+        platform.run(1);
+        ASSERT_TRUE(platform.lastScreenshotSucceeded()) << platform.lastScreenshotError();
+        std::vector<engine::Text*> texts;
+        runtime->findObjectsOfType(texts);
+        int rasterised = 0;
+        for (const engine::Text* text : texts) {
+            EXPECT_LE(text->rasterCount(), 1) << text->text();
+            rasterised += text->rasterCount();
+        }
+        EXPECT_GE(rasterised, 3) << "the panel's title, body and button label";
+
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> shot(IMG_Load(file.c_str()), SDL_FreeSurface);
+        ASSERT_TRUE(shot) << IMG_GetError();
+        std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> picture(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_ARGB8888, 0),
+                                                                     SDL_FreeSurface);
+        const auto* pixels = static_cast<const Uint32*>(picture->pixels);
+        pictures.emplace_back(pixels, pixels + std::ptrdiff_t(picture->pitch / 4) * picture->h);
+    }
+    ASSERT_EQ(pictures[0].size(), std::size_t(540) * 960);
+    EXPECT_TRUE(pictures[0] == pictures[1]) << "the same picture";
 }
 
 }  // namespace
