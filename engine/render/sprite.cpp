@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <cmath>
@@ -67,7 +68,7 @@ Sprite::Sprite(float pixelsPerUnit, Vec2 pivot)
     : pixelsPerUnit_(pixelsPerUnit > 0 ? pixelsPerUnit : 100), pivot_(pivot) {}
 
 Sprite::~Sprite() {
-    if (prepared_.surface.valid()) SDL_FreeSurface(prepared_.surface.get());
+    if (prepared_.raster.valid()) SDL_FreeSurface(prepared_.raster.get().surface);
     for (DrawList* list : lists_) list->forgetKeeper(*this);
     for (Raster& r : rasters_) {
         if (r.texture) SDL_DestroyTexture(r.texture);
@@ -165,7 +166,7 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
 void Sprite::prepare(int width, int height) {
     width = std::clamp(width, 1, kMaxRasterSide);
     height = std::clamp(height, 1, kMaxRasterSide);
-    if (!isVector() || prepared_.surface.valid()) return;
+    if (!isVector() || prepared_.raster.valid()) return;
     for (const Raster& r : rasters_) {
         if (r.texture && r.width == width && r.height == height) return;
     }
@@ -173,14 +174,32 @@ void Sprite::prepare(int width, int height) {
     // threads the raster is made when the first draw takes it up.
     ++rasterCount_;
     constexpr auto policy = kHasThreads ? std::launch::async : std::launch::deferred;
-    prepared_ = {width, height, std::async(policy, [this, width, height] { return rasterise(svg_, width, height); })};
+    prepared_ = {width, height, std::async(policy, [this, width, height] {
+                                    SDL_Surface* surface = rasterise(svg_, width, height);
+                                    return PreparedRaster{surface, surface && surfaceIsOpaque(surface)};
+                                }).share()};
+}
+
+bool Sprite::isOpaque() const {
+    if (opacityKnown_) return opaque_;
+    // Known before the first draw: that draw leaves out what the art would hide.
+    using namespace std::chrono_literals;
+    return prepared_.raster.valid() && prepared_.raster.wait_for(0s) == std::future_status::ready &&
+           prepared_.raster.get().opaque;
 }
 
 SDL_Surface* Sprite::takePrepared(int width, int height) {
-    if (!prepared_.surface.valid()) return nullptr;
-    SDL_Surface* surface = prepared_.surface.get();
-    if (surface && prepared_.width == std::max(width, 1) && prepared_.height == std::max(height, 1)) return surface;
-    SDL_FreeSurface(surface);  // drawn at another size after all
+    if (!prepared_.raster.valid()) return nullptr;
+    const PreparedRaster raster = prepared_.raster.get();
+    prepared_.raster = {};
+    if (raster.surface && prepared_.width == std::max(width, 1) && prepared_.height == std::max(height, 1)) {
+        if (!opacityKnown_) {
+            opaque_ = raster.opaque;
+            opacityKnown_ = true;
+        }
+        return raster.surface;
+    }
+    SDL_FreeSurface(raster.surface);  // drawn at another size after all
     return nullptr;
 }
 

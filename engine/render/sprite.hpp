@@ -56,12 +56,17 @@ public:
     // How many times the vector art was rasterised for drawing.
     int rasterCount() const { return rasterCount_; }
     // True once a raster of the art showed no transparent pixel: it can be drawn without blending,
-    // and it hides whatever lies under it. False until a texture was made.
-    bool isOpaque() const { return opaque_; }
+    // and it hides whatever lies under it. False until a texture was made or a prepared raster is
+    // ready.
+    bool isOpaque() const;
 
 private:
     Sprite(float pixelsPerUnit, Vec2 pivot);
     void dropTextures(DrawList& list) override;
+    struct PreparedRaster {
+        SDL_Surface* surface = nullptr;
+        bool opaque = false;
+    };
     // The prepared raster if it is `width` × `height` (waiting for it), else null.
     SDL_Surface* takePrepared(int width, int height);
 
@@ -85,7 +90,8 @@ private:
     std::vector<DrawList*> lists_;
     struct Prepared {
         int width = 0, height = 0;
-        std::future<SDL_Surface*> surface;
+        // Shared, so that whether the art is opaque can be read before the raster is taken up.
+        std::shared_future<PreparedRaster> raster;
     } prepared_;
     unsigned uses_ = 0;
     int rasterCount_ = 0;

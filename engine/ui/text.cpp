@@ -166,7 +166,9 @@ bool Text::rasterise(float pixelsPerUnit) {
         // Italic overhang can make a line wider than its advance.
         if (rendered[i]) blockWidth_ = std::max(blockWidth_, rendered[i]->w);
     }
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, blockWidth_, blockHeight_, 32, SDL_PIXELFORMAT_ARGB8888);
+    // In the byte order vector art is rasterised in: a GPU driver that compiles its pixel code for
+    // each texture format then compiles one less for the first frame.
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, blockWidth_, blockHeight_, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface_) SDL_FillRect(surface_, nullptr, 0);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (!rendered[i]) continue;

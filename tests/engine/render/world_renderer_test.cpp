@@ -1,8 +1,10 @@
 #include <SDL_image.h>
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 #include "engine/render/draw_list.hpp"
@@ -172,6 +174,27 @@ TEST_F(RenderTest, OpaqueArtOverTheWholeViewLeavesOutTheClearAndTheBackgroundCol
         const engine::DrawStats& stats = platform.screen().drawStats();
         EXPECT_EQ(stats.drawCalls, 1 + 2 - c.skipped) << c.why;
         EXPECT_NEAR(stats.overdraw(), 3 - c.skipped, 0.01) << "every pass covers the whole view: " << c.why;
+        runtime().destroy(cover.gameObject());
+    }
+}
+
+// Art rasterised ahead (while a window's renderer is made) says whether it is opaque as soon as
+// its raster is ready: the very first frame leaves out what it hides.
+TEST_F(RenderTest, OpaqueArtPreparedAheadLeavesOutTheBackgroundColourFromTheFirstFrame) {
+    camera.setBackgroundColor({0, 0, 1, 1});
+    for (const bool opaque : {true, false}) {
+        const auto sprite = engine::Sprite::fromSvg(squareSvg(opaque ? "#ff0000" : "#ff0000\" fill-opacity=\"0.5"));
+        engine::SpriteRenderer& cover = spriteAt({0, 0}, sprite, -10);
+        cover.transform().setLocalScale({20, 20, 1});
+        engine::WorldRenderer(runtime()).prepare(platform.screen());
+        for (int waited = 0; opaque && !sprite->isOpaque() && waited < 10000; ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        EXPECT_EQ(sprite->isOpaque(), opaque) << "before any texture";
+        frames(1);
+        EXPECT_EQ(platform.world().skippedPassesLastFrame(), opaque ? 2 : 1) << "opaque " << opaque;
+        EXPECT_EQ(sprite->rasterCount(), 1) << "the prepared raster is the one drawn";
+        EXPECT_GT(pixel(270, 480).r, 100);
         runtime().destroy(cover.gameObject());
     }
 }
