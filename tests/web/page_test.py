@@ -1,7 +1,7 @@
-"""The page in headless Chromium: it loads and draws the title, a tap starts the run, autoplay
-scores and the best is there after a reload, hiding the page pauses the run, a headless run's
-trace is the desktop program's, line for line (also the fish's and the coral's every pose), and
-a day's daily course deals the desktop's heights. Needs the built page (REEF_PAGE, default
+"""The page in headless Chromium: it loads and draws the title, a tap starts the run and its sound,
+autoplay scores and the best is there after a reload, hiding the page pauses the run, a headless
+run's trace is the desktop program's, line for line (also the fish's and the coral's every pose),
+and a day's daily course deals the desktop's heights. Needs the built page (REEF_PAGE, default
 build/web) and the desktop program (REEF_DESKTOP, default build/release/reefrun)."""
 
 import asyncio
@@ -77,6 +77,23 @@ def events_of(frames):
     return [(f["frame"], e) for f in frames for e in f.get("events", [])]
 
 
+# Counts the buffers the page's sound device fills after this, and the loudest sample of them.
+HEAR_THE_PAGE = """(() => {
+    const node = Module.SDL2.audio.scriptProcessorNode, fill = node.onaudioprocess;
+    window.heard = {buffers: 0, silent: 0, loudest: 0};
+    node.onaudioprocess = (e) => {
+        fill(e);
+        const samples = e.outputBuffer.getChannelData(0);
+        let loudest = 0;
+        for (let i = 0; i < samples.length; ++i) loudest = Math.max(loudest, Math.abs(samples[i]));
+        window.heard.buffers++;
+        window.heard.silent += loudest === 0;
+        window.heard.loudest = Math.max(window.heard.loudest, loudest);
+    };
+    return true;
+})()"""
+
+
 async def start_a_run(b, url):
     """Opens the page, taps the title and waits until the fish is in place for the run."""
     await b.open(url)
@@ -143,6 +160,12 @@ class PageTest(unittest.TestCase):
                 await start_a_run(b, self.url("trace=console"))
                 # Browsers hold sound back until a gesture: the first tap started it.
                 self.assertEqual(await b.evaluate("Module.SDL2.audioContext.state"), "running")
+                # And the page's mixer fills what the browser plays: the music, with no silent buffer.
+                await b.evaluate(HEAR_THE_PAGE)
+                await b.wait_for("window.heard.buffers >= 10")
+                heard = json.loads(await b.evaluate("JSON.stringify(window.heard)"))
+                self.assertEqual(heard["silent"], 0, heard)
+                self.assertGreater(heard["loudest"], 0.1, heard)
                 placed = max(f for f, e in events_of(frames_of(b.console)) if e == "OnCharacterInPlace")
                 await b.tap(270, 600)
                 await b.wait_for_console(lambda t: '"clip":"thrust"' in t)
