@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <exception>
+#include <memory>
 #include <stdexcept>
 #include <system_error>
 #include <thread>
@@ -180,12 +181,16 @@ void SdlPlatform::openRenderer(const std::function<void()>& beside) {
     // Asked for with the frame rate as it stands; `beside` may set another one.
     const bool vsync = runsAt(refreshRate_, runtime_.time().targetFrameRate());
     std::exception_ptr failed;
+    SDL_Surface* icon = nullptr;
+    std::string iconError;
     const auto work = [&] {
         try {
             if (beside) beside();
         } catch (...) {
             failed = std::current_exception();
         }
+        // Rasterised beside the renderer's making too; it needs none.
+        if (!failed && !shown_.icon.empty()) icon = readIcon(shown_.icon, iconError);
     };
     std::thread worker;
     if (beside && kHasThreads) {
@@ -203,6 +208,7 @@ void SdlPlatform::openRenderer(const std::function<void()>& beside) {
     }
     renderer_ = makeRenderer(window_, vsync);
     if (worker.joinable()) worker.join();
+    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> iconHeld(icon, SDL_FreeSurface);
     if (failed) std::rethrow_exception(failed);
     if (!renderer_) throw std::runtime_error(std::string("cannot open the game window: ") + SDL_GetError());
     if (const bool wanted = runsAt(refreshRate_, runtime_.time().targetFrameRate()); wanted != vsync) {
@@ -213,7 +219,8 @@ void SdlPlatform::openRenderer(const std::function<void()>& beside) {
     pacer_ = FramePacer((info.flags & SDL_RENDERER_PRESENTVSYNC) != 0);
     // Shown only now: a GPU renderer may make the window anew, and a new window is placed anew.
     showWindow(shown_);
-    if (!shown_.icon.empty()) setIcon(shown_.icon);
+    if (icon) SDL_SetWindowIcon(window_, icon);
+    else if (!shown_.icon.empty()) runtime_.log().warning("no window icon: " + shown_.icon.string() + ": " + iconError);
     drawList_ = std::make_unique<DrawList>(renderer_);
     screen_.setRenderer(renderer_, drawList_.get());
     updateScreenSize();
@@ -285,7 +292,7 @@ WindowBox SdlPlatform::placeWindow(WindowFrame frame) {
     return box;
 }
 
-void SdlPlatform::setIcon(const std::filesystem::path& file) {
+SDL_Surface* SdlPlatform::readIcon(const std::filesystem::path& file, std::string& error) {
     // X11 refuses an icon property much over 64K pixels, so an SVG is drawn at 128 px.
     constexpr int kSvgIconPixels = 128;
     SDL_Surface* icon = nullptr;
@@ -297,12 +304,8 @@ void SdlPlatform::setIcon(const std::filesystem::path& file) {
     } else {
         icon = IMG_Load(file.c_str());
     }
-    if (!icon) {
-        runtime_.log().warning("no window icon: " + file.string() + ": " + IMG_GetError());
-        return;
-    }
-    SDL_SetWindowIcon(window_, icon);
-    SDL_FreeSurface(icon);
+    if (!icon) error = IMG_GetError();
+    return icon;
 }
 
 SdlPlatform::~SdlPlatform() {

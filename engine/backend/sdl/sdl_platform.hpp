@@ -26,6 +26,7 @@
 #include "engine/render/screen.hpp"
 #include "engine/render/world_renderer.hpp"
 
+struct SDL_Surface;
 struct SDL_Window;
 union SDL_Event;
 
@@ -117,7 +118,8 @@ private:
     void fitInsideFrame();
     // Where the window goes in the usable screen area, inside the manager's frame.
     WindowBox placeWindow(WindowFrame frame);
-    void setIcon(const std::filesystem::path& file);
+    // The window's icon read from `file`, or null and what went wrong in `error`.
+    static SDL_Surface* readIcon(const std::filesystem::path& file, std::string& error);
     void stopVsync(const char* reason);
     void present();
 
