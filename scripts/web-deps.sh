@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds the page's libraries (SDL2, SDL2_image, SDL2_ttf, FreeType, and
+# Builds the page's libraries (SDL2, SDL2_image, FreeType, and
 # nlohmann-json's headers; Box2D is compiled with the game, third_party/box2d) from Debian's source
 # packages as static WebAssembly libraries, once, into a cache outside the tree that every
 # worktree and clone on this machine shares
@@ -8,7 +8,7 @@
 # package versions is reused as it is; a cold build takes about four minutes.
 set -euo pipefail
 
-sources=(libsdl2 libsdl2-image libsdl2-ttf freetype nlohmann-json3)
+sources=(libsdl2 libsdl2-image freetype nlohmann-json3)
 
 # scripts/setup.sh (which scripts/web.sh runs first) adds the deb-src entries apt-get source needs.
 if ! apt-cache showsrc libsdl2 2>/dev/null | grep -q '^Package:'; then
@@ -60,7 +60,6 @@ build sdl2_image "$(src libsdl2-image)" -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_S
   -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_SVG=ON -DSDL2IMAGE_BMP=OFF -DSDL2IMAGE_GIF=OFF -DSDL2IMAGE_LBM=OFF \
   -DSDL2IMAGE_PCX=OFF -DSDL2IMAGE_PNM=OFF -DSDL2IMAGE_QOI=OFF -DSDL2IMAGE_TGA=OFF -DSDL2IMAGE_XCF=OFF \
   -DSDL2IMAGE_XPM=OFF -DSDL2IMAGE_XV=OFF
-build sdl2_ttf "$(src libsdl2-ttf)" -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
 build nlohmann_json "$(src nlohmann-json3)" -DJSON_BuildTests=OFF
 rm -rf "$cache/src" "$cache/build"
 touch "$cache/complete"

@@ -1,12 +1,12 @@
 #include "engine/services/simulated_card_canvas.hpp"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
+#include <stdexcept>
 
 #include "engine/render/color_byte.hpp"
 #include "engine/render/draw_stats.hpp"
@@ -14,22 +14,12 @@
 
 namespace engine {
 
-namespace {
-constexpr const char* regularFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* boldFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-
-}  // namespace
-
 SimulatedCardCanvas::SimulatedCardCanvas(DrawList& list, std::filesystem::path spriteFolder, DrawStats* stats)
-    : list_(list), spriteFolder_(std::move(spriteFolder)), stats_(stats), into_(&list), stillList_(list.renderer()) {
-    if (!TTF_WasInit()) startedTtf_ = TTF_Init() == 0;
-}
+    : list_(list), spriteFolder_(std::move(spriteFolder)), stats_(stats), into_(&list), stillList_(list.renderer()) {}
 
 SimulatedCardCanvas::~SimulatedCardCanvas() {
     if (still_) SDL_DestroyTexture(still_);
     for (Texture& t : textures_) SDL_DestroyTexture(t.texture);
-    for (OpenFont& f : fonts_) TTF_CloseFont(f.font);
-    if (startedTtf_) TTF_Quit();
 }
 
 void SimulatedCardCanvas::begin(SimulatedOverlay& overlay) {
@@ -128,16 +118,18 @@ void SimulatedCardCanvas::line(Vec2 from, Vec2 to, float thickness, Color color)
     circle(to, thickness / 2, color);
 }
 
-TTF_Font* SimulatedCardCanvas::font(int pixelSize, Weight weight) {
-    for (const OpenFont& f : fonts_) {
-        if (f.pixelSize == pixelSize && f.weight == weight) return f.font;
+FontFace* SimulatedCardCanvas::face(int pixelSize, Weight weight) {
+    if (!font_ && !fontMissing_) {
+        // Without the font a card still shows, without its words.
+        try {
+            font_ = Font::openDefault();
+        } catch (const std::runtime_error&) {
+            fontMissing_ = true;
+        }
     }
-    TTF_Font* opened = TTF_OpenFont(weight == Weight::Bold ? boldFontFile : regularFontFile, pixelSize);
-    if (opened) {
-        TTF_SetFontWrappedAlign(opened, TTF_WRAPPED_ALIGN_CENTER);
-        fonts_.push_back({pixelSize, weight, opened});
-    }
-    return opened;
+    FontFace* f = font_ ? font_->face(pixelSize, weight == Weight::Bold) : nullptr;
+    if (f) f->setStyle(FontStyle::Normal);
+    return f;
 }
 
 const SimulatedCardCanvas::Texture* SimulatedCardCanvas::cached() {
@@ -179,11 +171,11 @@ void SimulatedCardCanvas::text(std::string_view utf8, const CardRect& box, float
     key_.append(utf8);
     const Texture* t = cached();
     if (!t) {
-        TTF_Font* f = font(pixelSize, weight);
+        FontFace* f = face(pixelSize, weight);
         if (!f) return;
-        const std::string nulTerminated(utf8);
+        lines_.layout(f, utf8, wrap);
         // Rasterised white and tinted when drawn, so a colour change costs nothing.
-        t = keep(TTF_RenderUTF8_Blended_Wrapped(f, nulTerminated.c_str(), {255, 255, 255, 255}, Uint32(wrap)));
+        t = keep(lines_.draw(*f, utf8, f->metrics().lineSkip, LineAlign::Centre));
         if (!t) return;
     }
     place(*t, box, toSdlColor(color));

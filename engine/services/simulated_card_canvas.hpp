@@ -1,15 +1,16 @@
 #pragma once
 // Drawing for the simulated cards, into the frame's draw list, in the overlay's reference units
-// (1080×1920, origin top left, y down) fitted and centred in the window. Text is rasterised with
-// SDL_ttf at the pixel size it is shown at, sprites from the game's SVGs at the size they are
+// (1080×1920, origin top left, y down) fitted and centred in the window. Text is rasterised in the
+// default font at the pixel size it is shown at, sprites from the game's SVGs at the size they are
 // drawn; both are cached until the text, size or window changes. What stays still on a card is
 // painted once into a picture of the window and shown by one opaque copy a frame, which hides the
 // game beneath. A steady frame allocates nothing. Main thread only.
 
-#include <filesystem>
 #include <SDL.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,8 +18,8 @@
 #include "engine/core/math.hpp"
 #include "engine/render/draw_list.hpp"
 #include "engine/services/simulated_card_layout.hpp"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/ui/font.hpp"
+#include "engine/ui/text_lines.hpp"
 
 namespace engine {
 
@@ -70,7 +71,7 @@ private:
     SDL_FPoint toPixels(Vec2 reference) const;
     const Texture* cached();
     const Texture* keep(SDL_Surface* surface);
-    TTF_Font* font(int pixelSize, Weight weight);
+    FontFace* face(int pixelSize, Weight weight);
     void drawFan(const std::vector<SDL_FPoint>& outline, const std::vector<SDL_Color>& colours);
     void place(const Texture& t, const CardRect& box, SDL_Color tint);
 
@@ -88,13 +89,9 @@ private:
     Vec2 window_{1080, 1920};
     float scale_ = 1;
     Vec2 origin_{};
-    bool startedTtf_ = false;
-    struct OpenFont {
-        int pixelSize;
-        Weight weight;
-        TTF_Font* font;
-    };
-    std::vector<OpenFont> fonts_;
+    std::shared_ptr<Font> font_;  // opened with the first text
+    bool fontMissing_ = false;
+    TextLines lines_;
     std::vector<Texture> textures_;
     std::vector<SDL_Vertex> vertices_;
     std::vector<SDL_FPoint> outline_;

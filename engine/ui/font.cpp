@@ -1,7 +1,5 @@
 #include "engine/ui/font.hpp"
 
-#include <SDL_ttf.h>
-
 #include <array>
 #include <stdexcept>
 #include <string>
@@ -11,11 +9,6 @@
 namespace engine {
 
 namespace {
-
-// SDL_ttf counts its initialisations; each font holds one for as long as it lives.
-void acquireTtf() {
-    if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
-}
 
 std::filesystem::path firstExisting(const std::array<std::filesystem::path, 2>& folders, const char* file) {
     for (const auto& folder : folders) {
@@ -31,16 +24,9 @@ struct DefaultFont {
 
 }  // namespace
 
-Font::Font(std::filesystem::path regular, std::filesystem::path bold) : regular_(std::move(regular)), bold_(std::move(bold)) {
-    acquireTtf();
-}
+Font::Font(std::filesystem::path regular, std::filesystem::path bold) : regular_(std::move(regular)), bold_(std::move(bold)) {}
 
-Font::~Font() {
-    for (const OpenFace& f : faces_) {
-        if (f.face) TTF_CloseFont(f.face);
-    }
-    TTF_Quit();
-}
+Font::~Font() = default;
 
 std::shared_ptr<Font> Font::openDefault() {
     const std::array<std::filesystem::path, 2> folders{"/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts"};
@@ -65,23 +51,15 @@ const std::shared_ptr<Font>& Font::defaultFont(Runtime& runtime) {
     return font;
 }
 
-TTF_Font* Font::face(int pixelSize, bool bold) {
-    if (pixelSize < 1) pixelSize = 1;
+FontFace* Font::face(int pixelSize, bool bold) {
     const bool useBold = bold && hasBoldFace();
     // One face a file, set to each size as it is asked for: every face opened keeps its own copy of
-    // the font's tables and shaping caches, a few hundred kilobytes, and the interface uses a dozen
-    // sizes. Text is rasterised only when it changes, so the resizing costs little.
-    OpenFace& f = faces_[useBold ? 1 : 0];
-    if (!f.face) {
-        f.face = TTF_OpenFont((useBold ? bold_ : regular_).c_str(), pixelSize);
-        if (!f.face) return nullptr;
-        // Light hinting keeps small interface text crisp without the blocky look of full hinting.
-        TTF_SetFontHinting(f.face, TTF_HINTING_LIGHT);
-    } else if (f.pixelSize != pixelSize && TTF_SetFontSize(f.face, pixelSize) != 0) {
-        return nullptr;
-    }
-    f.pixelSize = pixelSize;
-    return f.face;
+    // the font's tables, and the interface uses a dozen sizes. Text is rasterised only when it
+    // changes, so the resizing costs little.
+    std::unique_ptr<FontFace>& f = faces_[useBold ? 1 : 0];
+    if (!f) f = FontFace::open(useBold ? bold_ : regular_);
+    if (!f || !f->setPixelSize(pixelSize)) return nullptr;
+    return f.get();
 }
 
 }  // namespace engine

@@ -1,15 +1,14 @@
 #pragma once
 // A TrueType font asset: a regular face and, when there is one, a separate bold face (drawn bold
 // faces look cleaner than the emboldened regular one). Each file is opened once, on first use, and
-// kept until the font is released. Main thread only.
+// kept until the font is released. One thread at a time.
 
 #include <array>
 #include <filesystem>
 #include <memory>
 
 #include "engine/core/asset.hpp"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/ui/font_face.hpp"
 
 namespace engine {
 
@@ -32,17 +31,13 @@ public:
     bool hasBoldFace() const { return !bold_.empty(); }
     // The face set to `pixelSize` (at least 1), the bold file's when `bold` and there is one, until
     // the next call asks for another size: use it at once. Null when the file cannot be read.
-    // Owned by the font; style flags are left for the caller to set.
-    TTF_Font* face(int pixelSize, bool bold);
+    // Owned by the font; the style is left for the caller to set.
+    FontFace* face(int pixelSize, bool bold);
 
 private:
-    struct OpenFace {
-        int pixelSize = 0;
-        TTF_Font* face = nullptr;
-    };
     std::filesystem::path regular_;
     std::filesystem::path bold_;
-    std::array<OpenFace, 2> faces_;  // regular, bold
+    std::array<std::unique_ptr<FontFace>, 2> faces_;  // regular, bold
 };
 
 }  // namespace engine

@@ -1,7 +1,6 @@
 #include "engine/ui/text.hpp"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -17,6 +16,7 @@ namespace {
 
 int column(TextAnchor a) { return int(a) % 3; }  // 0 left, 1 centre, 2 right
 int row(TextAnchor a) { return int(a) / 3; }     // 0 upper, 1 middle, 2 lower
+LineAlign lineAlign(TextAnchor a) { return LineAlign(column(a)); }
 
 }  // namespace
 
@@ -94,26 +94,19 @@ void Text::showCaret(std::size_t index, Color color) {
 
 Font& Text::usedFont() const { return font_ ? *font_ : *Font::defaultFont(runtime()); }
 
-TTF_Font* Text::styledFace(int pixelSize) const {
+FontFace& Text::styledFace(int pixelSize) const {
     Font& font = usedFont();
     const bool bold = hasFlag(fontStyle_, FontStyle::Bold);
-    TTF_Font* face = font.face(pixelSize, bold);
-    if (!face) throw std::runtime_error("cannot open font " + font.regularPath().string() + ": " + TTF_GetError());
+    FontFace* face = font.face(pixelSize, bold);
+    if (!face) throw std::runtime_error("cannot open font " + font.regularPath().string());
     // A bold face is already bold; emboldening it again would smear it.
-    int style = int(fontStyle_);
-    if (bold && font.hasBoldFace()) style &= ~int(FontStyle::Bold);
-    // The style values are SDL_ttf's own.
-    static_assert(int(FontStyle::Bold) == TTF_STYLE_BOLD && int(FontStyle::Italic) == TTF_STYLE_ITALIC &&
-                  int(FontStyle::Underline) == TTF_STYLE_UNDERLINE &&
-                  int(FontStyle::Strikethrough) == TTF_STYLE_STRIKETHROUGH);
-    if (TTF_GetFontStyle(face) != style) TTF_SetFontStyle(face, style);
-    return face;
+    FontStyle style = fontStyle_;
+    if (bold && font.hasBoldFace()) style = FontStyle(int(style) & ~int(FontStyle::Bold));
+    face->setStyle(style);
+    return *face;
 }
 
-int Text::lineOffset(std::size_t i) const {
-    const int free = blockWidth_ - lines_.lines()[i].width;
-    return column(alignment_) == 0 ? 0 : column(alignment_) == 1 ? free / 2 : free;
-}
+int Text::lineOffset(std::size_t i) const { return lines_.offset(i, lineAlign(alignment_)); }
 
 void Text::releaseRaster() {
     if (surface_) SDL_FreeSurface(surface_);
@@ -145,40 +138,14 @@ bool Text::rasterise(float pixelsPerUnit) {
     releaseRaster();
     ++rasterCount_;
 
-    TTF_Font* face = styledFace(pixelSize);
-    lines_.layout(face, text_, wrapWidth);
-    lineHeight_ = TTF_FontHeight(face);
-    lineSkip_ = std::max(1, int(std::lround(float(TTF_FontLineSkip(face)) * lineSpacing_)));
-    const auto& lines = lines_.lines();
+    FontFace& face = styledFace(pixelSize);
+    lines_.layout(&face, text_, wrapWidth);
+    lineHeight_ = face.metrics().height;
+    lineSkip_ = std::max(1, int(std::lround(float(face.metrics().lineSkip) * lineSpacing_)));
     blockWidth_ = lines_.widest();
-    blockHeight_ = int(lines.size() - 1) * lineSkip_ + lineHeight_;
-    if (blockWidth_ == 0) return true;
-
+    blockHeight_ = int(lines_.lines().size() - 1) * lineSkip_ + lineHeight_;
     // Glyphs are rasterised white; the colour is applied when drawing.
-    const SDL_Color white{255, 255, 255, 255};
-    std::string& piece = piece_;
-    std::vector<SDL_Surface*>& rendered = renderedLines_;
-    rendered.assign(lines.size(), nullptr);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].end == lines[i].begin) continue;
-        piece.assign(text_, lines[i].begin, lines[i].end - lines[i].begin);
-        rendered[i] = TTF_RenderUTF8_Blended(face, piece.c_str(), white);
-        // Italic overhang can make a line wider than its advance.
-        if (rendered[i]) blockWidth_ = std::max(blockWidth_, rendered[i]->w);
-    }
-    // In the byte order vector art is rasterised in: a GPU driver that compiles its pixel code for
-    // each texture format then compiles one less for the first frame.
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, blockWidth_, blockHeight_, 32, SDL_PIXELFORMAT_RGBA32);
-    if (surface_) SDL_FillRect(surface_, nullptr, 0);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (!rendered[i]) continue;
-        if (surface_) {
-            SDL_SetSurfaceBlendMode(rendered[i], SDL_BLENDMODE_NONE);
-            SDL_Rect at{lineOffset(i), int(i) * lineSkip_, rendered[i]->w, rendered[i]->h};
-            SDL_BlitSurface(rendered[i], nullptr, surface_, &at);
-        }
-        SDL_FreeSurface(rendered[i]);
-    }
+    if (blockWidth_ > 0) surface_ = lines_.draw(face, text_, lineSkip_, lineAlign(alignment_));
     return true;
 }
 
@@ -219,7 +186,7 @@ int Text::caretOffset(std::size_t index) {
     if (lines_.lines().empty()) return 0;
     const auto& line = lines_.lines().front();
     const std::size_t to = std::clamp(index, line.begin, line.end);
-    return lineOffset(0) + lines_.measure(styledFace(rasterPixelSize_), text_, line.begin, to);
+    return lineOffset(0) + TextLines::measure(&styledFace(rasterPixelSize_), text_, line.begin, to);
 }
 
 void Text::drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha) {
@@ -230,8 +197,7 @@ void Text::drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha) {
     std::size_t limit = i + 1 < lines.size() ? lines[i + 1].begin : text_.size();
     if (limit > lines[i].begin && text_[limit - 1] == '\n') --limit;
     const std::size_t from = lines[i].begin, to = std::clamp(caretIndex_, from, limit);
-    TTF_Font* face = styledFace(rasterPixelSize_);
-    const int x = lineOffset(i) + lines_.measure(face, text_, from, to);
+    const int x = lineOffset(i) + TextLines::measure(&styledFace(rasterPixelSize_), text_, from, to);
     const float scale = painter.pixelsPerUnit();
     const float width = std::max(2.0f, std::round(float(rasterPixelSize_) / 16)) / scale;
     const Rect caret{blockTopLeft.x + float(x) / scale, blockTopLeft.y - float(int(i) * lineSkip_ + lineHeight_) / scale, width,

@@ -84,7 +84,7 @@ protected:
 
 private:
     Font& usedFont() const;
-    TTF_Font* styledFace(int pixelSize) const;
+    FontFace& styledFace(int pixelSize) const;
     // Pixels from the block's left edge to line `i`.
     int lineOffset(std::size_t i) const;
     void drawCaret(UiPainter& painter, Vec2 blockTopLeft, float alpha);
@@ -110,9 +110,6 @@ private:
     int blockWidth_ = 0, blockHeight_ = 0, lineSkip_ = 0, lineHeight_ = 0;
     float pixelsPerUnit_ = 0;  // asked for by the last call to rasterise
     SDL_Surface* surface_ = nullptr;  // kept until it becomes a texture
-    // Kept between rasters, so a changing score allocates only inside the font library.
-    std::string piece_;
-    std::vector<SDL_Surface*> renderedLines_;
     UiTextureStore::Handle texture_;
     int rasterCount_ = 0;
 

@@ -1,6 +1,6 @@
 #include "engine/ui/text_lines.hpp"
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void TextLines::layout(TTF_Font* face, std::string_view text, int wrapWidth) {
+void TextLines::layout(FontFace* face, std::string_view text, int wrapWidth) {
     lines_.clear();
     std::size_t begin = 0;
     while (true) {
@@ -26,14 +26,34 @@ int TextLines::widest() const {
     return w;
 }
 
-int TextLines::measure(TTF_Font* face, std::string_view text, std::size_t begin, std::size_t end) {
+int TextLines::measure(FontFace* face, std::string_view text, std::size_t begin, std::size_t end) {
     if (end <= begin || !face) return 0;
-    scratch_.assign(text.substr(begin, end - begin));
-    int w = 0, h = 0;
-    return TTF_SizeUTF8(face, scratch_.c_str(), &w, &h) == 0 ? w : 0;
+    return face->measure(text.substr(begin, end - begin));
 }
 
-void TextLines::breakParagraph(TTF_Font* face, std::string_view text, std::size_t begin, std::size_t end, int wrapWidth) {
+int TextLines::offset(std::size_t i, LineAlign align) const {
+    const int free = widest() - lines_[i].width;
+    return align == LineAlign::Left ? 0 : align == LineAlign::Centre ? free / 2 : free;
+}
+
+SDL_Surface* TextLines::draw(FontFace& face, std::string_view text, int lineSkip, LineAlign align) const {
+    const int width = widest();
+    if (width == 0 || lines_.empty()) return nullptr;
+    const int height = int(lines_.size() - 1) * lineSkip + face.metrics().height;
+    // In the byte order vector art is rasterised in: a GPU driver that compiles its pixel code for
+    // each texture format then compiles one less for the first frame.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return nullptr;
+    // Clear white, so that smoothing at the glyphs' edges blends towards no darker colour.
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const TextLine& l = lines_[i];
+        if (l.end > l.begin) face.draw(text.substr(l.begin, l.end - l.begin), surface, offset(i, align), int(i) * lineSkip);
+    }
+    return surface;
+}
+
+void TextLines::breakParagraph(FontFace* face, std::string_view text, std::size_t begin, std::size_t end, int wrapWidth) {
     std::size_t start = begin;
     while (true) {
         std::size_t fitEnd = start;

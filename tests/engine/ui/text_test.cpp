@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
+#include <SDL.h>
 
 #include <cstdint>
 #include <functional>
@@ -116,13 +116,15 @@ TEST(FontTest, AFaceSetToASizeDrawsAsOneOpenedAtThatSize) {
         std::vector<std::uint32_t> pixels;
         bool operator==(const Picture&) const = default;
     };
-    const auto picture = [](TTF_Font* face) {
+    const auto picture = [](engine::FontFace* face) {
         Picture p;
         if (!face) return p;
-        TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
-        SDL_Surface* s = TTF_RenderUTF8_Blended(face, "Reef Run 0123", {255, 255, 255, 255});
+        face->setStyle(FontStyle::Normal);
+        engine::TextLines lines;
+        lines.layout(face, "Reef Run 0123", 0);
+        SDL_Surface* s = lines.draw(*face, "Reef Run 0123", face->metrics().lineSkip, engine::LineAlign::Left);
         if (!s) return p;
-        p = {s->w, s->h, TTF_FontLineSkip(face), {}};
+        p = {s->w, s->h, face->metrics().lineSkip, {}};
         for (int y = 0; y < s->h; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
             p.pixels.insert(p.pixels.end(), row, row + s->w);
@@ -145,10 +147,10 @@ protected:
         font = engine::Font::openDefault();
         face = font->face(32, false);
         ASSERT_NE(face, nullptr);
-        TTF_SetFontStyle(face, TTF_STYLE_NORMAL);
+        face->setStyle(FontStyle::Normal);
     }
     std::shared_ptr<engine::Font> font;
-    TTF_Font* face = nullptr;
+    engine::FontFace* face = nullptr;
     engine::TextLines lines;
 };
 
