@@ -18,6 +18,7 @@
 struct SDL_Surface;
 typedef struct FT_LibraryRec_* FT_Library;
 typedef struct FT_FaceRec_* FT_Face;
+typedef struct FT_StreamRec_ FT_StreamRec;
 
 namespace engine {
 
@@ -52,7 +53,7 @@ public:
     void draw(std::string_view utf8, SDL_Surface* target, int x, int y);
 
 private:
-    FontFace(FT_Library library, FT_Face face);
+    FontFace(FT_Library library, int descriptor);
     struct Glyph {
         std::int32_t advance = 0;  // 26.6 pixels
         std::int32_t inkLeft = 0, inkRight = 0;  // whole pixels from the pen
@@ -66,7 +67,9 @@ private:
     int inkStart(std::string_view utf8);
 
     FT_Library library_;
-    FT_Face face_;
+    int descriptor_;  // the font file, read by FreeType through stream_
+    std::unique_ptr<FT_StreamRec> stream_;
+    FT_Face face_ = nullptr;
     int pixelSize_ = 0;
     FontStyle style_ = FontStyle::Normal;
     LineMetrics metrics_;

@@ -4,12 +4,14 @@
 
 #include <array>
 #include <cstdint>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/ui/font.hpp"
 #include "engine/ui/text_lines.hpp"
+#include "support/test_folder.hpp"
 
 using engine::FontFace;
 using engine::FontStyle;
@@ -180,6 +182,28 @@ TEST_F(FontFaceTest, NothingToDrawAndAHugeSize) {
     ASSERT_NE(bar.s, nullptr);
     EXPECT_EQ(bar.s->h, 2329);
     EXPECT_EQ(bar.alpha(bar.s->w / 2, huge.metrics().ascent / 2), 255) << "the stem, solid";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FontFaceOpenTest, WhatIsNoFontIsRefused) {
+    const reeftest::TestFolder folder("reef-font-face");
+    std::ofstream(folder.path() / "words.ttf") << "not a font at all";
+    std::ofstream(folder.path() / "empty.ttf");
+    std::filesystem::path truncated = folder.path() / "cut.ttf";
+    {
+        std::ifstream whole(engine::Font::openDefault()->regularPath(), std::ios::binary);
+        std::string head(4096, '\0');
+        whole.read(head.data(), std::streamsize(head.size()));
+        std::ofstream(truncated, std::ios::binary) << head;
+    }
+    for (const auto& file : {folder.path() / "missing.ttf", folder.path(), folder.path() / "words.ttf",
+                             folder.path() / "empty.ttf", truncated}) {
+        EXPECT_EQ(FontFace::open(file), nullptr) << file;
+    }
+    EXPECT_NE(FontFace::open(engine::Font::openDefault()->regularPath()), nullptr);
 }
 
 }  // namespace
