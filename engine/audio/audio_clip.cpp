@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -40,6 +41,39 @@ bool toSixteenBits(const SDL_AudioSpec& spec, SdlBuffer& buffer, Uint32& length)
     return true;
 }
 
+// Where a 16-bit PCM file's samples already lie in its bytes, as the mixer reads them; empty for
+// any other file, which SDL then decodes (and checks) into a buffer of its own. Only a file whose
+// every chunk up to its samples is whole is taken.
+std::optional<Pcm> samplesInPlace(const std::string& bytes) {
+    if (SDL_BYTEORDER != SDL_LIL_ENDIAN || bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 ||
+        bytes.compare(8, 4, "WAVE") != 0) {
+        return std::nullopt;
+    }
+    const auto number = [&bytes](std::size_t at, int size) {
+        std::uint32_t value = 0;
+        for (int i = size - 1; i >= 0; --i) value = value << 8 | std::uint8_t(bytes[at + std::size_t(i)]);
+        return value;
+    };
+    std::optional<Pcm> found;
+    for (std::size_t at = 12; at + 8 <= bytes.size();) {
+        const std::size_t size = number(at + 4, 4), body = at + 8;
+        if (size > bytes.size() - body) return std::nullopt;
+        if (bytes.compare(at, 4, "fmt ") == 0) {
+            if (size < 16 || number(body, 2) != 1 || number(body + 14, 2) != 16) return std::nullopt;
+            const int channels = int(number(body + 2, 2));
+            if (channels < 1 || channels > 2 || number(body + 12, 2) != std::uint32_t(2 * channels)) return std::nullopt;
+            found = Pcm{nullptr, 0, channels, int(number(body + 4, 4))};
+        } else if (bytes.compare(at, 4, "data") == 0) {
+            if (!found || found->rate <= 0 || body % 2 != 0 || size % std::size_t(2 * found->channels) != 0) return std::nullopt;
+            found->samples = reinterpret_cast<const std::int16_t*>(bytes.data() + body);
+            found->frames = std::uint32_t(size / std::size_t(2 * found->channels));
+            return found;
+        }
+        at = body + size + size % 2;  // chunks are padded to an even length
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::shared_ptr<AudioClip> AudioClip::load(const std::filesystem::path& file) {
@@ -63,10 +97,15 @@ std::shared_ptr<AudioClip> AudioClip::fromBytes(std::string name, std::string by
 
 AudioClip::~AudioClip() = default;
 
-// Decoding waits for the first play instead of the scene's load: the first touch of the music's
-// samples costs 0.4 ms.
+// Decoding waits for the first play instead of the scene's load. A 16-bit file is played from its
+// bytes as read; any other is decoded and its bytes let go, so a sound is never held twice.
 void AudioClip::decode() const {
     decoded_ = true;
+    if (const std::optional<Pcm> inPlace = samplesInPlace(bytes_)) {
+        pcm_ = *inPlace;
+        playable_ = true;
+        return;
+    }
     const std::string bytes = std::exchange(bytes_, {});
     // A file cut short is refused rather than played up to where it stops (SDL's default); an
     // SDL_WAVE_TRUNCATION of the user's own still wins.
@@ -83,6 +122,7 @@ void AudioClip::decode() const {
             pcm_.channels = std::min<int>(spec.channels, 2);
             pcm_.frames = length / Uint32(2 * pcm_.channels);
             pcm_.rate = spec.freq;
+            playable_ = true;
             return;
         }
     }
@@ -93,7 +133,7 @@ void AudioClip::decode() const {
 
 const Pcm* AudioClip::pcm() const {
     if (!decoded_) decode();
-    return buffer_ ? &pcm_ : nullptr;
+    return playable_ ? &pcm_ : nullptr;
 }
 
 float AudioClip::length() const {

@@ -1,6 +1,7 @@
 #pragma once
-// A sound read from a WAV file. The file is kept as read until it is first played (or its length
-// asked): it is then decoded to 16-bit samples and its bytes are let go, so the sound is held once.
+// A sound read from a WAV file, kept as read. A 16-bit file is played from those bytes; any other
+// is decoded to 16-bit samples when it is first played (or its length asked), and its bytes are let
+// go: a sound is held once.
 // Shared between sources (and the voices playing it); main thread only. The samples, once decoded,
 // never change, so a mixing thread may read them while the clip lives.
 
@@ -47,7 +48,8 @@ private:
     std::string file_;  // the path, or the name of bytes held in memory
     mutable std::string bytes_;
     mutable bool decoded_ = false;
-    mutable std::unique_ptr<std::uint8_t, void (*)(void*)> buffer_{nullptr, nullptr};
+    mutable bool playable_ = false;
+    mutable std::unique_ptr<std::uint8_t, void (*)(void*)> buffer_{nullptr, nullptr};  // decoded by SDL
     mutable Pcm pcm_;
     mutable std::string problem_;
 };

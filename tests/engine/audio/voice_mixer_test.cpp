@@ -172,6 +172,15 @@ TEST(VoiceMixer, EveryVoiceInUseLeavesNoneFree) {
     EXPECT_EQ(mixer.freeVoice(), 7);
 }
 
+// A chunk of another kind, of an odd length (so padded), between the format and the samples.
+std::string withChunkBeforeTheSamples(std::string wav) {
+    const std::string list = std::string("LIST") + char(3) + std::string(3, '\0') + "abc" + '\0';
+    wav.insert(36, list);
+    const std::uint32_t riff = std::uint32_t(wav.size() - 8);
+    for (int i = 0; i < 4; ++i) wav[std::size_t(4 + i)] = char((riff >> (8 * i)) & 0xff);
+    return wav;
+}
+
 // What is played must be a WAV file that is whole; anything else is refused, naming the file,
 // and other sample sizes come out as 16 bits.
 TEST(AudioClipDecoding, AFileThatIsNoWholeWavIsRefusedNamingIt) {
@@ -189,6 +198,9 @@ TEST(AudioClipDecoding, AFileThatIsNoWholeWavIsRefusedNamingIt) {
         {"no-data.wav", thrust.substr(0, 44), -1},
         {"thrust.wav", thrust, int(std::int16_t(std::uint16_t(std::uint8_t(thrust[44])) | std::uint16_t(std::uint8_t(thrust[45]) << 8)))},
         {"eight-bits.wav", wavBytes(8000, 1, {64, -64}, 8), 64 * 256},
+        {"stereo.wav", wavBytes(22050, 2, {-1234, 4321}), -1234},
+        {"with-a-list.wav", withChunkBeforeTheSamples(wavBytes(44100, 1, {777, 0})), 777},
+        {"list-cut-short.wav", withChunkBeforeTheSamples(wavBytes(44100, 1, {777, 0})).substr(0, 40), -1},
     };
     const TestFolder folder("reef-clip-decoding");
     for (const Case& c : cases) {
@@ -204,6 +216,7 @@ TEST(AudioClipDecoding, AFileThatIsNoWholeWavIsRefusedNamingIt) {
             ASSERT_NE(pcm, nullptr) << c.file << ": " << sound->problem();
             EXPECT_NEAR(pcm->samples[0], c.firstSample, 1) << c.file;
             EXPECT_TRUE(sound->problem().empty()) << c.file;
+            EXPECT_GT(sound->length(), 0.0f) << c.file;
         }
     }
 }
