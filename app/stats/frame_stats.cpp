@@ -56,6 +56,7 @@ void FrameStats::report(Clock::time_point now) {
     if (kept) std::nth_element(first, p99, last);
     const long long heap = heapAllocations();
     const engine::DrawStats& draw = screen_.drawStats();
+    const engine::DrawList* list = screen_.drawList();
     const long long byNew = heapAllocationsByNew();
     char heapText[48];
     const double perFrame = 1.0 / std::max(frames_, 1);
@@ -65,7 +66,9 @@ void FrameStats::report(Clock::time_point now) {
     std::fprintf(out_,
                  "stats: %.1f fps, frame %.2f ms mean, %.2f ms p99, heap allocations/frame %s, overdraw %.2f, "
                  "%d draw calls, %d texture switches, %.1f presented/s\n",
-                 frames_ / seconds, mean, kept ? double(*p99) : 0.0, heapText, draw.overdraw(), draw.drawCalls,
+                 frames_ / seconds, mean, kept ? double(*p99) : 0.0, heapText,
+                 draw.overdraw() - (list && draw.framePixels > 0 ? list->hiddenPixels() / draw.framePixels : 0),
+                 draw.drawCalls,
                  draw.textureSwitches, double(presentedFrames() - presentedAtWindowStart_) / seconds);
     std::fflush(out_);
     frames_ = 0;

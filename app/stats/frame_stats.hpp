@@ -3,10 +3,10 @@
 // then once a second of real time, a line with what the frames cost: frames per second, frame time
 // (mean and 99th percentile, from the frame's first event to its present), heap allocations per
 // frame (ours and the libraries', and of them those made through operator new, which in a frame
-// are ours), the overdraw factor, draw calls and texture switches of the last frame drawn, and
-// how many frames a second were drawn and presented (an unchanged frame is not); the frames since
-// the last line get one more when the run ends. Allocates nothing after its
-// construction.
+// are ours), the overdraw factor (less what an opaque draw above left undrawn), draw calls and
+// texture switches of the last frame drawn, and how many frames a second were drawn and presented
+// (an unchanged frame is not); the frames since the last line get one more when the run ends.
+// Allocates nothing after its construction.
 
 #include <array>
 #include <chrono>

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 #include "engine/render/texture_keeper.hpp"
@@ -41,6 +42,24 @@ bool unscaledMesh(const SDL_Vertex* v, int count, int width, int height) {
     }
     return true;
 }
+
+// The pixels wholly inside `x, y, w, h`: a draw over it paints every one of them.
+SDL_Rect wholePixelsWithin(float x, float y, float w, float h) {
+    const int left = int(std::ceil(x)), top = int(std::ceil(y));
+    return {left, top, std::max(0, int(std::floor(x + w)) - left), std::max(0, int(std::floor(y + h)) - top)};
+}
+
+// The rectangle itself when it lies on whole pixels.
+std::optional<SDL_Rect> onWholePixels(float x, float y, float w, float h) {
+    const SDL_Rect r{int(x), int(y), int(w), int(h)};
+    if (float(r.x) != x || float(r.y) != y || float(r.w) != w || float(r.h) != h) return std::nullopt;
+    return r;
+}
+
+// A software rasteriser pays at every edge it cuts a draw along, so small covers are not worth it.
+constexpr long kMinimumCover = 4096;
+// Past this many pieces a draw is drawn as it is under the covers left.
+constexpr std::size_t kMostPieces = 28;
 }  // namespace
 
 // Smoothing costs a full-window pass dearly on a software rasteriser and blurs art that is
@@ -54,7 +73,11 @@ void DrawList::sampleFor(SDL_Texture* texture, bool unscaled) {
     SDL_SetTextureScaleMode(texture, wanted);
 }
 
-DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), mirrorsCheaply_(!softwareRenderer(renderer)) {}
+DrawList::DrawList(SDL_Renderer* renderer) : renderer_(renderer), mirrorsCheaply_(!softwareRenderer(renderer)) {
+    pieces_.reserve(kMostPieces + 4);
+    pieceVertices_.reserve(4 * (kMostPieces + 4));
+    pieceIndices_.reserve(6 * (kMostPieces + 4));
+}
 
 DrawList::~DrawList() {
     finish();
@@ -121,10 +144,12 @@ void DrawList::fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend)
 }
 
 void DrawList::copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend,
-                    SDL_RendererFlip flip) {
+                    SDL_RendererFlip flip, const SDL_Rect* opaqueTexels) {
     if (!texture || missesFrame(area.x, area.y, area.x + area.w, area.y + area.h)) return;
-    record(texture, {.kind = Kind::Copy, .blend = blend, .flip = flip, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a,
-                     .x = area.x, .y = area.y, .w = area.w, .h = area.h});
+    Command c{.kind = Kind::Copy, .blend = blend, .flip = flip, .r = tint.r, .g = tint.g, .b = tint.b, .a = tint.a,
+              .x = area.x, .y = area.y, .w = area.w, .h = area.h};
+    if (opaqueTexels) c.opaqueX = opaqueTexels->x, c.opaqueY = opaqueTexels->y, c.opaqueW = opaqueTexels->w, c.opaqueH = opaqueTexels->h;
+    record(texture, c);
 }
 
 void DrawList::geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices,
@@ -157,9 +182,100 @@ bool DrawList::due() {
     return changed() && (!shown_ || framesShown_ >= framesPerPicture_);
 }
 
+void DrawList::findCovers() {
+    covers_.clear();
+    bool clipped = false;
+    SDL_Rect clip{};
+    for (int i = 0; i < int(recording_.commands.size()); ++i) {
+        const Command& c = recording_.commands[std::size_t(i)];
+        if (c.kind == Kind::Clip) {
+            clipped = c.clipped;
+            clip = {int(c.x), int(c.y), int(c.w), int(c.h)};
+            continue;
+        }
+        SDL_Rect painted = paintedOpaquely(c);
+        if (clipped && !SDL_IntersectRect(&painted, &clip, &painted)) continue;
+        if (long(painted.w) * painted.h >= kMinimumCover) covers_.push_back({i, painted});
+    }
+}
+
+SDL_Rect DrawList::paintedOpaquely(const Command& c) {
+    if (c.kind == Kind::Fill) {
+        const bool opaque = c.blend == SDL_BLENDMODE_NONE || (c.blend == SDL_BLENDMODE_BLEND && c.a == 255);
+        return opaque ? wholePixelsWithin(c.x, c.y, c.w, c.h) : SDL_Rect{};
+    }
+    if (c.kind != Kind::Copy) return {};
+    if (c.blend == SDL_BLENDMODE_NONE) return wholePixelsWithin(c.x, c.y, c.w, c.h);
+    int width = 0, height = 0;
+    if (c.blend != SDL_BLENDMODE_BLEND || c.a != 255 || c.opaqueW <= 0 ||
+        SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height) != 0 || !sameSize(c.w, width) || !sameSize(c.h, height)) {
+        return {};
+    }
+    // Shown texel for pixel, so sampled nearest: a pixel wholly over opaque texels shows one of them.
+    const int left = (c.flip & SDL_FLIP_HORIZONTAL) ? width - c.opaqueX - c.opaqueW : c.opaqueX;
+    const int top = (c.flip & SDL_FLIP_VERTICAL) ? height - c.opaqueY - c.opaqueH : c.opaqueY;
+    return wholePixelsWithin(c.x + float(left), c.y + float(top), float(c.opaqueW), float(c.opaqueH));
+}
+
+bool DrawList::uncovered(int command, const SDL_Rect& area) {
+    pieces_.clear();
+    pieces_.push_back(area);
+    bool hidden = false;
+    for (const Cover& cover : covers_) {
+        if (cover.command <= command) continue;
+        for (std::size_t p = 0; p < pieces_.size() && pieces_.size() <= kMostPieces;) {
+            SDL_Rect overlap{};
+            if (!SDL_IntersectRect(&pieces_[p], &cover.pixels, &overlap)) {
+                ++p;
+                continue;
+            }
+            hidden = true;
+            const SDL_Rect piece = pieces_[p];
+            pieces_[p] = pieces_.back();
+            pieces_.pop_back();
+            const int pieceBottom = piece.y + piece.h, overlapBottom = overlap.y + overlap.h;
+            const int pieceRight = piece.x + piece.w, overlapRight = overlap.x + overlap.w;
+            const SDL_Rect around[4] = {{piece.x, piece.y, piece.w, overlap.y - piece.y},
+                                        {piece.x, overlapBottom, piece.w, pieceBottom - overlapBottom},
+                                        {piece.x, overlap.y, overlap.x - piece.x, overlap.h},
+                                        {overlapRight, overlap.y, pieceRight - overlapRight, overlap.h}};
+            for (const SDL_Rect& r : around) {
+                if (r.w > 0 && r.h > 0) pieces_.push_back(r);
+            }
+        }
+    }
+    if (!hidden) return false;
+    hiddenPixels_ += double(area.w) * area.h;
+    for (const SDL_Rect& r : pieces_) hiddenPixels_ -= double(r.w) * r.h;
+    return true;
+}
+
+void DrawList::drawPieces(const Command& c, const SDL_Rect& whole) {
+    pieceVertices_.clear();
+    pieceIndices_.clear();
+    const SDL_Color tint{c.r, c.g, c.b, c.a};
+    const float u = 1.0f / float(whole.w), v = 1.0f / float(whole.h);
+    for (const SDL_Rect& r : pieces_) {
+        const int first = int(pieceVertices_.size());
+        const float left = float(r.x - whole.x), top = float(r.y - whole.y);
+        const float right = left + float(r.w), bottom = top + float(r.h);
+        pieceVertices_.push_back({{float(r.x), float(r.y)}, tint, {left * u, top * v}});
+        pieceVertices_.push_back({{float(r.x + r.w), float(r.y)}, tint, {right * u, top * v}});
+        pieceVertices_.push_back({{float(r.x + r.w), float(r.y + r.h)}, tint, {right * u, bottom * v}});
+        pieceVertices_.push_back({{float(r.x), float(r.y + r.h)}, tint, {left * u, bottom * v}});
+        for (const int corner : {0, 1, 2, 0, 2, 3}) pieceIndices_.push_back(first + corner);
+    }
+    if (pieceVertices_.empty()) return;
+    SDL_RenderGeometry(renderer_, c.texture, pieceVertices_.data(), int(pieceVertices_.size()), pieceIndices_.data(),
+                       int(pieceIndices_.size()));
+}
+
 void DrawList::replay() {
     SDL_RenderSetClipRect(renderer_, nullptr);
-    for (const Command& c : recording_.commands) {
+    findCovers();
+    hiddenPixels_ = 0;
+    for (int index = 0; index < int(recording_.commands.size()); ++index) {
+        const Command& c = recording_.commands[std::size_t(index)];
         switch (c.kind) {
             case Kind::Clear:
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -171,20 +287,32 @@ void DrawList::replay() {
                 break;
             }
             case Kind::Fill: {
-                const SDL_FRect area{c.x, c.y, c.w, c.h};
                 SDL_SetRenderDrawBlendMode(renderer_, c.blend);
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                const std::optional<SDL_Rect> pixels = onWholePixels(c.x, c.y, c.w, c.h);
+                if (pixels && uncovered(index, *pixels)) {
+                    if (!pieces_.empty()) SDL_RenderFillRects(renderer_, pieces_.data(), int(pieces_.size()));
+                    break;
+                }
+                const SDL_FRect area{c.x, c.y, c.w, c.h};
                 SDL_RenderFillRectF(renderer_, &area);
                 break;
             }
             case Kind::Copy: {
-                const SDL_FRect area{c.x, c.y, c.w, c.h};
                 SDL_SetTextureBlendMode(c.texture, c.blend);
                 SDL_SetTextureColorMod(c.texture, c.r, c.g, c.b);
                 SDL_SetTextureAlphaMod(c.texture, c.a);
                 int width = 0, height = 0;
                 SDL_QueryTexture(c.texture, nullptr, nullptr, &width, &height);
                 sampleFor(c.texture, sameSize(c.w, width) && sameSize(c.h, height));
+                // Texel for pixel and upright, it goes without what later covers hide, in one call.
+                const std::optional<SDL_Rect> pixels = onWholePixels(c.x, c.y, c.w, c.h);
+                if (c.flip == SDL_FLIP_NONE && pixels && pixels->w == width && pixels->h == height &&
+                    uncovered(index, *pixels)) {
+                    drawPieces(c, *pixels);
+                    break;
+                }
+                const SDL_FRect area{c.x, c.y, c.w, c.h};
                 if (c.flip == SDL_FLIP_NONE) SDL_RenderCopyF(renderer_, c.texture, nullptr, &area);
                 else SDL_RenderCopyExF(renderer_, c.texture, nullptr, &area, 0, nullptr, c.flip);
                 break;

@@ -10,7 +10,9 @@
 // upright, smoothed where it is scaled or turned. What draws no pixel (wholly outside the frame or
 // the clip: art waiting beyond an edge) is left out, and so is all that was recorded before a
 // clear, or before an opaque fill or copy over the whole frame with no clip (a full-window card over
-// the game costs only itself). What keeps textures made on its renderer across frames tells the list
+// the game costs only itself). Where a later draw paints whole pixels opaquely (an opaque fill or
+// copy, or a sprite's opaque middle), a fill or a copy shown texel for pixel before it is drawn
+// around them: the backdrop is not painted under a pillar's shaft. What keeps textures made on its renderer across frames tells the list
 // (addKeeper), and drops them when the list goes: make the list after its renderer and destroy it
 // before. Main thread only; a steady frame allocates nothing.
 
@@ -44,8 +46,10 @@ public:
     void setClip(const SDL_Rect* clip);
     void fill(const SDL_FRect& area, SDL_Color color, SDL_BlendMode blend);
     // The whole texture over `area`, its colours multiplied by `tint`, mirrored by `flip`.
+    // `opaqueTexels`, when given, are texels of full alpha (of the texture as it is, unmirrored):
+    // where a blended copy shows them at their own size, what was drawn before is left out.
     void copy(SDL_Texture* texture, const SDL_FRect& area, SDL_Color tint, SDL_BlendMode blend,
-              SDL_RendererFlip flip = SDL_FLIP_NONE);
+              SDL_RendererFlip flip = SDL_FLIP_NONE, const SDL_Rect* opaqueTexels = nullptr);
     // Triangles (by `indices`, or by every three vertices when there are none); the vertices'
     // colours tint the texture. Untextured ones blend by `blend`, textured ones by the texture's.
     void geometry(SDL_Texture* texture, const SDL_Vertex* vertices, int vertexCount, const int* indices, int indexCount,
@@ -76,6 +80,8 @@ public:
 
     // Frames replayed since the list was made.
     long replayedFrames() const { return replayed_; }
+    // Pixels of the last frame replayed that were left out, for an opaque draw after them hid them.
+    double hiddenPixels() const { return hiddenPixels_; }
 
 private:
     enum class Kind : std::uint8_t { Clear, Clip, Fill, Copy, Geometry };
@@ -87,6 +93,7 @@ private:
         bool clipped = false;
         SDL_Texture* texture = nullptr;
         float x = 0, y = 0, w = 0, h = 0;
+        int opaqueX = 0, opaqueY = 0, opaqueW = 0, opaqueH = 0;  // a copy's texels of full alpha
         int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
         bool operator==(const Command&) const = default;
     };
@@ -102,6 +109,19 @@ private:
     bool hidesFrame(const Command& c) const;
     // Whether a draw within these bounds lands on no pixel of the frame and its clip.
     bool missesFrame(float left, float top, float right, float bottom) const;
+    // The whole pixels each opaque fill or copy of the frame paints, and which command it is.
+    struct Cover {
+        int command;
+        SDL_Rect pixels;
+    };
+    void findCovers();
+    // The whole pixels a fill or copy paints with full alpha, whatever lies beneath.
+    static SDL_Rect paintedOpaquely(const Command& c);
+    // The parts of `area` (drawn by command `command`) that no later cover hides, into pieces_;
+    // false when none hides any of it.
+    bool uncovered(int command, const SDL_Rect& area);
+    // The pieces_ of copy `c`, which lands texel for pixel on `whole`, in one call.
+    void drawPieces(const Command& c, const SDL_Rect& whole);
     // Nearest sampling for a texture shown pixel for pixel, smoothing otherwise.
     void sampleFor(SDL_Texture* texture, bool unscaled);
 
@@ -115,6 +135,11 @@ private:
     int frameWidth_ = 0, frameHeight_ = 0;
     int framesPerPicture_ = 1;
     int framesShown_ = 0;  // frames the picture on screen has stood
+    std::vector<Cover> covers_;
+    std::vector<SDL_Rect> pieces_;
+    std::vector<SDL_Vertex> pieceVertices_;
+    std::vector<int> pieceIndices_;
+    double hiddenPixels_ = 0;
     std::vector<SDL_Texture*> retired_;
     std::vector<TextureKeeper*> keepers_;
     long replayed_ = 0;

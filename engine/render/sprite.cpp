@@ -14,6 +14,7 @@
 
 #include "engine/core/portable.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/render/opaque_core.hpp"
 #include "engine/render/surface_flip.hpp"
 #include "engine/render/svg_size.hpp"
 
@@ -145,6 +146,7 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
         opacityKnown_ = true;
     }
     SDL_Texture* made = flipSurface(pixels, flip) ? SDL_CreateTextureFromSurface(renderer, pixels) : nullptr;
+    const SDL_Rect core = made ? engine::opaqueCore(pixels) : SDL_Rect{};
     if (surface) SDL_FreeSurface(surface);
     if (!made) return nullptr;
     SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
@@ -155,12 +157,19 @@ SDL_Texture* Sprite::texture(DrawList& list, int width, int height, SDL_Renderer
                                      [](const Raster& a, const Raster& b) { return a.lastUse < b.lastUse; });
     // It may be drawn earlier in this frame still.
     if (slot.texture) list.retire(slot.texture);
-    slot = {&list, made, width, height, flip, uses_};
+    slot = {&list, made, width, height, flip, core, uses_};
     if (std::find(lists_.begin(), lists_.end(), &list) == lists_.end()) {
         lists_.push_back(&list);
         list.addKeeper(*this);
     }
     return made;
+}
+
+SDL_Rect Sprite::opaqueCore(const SDL_Texture* texture) const {
+    for (const Raster& r : rasters_) {
+        if (texture && r.texture == texture) return r.opaqueCore;
+    }
+    return {};
 }
 
 void Sprite::prepare(int width, int height) {

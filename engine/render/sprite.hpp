@@ -49,6 +49,9 @@ public:
     // only one not among them is made again (the one it replaces is retired through the list).
     // Null when the art cannot be made. The list's own: they go when the list does.
     SDL_Texture* texture(DrawList& list, int width, int height, SDL_RendererFlip flip = SDL_FLIP_NONE);
+    // The largest rectangle of `texture`'s texels that are all opaque (empty when none are, or the
+    // texture is not one of this sprite's).
+    SDL_Rect opaqueCore(const SDL_Texture* texture) const;
     // Starts rasterising vector art at `width` × `height` on a thread of its own, for a texture()
     // of that size to take up; the platform asks for the first frame's art this way while its GPU
     // driver starts. Nothing for a bitmap, or a size already made.
@@ -75,6 +78,7 @@ private:
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
         SDL_RendererFlip flip = SDL_FLIP_NONE;
+        SDL_Rect opaqueCore{};
         unsigned lastUse = 0;
     };
     // Room for a sprite drawn at two sizes both ways up (the pillars above and below a gap).

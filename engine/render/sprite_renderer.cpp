@@ -83,8 +83,14 @@ void SpriteRenderer::draw(const WorldView& view) {
     if (!texture) return;
     // Opaque art drawn as it is: blending would only cost time.
     const SDL_BlendMode blend = !sprite_->isOpaque() || color_.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
-    if (upright) list.copy(texture, p->rect, toSdlColor(color_), blend, SDL_RendererFlip(p->flip & ~rasterFlip));
-    else drawTurned(list, texture, *p, blend);
+    // Its opaque middle (a pillar's shaft) hides what lies beneath: the backdrop is not drawn there.
+    const SDL_Rect core = sprite_->opaqueCore(texture);
+    if (upright) {
+        list.copy(texture, p->rect, toSdlColor(color_), blend, SDL_RendererFlip(p->flip & ~rasterFlip),
+                  SDL_RectEmpty(&core) ? nullptr : &core);
+    } else {
+        drawTurned(list, texture, *p, blend);
+    }
     if (view.stats) {
         // Only what lands inside the view costs anything: the rest is clipped away.
         const double w = std::min(p->rect.x + p->rect.w, view.pixels.x + view.pixels.width) - std::max(p->rect.x, view.pixels.x);

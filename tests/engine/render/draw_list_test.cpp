@@ -2,9 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 #include "engine/render/draw_list.hpp"
+#include "engine/render/opaque_core.hpp"
 #include "render_fixture.hpp"
 
 namespace reeftest {
@@ -178,6 +181,88 @@ TEST_F(RenderTest, ADrawThatLandsOnNoPixelIsLeftOut) {
         list.finish();
     }
     SDL_DestroyTexture(texture);
+}
+
+// A picture with a pattern that shows any texel out of place, `alpha(x, y)` see-through.
+SDL_Texture* patterned(SDL_Renderer* renderer, int width, int height, const std::function<Uint8(int, int)>& alpha,
+                       SDL_Rect* core = nullptr) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < width; ++x) {
+            const Uint8 p[4] = {Uint8(x * 7), Uint8(y * 5), Uint8((x ^ y) * 3), alpha(x, y)};
+            std::memcpy(row + 4 * x, p, 4);
+        }
+    }
+    if (core) *core = engine::opaqueCore(s);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, s);
+    SDL_FreeSurface(s);
+    return t;
+}
+
+// A sprite's opaque middle hides the backdrop drawn before it: the backdrop is drawn around it
+// and the picture is the very one drawn with nothing left out. Only where the middle really paints
+// every pixel it covers (shown texel for pixel, at full alpha, blended or not) is anything left out.
+TEST_F(RenderTest, WhatACopysOpaqueTexelsHideIsLeftOutAndThePictureStaysTheSame) {
+    engine::DrawList& list = *platform.screen().drawList();
+    SDL_Surface* target = platform.picture()->surface();
+    SDL_Texture* backdrop = patterned(list.renderer(), 300, 300, [](int, int) { return Uint8(255); });
+    // Clear margins, a see-through cap, and an opaque shaft from texel (5, 15), 80 × 100.
+    SDL_Rect core{};
+    SDL_Texture* pillar = patterned(list.renderer(), 100, 120, [](int x, int y) {
+        return Uint8(x < 5 || x >= 85 || y >= 115 ? 0 : y < 15 ? 128 : 255);
+    }, &core);
+    ASSERT_TRUE(backdrop && pillar) << SDL_GetError();
+    SDL_SetTextureBlendMode(pillar, SDL_BLENDMODE_BLEND);
+    EXPECT_TRUE(core.x == 5 && core.y == 15 && core.w == 80 && core.h == 100);
+    const SDL_Color white{255, 255, 255, 255};
+    struct Case {
+        const char* what;
+        SDL_FRect backdrop, pillar;
+        SDL_Color tint;
+        SDL_BlendMode blend;
+        SDL_RendererFlip flip;
+        const SDL_Rect* clip;
+        double hidden;
+    };
+    const SDL_Rect clip{0, 0, 125, 300};
+    const Case cases[] = {
+        {"upright on whole pixels", {0, 0, 300, 300}, {50, 40, 100, 120}, white, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE, nullptr, 8000},
+        {"between pixels: the pixels wholly over the shaft", {0, 0, 300, 300}, {50.5f, 40.25f, 100, 120}, white,
+         SDL_BLENDMODE_BLEND, SDL_FLIP_NONE, nullptr, 79 * 99},
+        {"mirrored both ways", {0, 0, 300, 300}, {50, 40, 100, 120}, white, SDL_BLENDMODE_BLEND,
+         SDL_RendererFlip(SDL_FLIP_HORIZONTAL | SDL_FLIP_VERTICAL), nullptr, 8000},
+        {"reaching past the backdrop", {0, 0, 300, 300}, {250, 250, 100, 120}, white, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE,
+         nullptr, 45 * 35},
+        {"clipped: only what the clip lets it paint", {0, 0, 300, 300}, {50, 40, 100, 120}, white, SDL_BLENDMODE_BLEND,
+         SDL_FLIP_NONE, &clip, 70 * 100},
+        {"scaled, so smoothed", {0, 0, 300, 300}, {50, 40, 200, 240}, white, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE, nullptr, 0},
+        {"faded", {0, 0, 300, 300}, {50, 40, 100, 120}, {255, 255, 255, 200}, SDL_BLENDMODE_BLEND, SDL_FLIP_NONE, nullptr, 0},
+        {"added", {0, 0, 300, 300}, {50, 40, 100, 120}, white, SDL_BLENDMODE_ADD, SDL_FLIP_NONE, nullptr, 0},
+        {"over a backdrop between pixels", {0.5f, 0, 300, 300}, {50, 40, 100, 120}, white, SDL_BLENDMODE_BLEND,
+         SDL_FLIP_NONE, nullptr, 0},
+    };
+    const auto draw = [&](const Case& c, const SDL_Rect* opaqueTexels) {
+        // What a wrongly left out pixel would show.
+        SDL_FillRect(target, nullptr, SDL_MapRGBA(target->format, 255, 0, 255, 255));
+        list.begin();
+        list.setClip(c.clip);
+        list.copy(backdrop, c.backdrop, white, SDL_BLENDMODE_NONE);
+        list.copy(pillar, c.pillar, c.tint, c.blend, c.flip, opaqueTexels);
+        list.replay();
+        list.finish();
+        return std::vector<Uint8>(static_cast<Uint8*>(target->pixels), static_cast<Uint8*>(target->pixels) + target->pitch * target->h);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::vector<Uint8> whole = draw(c, nullptr);
+        EXPECT_EQ(list.hiddenPixels(), 0);
+        EXPECT_TRUE(draw(c, &core) == whole) << "the picture differs from the one drawn whole";
+        EXPECT_EQ(list.hiddenPixels(), c.hidden);
+    }
+    SDL_DestroyTexture(pillar);
+    SDL_DestroyTexture(backdrop);
 }
 
 }  // namespace

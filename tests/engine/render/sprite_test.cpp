@@ -131,6 +131,28 @@ TEST_F(SpriteTest, MissingFileNamesTheFile) {
     }
 }
 
+// Art with a see-through margin round an opaque middle, over an opaque backdrop: the backdrop is not
+// drawn under the middle (the list leaves those pixels out), and the picture shows the art over it.
+TEST_F(SpriteTest, AnUprightSpritesOpaqueMiddleHidesTheBackdropBeneathIt) {
+    spriteAt({0, 0}, engine::Sprite::fromSvg(squareSvg("#ff0000")), 0).transform().setLocalScale({12, 12, 1});
+    engine::SpriteRenderer& framed = spriteAt({0, 0}, engine::Sprite::fromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100">)"
+        R"(<rect x="10" y="10" width="80" height="80" fill="#0000ff"/></svg>)"), 1);
+    // Once the backdrop is known to be opaque, the camera's colour is not painted under it at all.
+    frames(2);
+    const double middle = platform.screen().drawList()->hiddenPixels();
+    EXPECT_GT(middle, 70 * 70) << "a 1-unit sprite is 96 pixels across, its middle 77";
+    EXPECT_LE(middle, 78 * 78);
+    EXPECT_GT(pixel(270, 480).b, 250);
+    EXPECT_EQ(pixel(270, 480).r, 0);
+    EXPECT_GT(pixel(270 + 45, 480).r, 250) << "the margin shows the backdrop";
+    // Turned, it hides nothing it does not wholly cover: nothing is left out.
+    framed.transform().setLocalEulerAngles({0, 0, 30});
+    frames(1);
+    EXPECT_EQ(platform.screen().drawList()->hiddenPixels(), 0);
+    EXPECT_GT(pixel(270, 480).b, 250);
+}
+
 TEST_F(SpriteTest, TintFlipAndSortingOrder) {
     // Two halves: left red, right blue, so a flip shows.
     auto halves = engine::Sprite::fromSvg(
