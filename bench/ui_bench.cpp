@@ -2,7 +2,8 @@
 // layout, hit-testing, drawing (software renderer, into memory) and a whole frame with the pointer
 // moving over buttons, drawn and headless. Reports time per iteration, heap allocations per
 // iteration (target 0), how many labels were rasterised while measuring (target 0) and, for whole
-// frames, layout passes per frame (the pointer changes only looks: target 0).
+// frames, layout passes per frame (the pointer changes only looks: target 0). Apart, what a label
+// costs to rasterise again when its text changes: a score going up, a paragraph that wraps.
 
 #include <benchmark/benchmark.h>
 
@@ -80,6 +81,7 @@ public:
 
     engine::Runtime& runtime() { return runtime_; }
     engine::UiSystem& ui() { return *ui_; }
+    engine::Text& text(std::size_t i) { return *texts_[i]; }
     int rasterisations() const {
         int n = 0;
         for (const auto* t : texts_) n += t->rasterCount();
@@ -174,10 +176,42 @@ void BM_FrameUndrawn(benchmark::State& state) {
     measureFrames(state, menu);
 }
 
+// Rasterised at 0.5 pixels a unit, as on a 540 × 960 window.
+void BM_RasteriseScore(benchmark::State& state) {
+    MenuScene menu(false);
+    engine::Text& label = menu.text(0);
+    std::vector<std::string> scores;
+    for (int i = 0; i < 100; ++i) scores.push_back(std::to_string(i));
+    std::size_t n = 0;
+    for (auto _ : state) {
+        label.setText(scores[n++ % scores.size()]);
+        benchmark::DoNotOptimize(label.rasterise(0.5f));
+    }
+}
+
+void BM_RasteriseParagraph(benchmark::State& state) {
+    MenuScene menu(false);
+    engine::Text& label = menu.text(0);
+    label.rectTransform().setSizeDelta({500, 600});
+    menu.ui().layout();
+    const std::string words =
+        "Watch a short video to keep your score and swim on past the coral, the kelp and the wrecks; every fifth "
+        "death there is an ad break, and the daily course deals the same gaps to everyone today. ";
+    const std::string texts[2] = {words + "Go!", words + "On!"};
+    std::size_t n = 0;
+    for (auto _ : state) {
+        label.setText(texts[n++ % 2]);
+        benchmark::DoNotOptimize(label.rasterise(0.5f));
+    }
+    state.counters["lines"] = double(label.lineCount());
+}
+
 BENCHMARK(BM_Layout)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitTest)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Draw)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Frame)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FrameUndrawn)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasteriseScore)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RasteriseParagraph)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -24,18 +24,27 @@ int ceilPixels(FT_Pos v) { return int((v + 63) >> 6); }
 // A slant of 12 degrees, the usual lean of an oblique face.
 constexpr FT_Fixed kItalicShear = 13933;  // tan(12°) in 16.16
 
-void blend(SDL_Surface* target, const FT_Bitmap& bitmap, int left, int top) {
+// Grey levels, one byte a pixel, `pitch` bytes from a row to the one below (negative: rows upward
+// from the buffer's start, FreeType's "up" flow).
+struct Coverage {
+    const std::uint8_t* pixels;
+    int width, rows, pitch;
+    const std::uint8_t* row(int r) const {
+        return pitch >= 0 ? pixels + std::ptrdiff_t(r) * pitch : pixels + std::ptrdiff_t(rows - 1 - r) * -pitch;
+    }
+};
+
+void blend(SDL_Surface* target, const Coverage& glyph, int left, int top) {
     const SDL_PixelFormat& format = *target->format;
     const std::uint32_t white = format.Rmask | format.Gmask | format.Bmask;
     auto* pixels = static_cast<std::uint8_t*>(target->pixels);
-    for (unsigned r = 0; r < bitmap.rows; ++r) {
-        const int y = top + int(r);
+    for (int r = 0; r < glyph.rows; ++r) {
+        const int y = top + r;
         if (y < 0 || y >= target->h) continue;
-        const unsigned sourceRow = bitmap.pitch >= 0 ? r : bitmap.rows - 1 - r;
-        const std::uint8_t* coverage = bitmap.buffer + std::size_t(sourceRow) * std::size_t(std::abs(bitmap.pitch));
+        const std::uint8_t* coverage = glyph.row(r);
         auto* row = reinterpret_cast<std::uint32_t*>(pixels + std::size_t(y) * std::size_t(target->pitch));
-        for (unsigned c = 0; c < bitmap.width; ++c) {
-            const int x = left + int(c);
+        for (int c = 0; c < glyph.width; ++c) {
+            const int x = left + c;
             if (x < 0 || x >= target->w || coverage[c] == 0) continue;
             // Glyphs that touch (an italic's overhang) keep the stronger coverage, leaving no seam.
             const std::uint32_t alpha = std::max<std::uint32_t>((row[x] & format.Amask) >> format.Ashift, coverage[c]);
@@ -45,7 +54,7 @@ void blend(SDL_Surface* target, const FT_Bitmap& bitmap, int left, int top) {
 }
 
 // FreeType's own file access maps the whole file; read as asked, only what the glyphs and tables
-// in use need stays in memory (half a megabyte less of DejaVu Sans resident).
+// in use need stays in memory (a third of a megabyte less of DejaVu Sans resident).
 unsigned long readFile(FT_Stream stream, unsigned long offset, unsigned char* buffer, unsigned long count) {
     if (count == 0) return offset <= stream->size ? 0 : 1;  // a seek: non-zero is an error
     const ssize_t got = ::pread(int(stream->descriptor.value), buffer, count, off_t(offset));
@@ -104,15 +113,22 @@ bool FontFace::setPixelSize(int pixelSize) {
     underlineThickness_ = std::max(1, int(std::lround(thickness)));
     underlineTop_ = metrics_.ascent + int(std::lround(-position - thickness / 2));
     emboldenStrength_ = std::max<std::int32_t>(64, pixelSize * 2);  // 1/32 of the size
-    latin_.fill({});
+    forgetGlyphs();
     return true;
+}
+
+void FontFace::forgetGlyphs() {
+    latin_.fill({});
+    // Its room is kept for the next size, unless a title's large glyphs made it big.
+    bitmaps_.clear();
+    if (bitmaps_.capacity() > kKeptBitmapBytes) bitmaps_.shrink_to_fit();
 }
 
 void FontFace::setStyle(FontStyle style) {
     if (style == style_) return;
     // Lines change no glyph; slant and weight do.
     const auto shaping = FontStyle::Bold | FontStyle::Italic;
-    if ((style & shaping) != (style_ & shaping)) latin_.fill({});
+    if ((style & shaping) != (style_ & shaping)) forgetGlyphs();
     style_ = style;
 }
 
@@ -158,6 +174,27 @@ const FontFace::Glyph& FontFace::glyph(char32_t character) {
     return slot;
 }
 
+bool FontFace::renderOutline(unsigned index) {
+    return loadOutline(index) && FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) == 0 &&
+           face_->glyph->bitmap.pixel_mode == FT_PIXEL_MODE_GRAY;
+}
+
+const FontFace::Glyph& FontFace::renderedLatin(char32_t character) {
+    Glyph& g = latin_[character];
+    if (g.rendered) return g;
+    g.rendered = true;
+    if (!renderOutline(FT_Get_Char_Index(face_, FT_ULong(character)))) return g;
+    const FT_GlyphSlot slot = face_->glyph;
+    const Coverage c{slot->bitmap.buffer, int(slot->bitmap.width), int(slot->bitmap.rows), slot->bitmap.pitch};
+    g.bitmapAt = std::uint32_t(bitmaps_.size());
+    g.bitmapWidth = c.width;
+    g.bitmapRows = c.rows;
+    g.bitmapLeft = slot->bitmap_left;
+    g.bitmapTop = slot->bitmap_top;
+    for (int r = 0; r < c.rows; ++r) bitmaps_.insert(bitmaps_.end(), c.row(r), c.row(r) + c.width);
+    return g;
+}
+
 int FontFace::inkStart(std::string_view utf8) {
     FT_Pos pen = 0;
     int left = 0;
@@ -191,12 +228,19 @@ void FontFace::draw(std::string_view utf8, SDL_Surface* target, int x, int y) {
     for (std::size_t at = 0; at < utf8.size(); at = utf8::next(utf8, at)) {
         const char32_t character = utf8::codePoint(utf8, at);
         const FT_Pos advance = glyph(character).advance;
-        if (loadOutline(FT_Get_Char_Index(face_, FT_ULong(character))) &&
-            FT_Render_Glyph(face_->glyph, FT_RENDER_MODE_LIGHT) == 0) {
-            const FT_GlyphSlot slot = face_->glyph;
-            blend(target, slot->bitmap, origin + floorPixels(pen) + slot->bitmap_left, y + metrics_.ascent - slot->bitmap_top);
-        }
+        const int penX = origin + floorPixels(pen);
         pen += advance;
+        if (character < latin_.size()) {
+            const Glyph& g = renderedLatin(character);
+            if (g.bitmapWidth > 0) {
+                const Coverage c{bitmaps_.data() + g.bitmapAt, g.bitmapWidth, g.bitmapRows, g.bitmapWidth};
+                blend(target, c, penX + g.bitmapLeft, y + metrics_.ascent - g.bitmapTop);
+            }
+        } else if (renderOutline(FT_Get_Char_Index(face_, FT_ULong(character)))) {
+            const FT_GlyphSlot slot = face_->glyph;
+            const Coverage c{slot->bitmap.buffer, int(slot->bitmap.width), int(slot->bitmap.rows), slot->bitmap.pitch};
+            blend(target, c, penX + slot->bitmap_left, y + metrics_.ascent - slot->bitmap_top);
+        }
     }
     const bool underline = hasFlag(style_, FontStyle::Underline), strike = hasFlag(style_, FontStyle::Strikethrough);
     if (!underline && !strike) return;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/font_style.hpp"
 
@@ -58,8 +59,17 @@ private:
         std::int32_t advance = 0;  // 26.6 pixels
         std::int32_t inkLeft = 0, inkRight = 0;  // whole pixels from the pen
         bool known = false;
+        // Its coverage, once drawn (Latin characters only): bitmaps_ from bitmapAt, a row of
+        // bitmapWidth bytes per row, placed from the pen and the baseline.
+        bool rendered = false;
+        std::uint32_t bitmapAt = 0;
+        int bitmapWidth = 0, bitmapRows = 0, bitmapLeft = 0, bitmapTop = 0;
     };
     const Glyph& glyph(char32_t character);
+    const Glyph& renderedLatin(char32_t character);
+    // Renders the outline of `index` into the face's slot as grey levels.
+    bool renderOutline(unsigned index);
+    void forgetGlyphs();
     // Loads and shapes (slant, weight) the outline of `index` into the face's slot.
     bool loadOutline(unsigned index);
     Glyph measureLoaded() const;
@@ -75,10 +85,12 @@ private:
     LineMetrics metrics_;
     int underlineTop_ = 0, underlineThickness_ = 1;
     std::int32_t emboldenStrength_ = 0;  // 26.6
-    // Printable Latin characters, cached until the size or style changes; others are loaded each
-    // time, which only text outside the interface's alphabet pays.
+    // Latin characters, measured and drawn once until the size or style changes; others are
+    // loaded each time, which only text outside the interface's alphabet pays.
     std::array<Glyph, 256> latin_{};
     Glyph other_;
+    static constexpr std::size_t kKeptBitmapBytes = 64 * 1024;
+    std::vector<std::uint8_t> bitmaps_;
 };
 
 }  // namespace engine

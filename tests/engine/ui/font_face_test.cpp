@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/font.hpp"
 #include "engine/ui/text_lines.hpp"
@@ -61,6 +62,13 @@ struct Surface {
         int n = 0;
         for (int x = 0; x < s->w; ++x) n += alpha(x, y) == 255;
         return n;
+    }
+    std::vector<std::uint8_t> alphas() const {
+        std::vector<std::uint8_t> out;
+        for (int y = 0; y < s->h; ++y) {
+            for (int x = 0; x < s->w; ++x) out.push_back(alpha(x, y));
+        }
+        return out;
     }
     long coverage() const {
         long sum = 0;
@@ -150,6 +158,10 @@ TEST_F(FontFaceTest, StylesSlantThickenAndRuleTheLine) {
     const Surface thick = line(face(32, FontStyle::Bold), "Reef Run");
     EXPECT_GT(thick.coverage(), plain.coverage() * 6 / 5);
     EXPECT_GE(thick.s->w, plain.s->w);
+
+    // The glyphs kept for one style are not those of another.
+    const Surface again = line(face(32), "Reef Run");
+    EXPECT_EQ(again.alphas(), plain.alphas()) << "plain again after the slanted, ruled and thickened";
 }
 
 TEST_F(FontFaceTest, AMissingGlyphIsTheFontsBoxAndBadBytesAreReplaced) {
