@@ -19,7 +19,7 @@
 
 int main(int argc, char** argv) {
 #ifdef __GLIBC__
-    // The scene loads, and art is rasterised, on threads of their own; each would keep a heap of
+    // The first frame's texts and art are made on threads of their own; each would keep a heap of
     // its own, with what it freed still mapped. Sharing one heap, the game reuses that memory.
     mallopt(M_ARENA_MAX, 1);
 #endif

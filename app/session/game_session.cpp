@@ -228,20 +228,16 @@ void GameSession::loadScene(const std::filesystem::path& assetRoot) {
                                  scenes_->scenePath(options_.scene).string() + ")");
     }
     if (options_.developer) Notifications::DeveloperOverlay::EnableDeveloperMode(*runtime_);
-    const auto load = [this] {
-        const engine::SceneLoadResult loaded = scenes_->load(options_.scene, engine::LoadSceneMode::Single);
-        if (!loaded) throw std::runtime_error(loaded.error);
-    };
+    const engine::SceneLoadResult loaded = scenes_->load(options_.scene, engine::LoadSceneMode::Single);
+    if (!loaded) throw std::runtime_error(loaded.error);
+    // The first frame's art and texts are made while the GPU driver starts: most of the time to the
+    // first frame is the driver. Not the scene's load: beside the driver's start, the two slowed
+    // each other by more than the load takes.
     if (window_) {
-        // The scene loads, and the first frame's art and texts are made, while the GPU driver
-        // starts: most of the time to the first frame is the driver.
-        window_->openRenderer([&] {
-            load();
+        window_->openRenderer([this] {
             window_->world().prepare(window_->screen());
             ui_->prepare();
         });
-    } else {
-        load();
     }
     cards_->setDrawList(screen().drawList(), assetRoot / "sprites");
 }

@@ -135,7 +135,7 @@ TEST(Program, WhatARunCannotReadOrWriteIsOneErrorOfOursAndStatus1) {
 }
 
 // A broken scene ends the start with its one line and status 1, headless or in a window (where
-// it loads on a thread of its own while the renderer is made).
+// the first frame is prepared on a thread of its own while the renderer is made).
 TEST(Program, ABrokenSceneIsOneErrorOfOursAndStatus1InAWindowToo) {
     const reeftest::TestFolder folder("reefrun-broken-scene");
     std::filesystem::create_directories(folder.path() / "scenes");

@@ -45,8 +45,8 @@ struct SdlOptions {
     bool fullscreen = false;
     // Open the audio device (off: no sound at all, as with a failed device).
     bool sound = true;
-    // Leave the renderer, and showing the window, to openRenderer(): the program loads its scene
-    // and prepares the first frame's art meanwhile.
+    // Leave the renderer, and showing the window, to openRenderer(): the program prepares the
+    // first frame's art and texts meanwhile.
     bool rendererLater = false;
     // The window's icon (any image SDL2_image reads); none when empty.
     std::filesystem::path icon{};

@@ -268,8 +268,8 @@ TEST_F(GameSessionTest, TheWindowRemembersItsSizeAndFullscreenBetweenLaunches) {
     EXPECT_EQ(session.window()->screen().windowSize(), (engine::Vec2{360, 640}));
 }
 
-// In a window the scene loads while the renderer is made, on a thread of its own: it fails as
-// it does headless.
+// In a window the first frame is prepared on a thread of its own while the renderer is made: a
+// bad scene fails as it does headless.
 TEST_F(GameSessionTest, ABadSceneStopsTheStartWithOneClearMessage) {
     const std::filesystem::path root = settings_ / "assets";
     std::filesystem::create_directories(root / "scenes");
