@@ -71,7 +71,7 @@ void SpriteRenderer::prepare(const WorldView& view) {
 }
 
 void SpriteRenderer::draw(const WorldView& view) {
-    const std::optional<Placement> p = placement(view);
+    std::optional<Placement> p = placement(view);
     if (!p) return;
     DrawList& list = *view.list;
     // A turned sprite is two triangles, mirrored by their texture coordinates: renderers turn a
@@ -81,6 +81,15 @@ void SpriteRenderer::draw(const WorldView& view) {
     const SDL_RendererFlip rasterFlip = upright && !list.mirrorsCopiesCheaply() ? p->flip : SDL_FLIP_NONE;
     SDL_Texture* texture = sprite_->texture(list, rasterSize(*p).x, rasterSize(*p).y, rasterFlip);
     if (!texture) return;
+    // Vector art keeps its shape as it is rasterised, so a side may come out a pixel short of the
+    // size asked: drawn at its own size around the pivot, it stays sharp instead of stretched by a
+    // pixel and smoothed.
+    if (int w = 0, h = 0; sprite_->isVector() && SDL_QueryTexture(texture, nullptr, nullptr, &w, &h) == 0 &&
+                          std::abs(float(w) - p->rect.w) <= 1 && std::abs(float(h) - p->rect.h) <= 1) {
+        const SDL_FPoint pivot{p->rect.x + p->centre.x, p->rect.y + p->centre.y};
+        p->centre = {p->centre.x * float(w) / p->rect.w, p->centre.y * float(h) / p->rect.h};
+        p->rect = {pivot.x - p->centre.x, pivot.y - p->centre.y, float(w), float(h)};
+    }
     // Opaque art drawn as it is: blending would only cost time.
     const SDL_BlendMode blend = !sprite_->isOpaque() || color_.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE;
     // Its opaque middle (a pillar's shaft) hides what lies beneath: the backdrop is not drawn there.

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <string>
 
 #include "engine/render/svg_size.hpp"
 #include "engine/render/world_renderer.hpp"
@@ -151,6 +152,21 @@ TEST_F(SpriteTest, AnUprightSpritesOpaqueMiddleHidesTheBackdropBeneathIt) {
     frames(1);
     EXPECT_EQ(platform.screen().drawList()->hiddenPixels(), 0);
     EXPECT_GT(pixel(270, 480).b, 250);
+}
+
+// Tall art rasterised with its shape kept comes out a pixel shorter than asked (115 pixels across
+// make 766.7 down, asked 768): it is drawn at its own size, sharp, not stretched and smoothed.
+TEST_F(SpriteTest, ArtAPixelShortOfTheAskedSizeIsDrawnSharpAtItsOwnSize) {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="120" height="800">)";
+    for (int y = 0; y < 800; y += 20) svg += "<rect y=\"" + std::to_string(y) + R"(" width="120" height="10" fill="#ff0000"/>)";
+    spriteAt({0, 0}, engine::Sprite::fromSvg(svg + "</svg>"));
+    frames(1);
+    int smoothed = 0;
+    for (int y = 480 - 300; y < 480 + 300; ++y) {
+        const SDL_Color c = pixel(270, y);
+        smoothed += c.r != 0 && c.r != 255;
+    }
+    EXPECT_LT(smoothed, 60) << "only the stripes' own edges mix";
 }
 
 TEST_F(SpriteTest, TintFlipAndSortingOrder) {
